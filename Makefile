@@ -1,0 +1,46 @@
+# Two entry points for a fresh Debian 12 machine:
+#   make run    builds the demonstration program and starts it
+#   make test   builds everything and runs every test (plain build, then ASan + UBSan build)
+# Both install missing Debian packages first.
+
+BUILD ?= build
+SANITIZE_BUILD ?= build-sanitize
+JOBS ?= $(shell nproc)
+CMAKE_FLAGS ?=
+
+.PHONY: all deps run test test-plain test-sanitize bench fuzz screenshots clean
+
+all: deps
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS)
+
+deps:
+	@tools/install-deps.sh
+
+run: all
+	$(BUILD)/src/demo/ledarray-demo
+
+test: test-plain test-sanitize
+
+test-plain: deps
+	cmake -S . -B $(BUILD) -DLEDARRAY_BENCH=ON $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS)
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+test-sanitize: deps
+	cmake -S . -B $(SANITIZE_BUILD) -DLEDARRAY_SANITIZE=ON -DLEDARRAY_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug $(CMAKE_FLAGS)
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	cd $(SANITIZE_BUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS)
+
+bench: deps
+	cmake -S . -B $(BUILD) -DLEDARRAY_BENCH=ON -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS) --target ledarray-bench
+	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/ledarray-bench
+
+fuzz:
+	@tools/install-deps.sh clang-14 libclang-rt-14-dev
+	CXX=clang++-14 cmake -S . -B build-fuzz -DLEDARRAY_FUZZ=ON -DLEDARRAY_TESTS=OFF -DLEDARRAY_BENCH=OFF -DLEDARRAY_DEMO=OFF
+	cmake --build build-fuzz -j $(JOBS)
+
+clean:
+	rm -rf $(BUILD) $(SANITIZE_BUILD) build-fuzz

@@ -1,0 +1,99 @@
+// TBitmap: a device-independent picture with scan lines, and the drawing surface of windows.
+//
+// Pixels live in one buffer, rows top-down, each row padded to 4 bytes. Formats and their rows:
+//   pf1bit / pf4bit / pf8bit  palette indices (most significant bits first), palette in Palette()
+//   pf15bit                   16-bit words x RRRRR GGGGG BBBBB, little-endian
+//   pf16bit                   16-bit words RRRRR GGGGGG BBBBB, little-endian
+//   pf24bit                   bytes B, G, R
+//   pf32bit / pfDevice        bytes B, G, R, X (X is written as 0xFF); the layout of Qt's Format_RGB32
+// A new bitmap is empty (0 x 0) with pixel format pfDevice. Resizing keeps the pixels top left and
+// fills new ones with white. Setting PixelFormat converts every pixel.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "vcl/Color.h"
+#include "vcl/Graphic.h"
+#include "vcl/Types.h"
+
+namespace vcl {
+
+enum TPixelFormat : uint8_t { pfDevice, pf1bit, pf4bit, pf8bit, pf15bit, pf16bit, pf24bit, pf32bit, pfCustom };
+
+// Bits per pixel of a format (pfDevice is 32, pfCustom 0).
+int BitsPerPixel(TPixelFormat Format);
+
+class TBitmap : public TGraphic {
+public:
+    TBitmap();
+    ~TBitmap() override;
+    TBitmap(const TBitmap&) = delete;
+    TBitmap& operator=(const TBitmap&) = delete;
+
+    static const TClassInfo& StaticClassInfo();
+    const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
+
+    [[nodiscard]] int Width() const override { return FWidth; }
+    [[nodiscard]] int Height() const override { return FHeight; }
+    [[nodiscard]] bool Empty() const override { return FWidth == 0 || FHeight == 0; }
+    // Negative sizes are treated as 0. Sizes beyond MaxBitmapDimension or MaxBitmapBytes raise Exception.
+    void SetWidth(int Value);
+    void SetHeight(int Value);
+    void SetSize(int NewWidth, int NewHeight);
+
+    [[nodiscard]] TPixelFormat PixelFormat() const { return FPixelFormat; }
+    // Converts the pixels. pfCustom cannot be chosen: Exception "Invalid pixel format".
+    void SetPixelFormat(TPixelFormat Value);
+
+    // Row 0 is the top row. A row outside 0 .. Height-1 raises Exception "Scan line index out of range".
+    uint8_t* ScanLine(int Row);
+    const uint8_t* ScanLine(int Row) const;
+    [[nodiscard]] int BytesPerScanLine() const { return FStride; }
+
+    // Colour table of the indexed formats (RGB TColor values; at most 256 entries).
+    [[nodiscard]] const std::vector<TColor>& Palette() const { return FPalette; }
+    void SetPalette(std::vector<TColor> Value);
+
+    // The canvas that draws on this bitmap (created on first use, owned by the bitmap).
+    TCanvas& Canvas();
+
+    // Copies Source's picture; nullptr empties this bitmap.
+    void Assign(const TBitmap* Source);
+    void Assign(const TPersistent* Source) override;
+
+    // Pixel access in RGB TColor values, used by the canvas; no bounds check (callers clip).
+    [[nodiscard]] TColor PixelRGB(int X, int Y) const;
+    void SetPixelRGB(int X, int Y, TColor RGB);
+    // Fills the half-open span [X0, X1) of row Y with one colour; the caller has clipped it.
+    void FillSpanRGB(int Y, int X0, int X1, TColor RGB);
+
+    void LoadFromBytes(const std::vector<uint8_t>& Bytes) override;
+    [[nodiscard]] std::vector<uint8_t> SaveToBytes() const override;
+    void Draw(TCanvas& Canvas, int X, int Y) const override;
+    [[nodiscard]] std::unique_ptr<TGraphic> Clone() const override;
+
+    // Replaces the whole content at once (used by the BMP reader after it has validated its input).
+    void Reset(int NewWidth, int NewHeight, TPixelFormat Format, std::vector<TColor> NewPalette);
+
+    // Direct access for fast paths (BitBlt, the window presenter).
+    [[nodiscard]] uint8_t* Bits() { return FData.data(); }
+    [[nodiscard]] const uint8_t* Bits() const { return FData.data(); }
+
+private:
+    int FWidth = 0;
+    int FHeight = 0;
+    int FStride = 0;
+    TPixelFormat FPixelFormat = pfDevice;
+    std::vector<uint8_t> FData;
+    std::vector<TColor> FPalette;
+    std::unique_ptr<TCanvas> FCanvas;
+};
+
+// Upper limits that keep a hostile size from exhausting memory.
+constexpr int MaxBitmapDimension = 32768;
+constexpr uint64_t MaxBitmapBytes = uint64_t(256) << 20;
+
+} // namespace vcl

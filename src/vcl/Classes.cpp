@@ -1,0 +1,290 @@
+#include "vcl/Classes.h"
+
+#include <algorithm>
+#include <strings.h>
+
+#include "vcl/SysUtils.h"
+
+namespace vcl {
+
+namespace {
+
+bool SameText(const std::string& A, const std::string& B) { return strcasecmp(A.c_str(), B.c_str()) == 0; }
+
+std::vector<const TClassInfo*>& ClassRegistry() {
+    static std::vector<const TClassInfo*> Registry;
+    return Registry;
+}
+
+std::vector<TPaletteEntry>& ComponentPalette() {
+    static std::vector<TPaletteEntry> Palette;
+    return Palette;
+}
+
+void CollectProperties(const TClassInfo* Info, std::vector<const TPropInfo*>& Out, bool Defined) {
+    if (!Info) return;
+    CollectProperties(Info->Parent, Out, Defined);
+    for (const auto& P : Defined ? Info->DefinedProperties : Info->Properties) {
+        // A class that publishes an inherited property again keeps the ancestor's place in the order
+        // but the descendant's declaration (its default).
+        auto Same = std::find_if(Out.begin(), Out.end(), [&](const TPropInfo* Q) { return SameText(Q->Name, P.Name); });
+        if (Same != Out.end())
+            *Same = &P;
+        else
+            Out.push_back(&P);
+    }
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// Class info and registry
+
+std::vector<const TPropInfo*> TClassInfo::AllProperties() const {
+    std::vector<const TPropInfo*> Out;
+    CollectProperties(this, Out, false);
+    return Out;
+}
+
+std::vector<const TPropInfo*> TClassInfo::AllDefinedProperties() const {
+    std::vector<const TPropInfo*> Out;
+    CollectProperties(this, Out, true);
+    return Out;
+}
+
+const TPropInfo* TClassInfo::FindProperty(const std::string& PropName) const {
+    for (const TPropInfo* P : AllProperties())
+        if (SameText(P->Name, PropName)) return P;
+    for (const TPropInfo* P : AllDefinedProperties())
+        if (SameText(P->Name, PropName)) return P;
+    return nullptr;
+}
+
+bool TClassInfo::InheritsFrom(const TClassInfo& Other) const {
+    for (const TClassInfo* C = this; C; C = C->Parent)
+        if (C == &Other) return true;
+    return false;
+}
+
+void RegisterClass(const TClassInfo& Info) {
+    auto& Registry = ClassRegistry();
+    if (std::find(Registry.begin(), Registry.end(), &Info) == Registry.end()) Registry.push_back(&Info);
+}
+
+const TClassInfo* FindClass(const std::string& ClassName) {
+    for (const TClassInfo* Info : ClassRegistry())
+        if (SameText(Info->Name, ClassName)) return Info;
+    return nullptr;
+}
+
+void RegisterComponents(const std::string& Page, std::initializer_list<const TClassInfo*> Classes) {
+    for (const TClassInfo* Info : Classes) {
+        RegisterClass(*Info);
+        auto& Palette = ComponentPalette();
+        const bool Known = std::any_of(Palette.begin(), Palette.end(),
+                                       [&](const TPaletteEntry& E) { return E.Class == Info; });
+        if (!Known) Palette.push_back({Page, Info});
+    }
+}
+
+const std::vector<TPaletteEntry>& RegisteredComponents() { return ComponentPalette(); }
+
+// ---------------------------------------------------------------------------------------------------
+// TPersistent
+
+const TClassInfo& TPersistent::StaticClassInfo() {
+    static const TClassInfo Info{"TPersistent", nullptr, nullptr, {}, {}};
+    return Info;
+}
+
+void TPersistent::Assign(const TPersistent* Source) {
+    if (Source) {
+        Source->AssignTo(this);
+        return;
+    }
+    throw Exception("Cannot assign a nil to a " + ClassName());
+}
+
+void TPersistent::AssignTo(TPersistent* Dest) const {
+    throw Exception("Cannot assign a " + ClassName() + " to a " + Dest->ClassName());
+}
+
+// ---------------------------------------------------------------------------------------------------
+// TComponent
+
+TComponent::TComponent(TComponent* AOwner) {
+    if (AOwner) AOwner->InsertComponent(this);
+}
+
+TComponent::~TComponent() {
+    FComponentState |= csDestroying;
+    // Owned components go last-created first, as the classic library frees them.
+    while (!FComponents.empty()) {
+        TComponent* Child = FComponents.back();
+        delete Child; // the child's destructor removes it from FComponents
+    }
+    if (FOwner) FOwner->RemoveComponent(this);
+}
+
+const TClassInfo& TComponent::StaticClassInfo() {
+    static const TClassInfo Info = [] {
+        TClassInfo I{"TComponent", &TPersistent::StaticClassInfo(), nullptr, {}, {}};
+        I.Properties.push_back(StringProp("Name", &TComponent::Name, &TComponent::SetName, std::string()));
+        return I;
+    }();
+    return Info;
+}
+
+void TComponent::SetName(const std::string& Value) {
+    if (Value == FName) return;
+    if (FOwner && !Value.empty()) {
+        TComponent* Other = FOwner->FindComponent(Value);
+        if (Other && Other != this) throw Exception("A component named " + Value + " already exists");
+    }
+    FName = Value;
+}
+
+TComponent* TComponent::FindComponent(const std::string& AName) const {
+    if (AName.empty()) return nullptr;
+    for (TComponent* C : FComponents)
+        if (SameText(C->FName, AName)) return C;
+    return nullptr;
+}
+
+void TComponent::SetDesigning(bool Value) {
+    if (Value)
+        FComponentState |= csDesigning;
+    else
+        FComponentState &= ~csDesigning;
+}
+
+void TComponent::BeginLoading() { FComponentState |= csLoading | csReading; }
+
+void TComponent::Loaded() { FComponentState &= ~(csLoading | csReading); }
+
+std::string TComponent::EventHandlerName(const std::string& EventName) const {
+    for (const auto& [Event, Handler] : FEventNames)
+        if (SameText(Event, EventName)) return Handler;
+    return {};
+}
+
+void TComponent::SetEventHandlerName(const std::string& EventName, const std::string& HandlerName) {
+    for (auto& Entry : FEventNames)
+        if (SameText(Entry.first, EventName)) {
+            Entry.second = HandlerName;
+            return;
+        }
+    FEventNames.emplace_back(EventName, HandlerName);
+}
+
+const TMethodBinding* TComponent::FindMethod(const std::string&) const { return nullptr; }
+
+void TComponent::InsertComponent(TComponent* Child) {
+    FComponents.push_back(Child);
+    Child->FOwner = this;
+}
+
+void TComponent::RemoveComponent(TComponent* Child) {
+    auto It = std::find(FComponents.begin(), FComponents.end(), Child);
+    if (It != FComponents.end()) FComponents.erase(It);
+    Child->FOwner = nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Collections
+
+TCollectionItem::TCollectionItem(TCollection* ACollection) : FCollection(ACollection) {}
+
+TCollectionItem::~TCollectionItem() = default;
+
+const TClassInfo& TCollectionItem::StaticClassInfo() {
+    static const TClassInfo Info{"TCollectionItem", &TPersistent::StaticClassInfo(), nullptr, {}, {}};
+    return Info;
+}
+
+int TCollectionItem::Index() const {
+    if (!FCollection) return -1;
+    for (int I = 0; I < FCollection->Count(); ++I)
+        if (FCollection->ItemAt(I) == this) return I;
+    return -1;
+}
+
+TPersistent* TCollectionItem::GetOwner() const { return FCollection; }
+
+void TCollectionItem::Changed(bool AllItems) {
+    if (FCollection) FCollection->Changed(AllItems ? nullptr : this);
+}
+
+TCollection::TCollection(TCollectionItemClass ItemClass, const TClassInfo& ItemInfo)
+    : FItemClass(std::move(ItemClass)), FItemInfo(&ItemInfo) {}
+
+TCollection::~TCollection() {
+    // Items go without any Update: the owner may be half destroyed already.
+    FDestroying = true;
+    FItems.clear();
+}
+
+const TClassInfo& TCollection::StaticClassInfo() {
+    static const TClassInfo Info{"TCollection", &TPersistent::StaticClassInfo(), nullptr, {}, {}};
+    return Info;
+}
+
+TCollectionItem* TCollection::Add() {
+    FItems.push_back(FItemClass(this));
+    TCollectionItem* Item = FItems.back().get();
+    Changed(nullptr);
+    return Item;
+}
+
+void TCollection::Delete(int Index) {
+    if (Index < 0 || Index >= Count())
+        throw Exception(FormatMessage("List index out of bounds (%s)", {std::to_string(Index)}));
+    FItems.erase(FItems.begin() + Index);
+    Changed(nullptr);
+}
+
+void TCollection::Clear() {
+    if (FItems.empty()) return;
+    BeginUpdate();
+    FItems.clear();
+    EndUpdate();
+}
+
+void TCollection::EndUpdate() {
+    if (FUpdateCount > 0 && --FUpdateCount == 0) Changed(nullptr);
+}
+
+TCollectionItem* TCollection::GetItem(int Index) const {
+    if (Index < 0 || Index >= Count())
+        throw Exception(FormatMessage("List index out of bounds (%s)", {std::to_string(Index)}));
+    return ItemAt(Index);
+}
+
+void TCollection::Assign(const TPersistent* Source) {
+    const auto* Other = dynamic_cast<const TCollection*>(Source);
+    if (!Other) {
+        TPersistent::Assign(Source);
+        return;
+    }
+    if (Other == this) return;
+    BeginUpdate();
+    try {
+        FItems.clear();
+        for (int I = 0; I < Other->Count(); ++I) {
+            FItems.push_back(FItemClass(this));
+            FItems.back()->Assign(Other->ItemAt(I));
+        }
+    } catch (...) {
+        EndUpdate();
+        throw;
+    }
+    EndUpdate();
+}
+
+void TCollection::Update(TCollectionItem*) {}
+
+void TCollection::Changed(TCollectionItem* Item) {
+    if (FUpdateCount == 0 && !FDestroying) Update(Item);
+}
+
+} // namespace vcl

@@ -1,0 +1,340 @@
+// The component model: persistent objects, components with owners, collections, and the class and
+// published-property registry that the form-description reader and writer work from.
+//
+// Every class that takes part in streaming describes itself once in a TClassInfo: its name, its
+// parent's info, a factory, and its published properties in declared order (ancestors first). A
+// property has a kind, accessors and, for ordinal kinds, a declared default; the writer stores a value
+// only when it differs from that default, the reader applies values through the setters.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+namespace vcl {
+
+class TPersistent;
+class TComponent;
+class TCollection;
+class TCollectionItem;
+struct TClassInfo;
+
+// ---------------------------------------------------------------------------------------------------
+// Events
+
+class TObject {
+public:
+    virtual ~TObject() = default;
+};
+
+using TNotifyEvent = std::function<void(TObject* Sender)>;
+
+// A handler bound by name: the reader looks the name up among the form's published methods and hands
+// the method to the event property's setter, which also keeps the name for the writer.
+struct TMethodBinding;
+
+// ---------------------------------------------------------------------------------------------------
+// Published properties
+
+enum class TPropKind : uint8_t {
+    Integer,     // 32-bit signed
+    Boolean,     // False / True
+    Enumeration, // identifier from TypeInfo names, ordinal = index
+    Set,         // [ident, ...], bit i = member i of TypeInfo names
+    Color,       // TColor: constant name or integer
+    Float,       // double
+    String,      // text
+    Object,      // owned sub-object (Font, Palette, Picture, BackgroundBitmap): streamed by its own properties
+    Component,   // reference to another component by name (ActivePage), resolved after loading
+    Event,       // handler name
+    Binary,      // { hex } data (a graphic's Data)
+};
+
+struct TTypeInfo {
+    std::string Name;               // TBevelType, TBorderIcons ...
+    std::vector<std::string> Names; // enumeration members (for a set: the members of its element type)
+};
+
+// The kind of handler an event property takes; the reader checks that the bound method matches.
+enum class TEventSignature : uint8_t { Notify, Click };
+
+using TOrdGetter = std::function<int64_t(const TPersistent&)>;
+using TOrdSetter = std::function<void(TPersistent&, int64_t)>;
+
+struct TPropInfo {
+    std::string Name;
+    TPropKind Kind = TPropKind::Integer;
+    const TTypeInfo* Type = nullptr; // Enumeration and Set
+
+    // Integer, Boolean, Enumeration, Set (bit mask), Color
+    TOrdGetter GetOrd;
+    TOrdSetter SetOrd;
+    std::optional<int64_t> Default; // none: always stored
+
+    std::function<double(const TPersistent&)> GetFloat;
+    std::function<void(TPersistent&, double)> SetFloat;
+    std::function<std::string(const TPersistent&)> GetString;
+    std::function<void(TPersistent&, const std::string&)> SetString;
+    std::optional<std::string> DefaultString; // String: stored unless equal
+
+    // Object: the sub-object the reader descends into (never null for a live instance).
+    std::function<TPersistent*(TPersistent&)> GetObject;
+
+    // Component reference
+    std::function<TComponent*(const TPersistent&)> GetComponent;
+    std::function<void(TPersistent&, TComponent*)> SetComponent;
+
+    // Event
+    TEventSignature Signature = TEventSignature::Notify;
+    std::function<std::string(const TPersistent&)> GetHandlerName;
+    std::function<void(TPersistent&, const TMethodBinding&)> SetHandler;
+
+    // Binary
+    std::function<std::vector<uint8_t>(const TPersistent&)> GetBinary;
+    std::function<void(TPersistent&, const std::vector<uint8_t>&)> SetBinary;
+
+    // Optional extra storage condition (for example "the bitmap is not empty").
+    std::function<bool(const TPersistent&)> Stored;
+};
+
+struct TClassInfo {
+    std::string Name;
+    const TClassInfo* Parent = nullptr;
+    // Creates an instance owned by Owner (components only; null for abstract classes and non-components).
+    std::function<TComponent*(TComponent* Owner)> Create;
+    // This class's own published properties in declared order; AllProperties() prepends the ancestors'.
+    std::vector<TPropInfo> Properties;
+    // Properties defined outside the published list (a form's PixelsPerInch and TextHeight, a
+    // non-visual component's designer Left and Top): written after all published ones.
+    std::vector<TPropInfo> DefinedProperties;
+
+    [[nodiscard]] std::vector<const TPropInfo*> AllProperties() const;
+    [[nodiscard]] std::vector<const TPropInfo*> AllDefinedProperties() const;
+    // Published first, then defined; case-insensitive; nullptr if unknown.
+    [[nodiscard]] const TPropInfo* FindProperty(const std::string& PropName) const;
+    [[nodiscard]] bool InheritsFrom(const TClassInfo& Other) const;
+};
+
+// Global class registry used by the reader to create components by class name.
+void RegisterClass(const TClassInfo& Info);
+const TClassInfo* FindClass(const std::string& ClassName); // case-insensitive; nullptr if unknown
+
+// The form designer's component palette: what Register procedures install, per page.
+void RegisterComponents(const std::string& Page, std::initializer_list<const TClassInfo*> Classes);
+struct TPaletteEntry {
+    std::string Page;
+    const TClassInfo* Class;
+};
+const std::vector<TPaletteEntry>& RegisteredComponents();
+
+// ---------------------------------------------------------------------------------------------------
+// Persistent objects and components
+
+class TPersistent : public TObject {
+public:
+    static const TClassInfo& StaticClassInfo();
+    [[nodiscard]] virtual const TClassInfo& ClassInfo() const { return StaticClassInfo(); }
+    [[nodiscard]] const std::string& ClassName() const { return ClassInfo().Name; }
+    // Copies Source's content; the base raises Exception "Cannot assign a <src> to a <dst>".
+    virtual void Assign(const TPersistent* Source);
+    // The object that owns this one in the designer's name path (collections answer their control).
+    [[nodiscard]] virtual TPersistent* GetOwner() const { return nullptr; }
+
+protected:
+    virtual void AssignTo(TPersistent* Dest) const;
+};
+
+enum TComponentStateFlag : uint16_t {
+    csLoading = 1 << 0,
+    csReading = 1 << 1,
+    csWriting = 1 << 2,
+    csDestroying = 1 << 3,
+    csDesigning = 1 << 4,
+};
+using TComponentState = uint16_t;
+
+class TComponent : public TPersistent {
+public:
+    static const TClassInfo& StaticClassInfo();
+    const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
+    explicit TComponent(TComponent* AOwner);
+    ~TComponent() override;
+    TComponent(const TComponent&) = delete;
+    TComponent& operator=(const TComponent&) = delete;
+
+    [[nodiscard]] TComponent* Owner() const { return FOwner; }
+    [[nodiscard]] const std::string& Name() const { return FName; }
+    // Names must be unique among the owner's components (case-insensitive): Exception
+    // "A component named %s already exists".
+    void SetName(const std::string& Value);
+    [[nodiscard]] int ComponentCount() const { return int(FComponents.size()); }
+    [[nodiscard]] TComponent* Components(int Index) const { return FComponents.at(size_t(Index)); }
+    [[nodiscard]] TComponent* FindComponent(const std::string& AName) const;
+
+    [[nodiscard]] TComponentState ComponentState() const { return FComponentState; }
+    void SetDesigning(bool Value);
+    // Marks the component as being read from a form description; Loaded clears the mark.
+    void BeginLoading();
+    virtual void Loaded();
+
+    // Designer position of a non-visual component (has no effect at run time).
+    [[nodiscard]] int32_t DesignInfo() const { return FDesignInfo; }
+    void SetDesignInfo(int32_t Value) { FDesignInfo = Value; }
+
+    // The handler names bound to this component's events, kept for the form writer.
+    [[nodiscard]] std::string EventHandlerName(const std::string& EventName) const;
+    void SetEventHandlerName(const std::string& EventName, const std::string& HandlerName);
+
+    // Published methods of this component (a form's event handlers), by name.
+    [[nodiscard]] virtual const TMethodBinding* FindMethod(const std::string& MethodName) const;
+
+protected:
+    TComponentState FComponentState = 0;
+
+private:
+    void InsertComponent(TComponent* Child);
+    void RemoveComponent(TComponent* Child);
+
+    TComponent* FOwner = nullptr;
+    std::string FName;
+    std::vector<TComponent*> FComponents;
+    std::vector<std::pair<std::string, std::string>> FEventNames;
+    int32_t FDesignInfo = 0;
+};
+
+using TClickEvent = std::function<void(TObject* Sender, int I, int J)>;
+
+struct TMethodBinding {
+    std::string Name;
+    std::variant<TNotifyEvent, TClickEvent> Method;
+};
+
+// ---------------------------------------------------------------------------------------------------
+// Collections
+//
+// Update rules: an item's Changed(false) calls Update(item); an add, a delete, a clear, and the
+// EndUpdate that brings the update count back to zero call Update(nullptr); nothing calls Update while
+// the count is above zero. Assign clears and copies inside one bracket, so exactly one Update(nullptr)
+// follows. Destroying a collection deletes its items without any Update.
+
+class TCollectionItem : public TPersistent {
+public:
+    static const TClassInfo& StaticClassInfo();
+    const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
+    explicit TCollectionItem(TCollection* ACollection);
+    ~TCollectionItem() override;
+    [[nodiscard]] TCollection* Collection() const { return FCollection; }
+    [[nodiscard]] int Index() const;
+    [[nodiscard]] TPersistent* GetOwner() const override;
+
+protected:
+    // AllItems true: the change affects the whole collection (Update(nullptr)).
+    void Changed(bool AllItems);
+
+private:
+    friend class TCollection;
+    TCollection* FCollection;
+};
+
+using TCollectionItemClass = std::function<std::unique_ptr<TCollectionItem>(TCollection*)>;
+
+class TCollection : public TPersistent {
+public:
+    static const TClassInfo& StaticClassInfo();
+    const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
+    TCollection(TCollectionItemClass ItemClass, const TClassInfo& ItemInfo);
+    ~TCollection() override;
+    [[nodiscard]] const TClassInfo& ItemClassInfo() const { return *FItemInfo; }
+
+    [[nodiscard]] int Count() const { return int(FItems.size()); }
+    TCollectionItem* Add();
+    void Delete(int Index);
+    void Clear();
+    void BeginUpdate() { ++FUpdateCount; }
+    void EndUpdate();
+    [[nodiscard]] int UpdateCount() const { return FUpdateCount; }
+    // Items(Index) with a range check: Exception "List index out of bounds (%d)".
+    [[nodiscard]] TCollectionItem* GetItem(int Index) const;
+
+    void Assign(const TPersistent* Source) override;
+
+protected:
+    // Called with the changed item, or nullptr when the collection as a whole changed.
+    virtual void Update(TCollectionItem* Item);
+    [[nodiscard]] TCollectionItem* ItemAt(int Index) const { return FItems[size_t(Index)].get(); }
+
+private:
+    friend class TCollectionItem;
+    void Changed(TCollectionItem* Item);
+
+    TCollectionItemClass FItemClass;
+    const TClassInfo* FItemInfo;
+    std::vector<std::unique_ptr<TCollectionItem>> FItems;
+    int FUpdateCount = 0;
+    bool FDestroying = false;
+};
+
+// ---------------------------------------------------------------------------------------------------
+// Helpers for declaring published properties with one shape.
+
+template <class T, class V>
+TPropInfo OrdProp(std::string Name, TPropKind Kind, V (T::*Getter)() const, void (T::*Setter)(V),
+                  std::optional<int64_t> Default, const TTypeInfo* Type = nullptr) {
+    TPropInfo P;
+    P.Name = std::move(Name);
+    P.Kind = Kind;
+    P.Type = Type;
+    P.GetOrd = [Getter](const TPersistent& O) { return int64_t((static_cast<const T&>(O).*Getter)()); };
+    P.SetOrd = [Setter](TPersistent& O, int64_t V2) { (static_cast<T&>(O).*Setter)(V(V2)); };
+    P.Default = Default;
+    return P;
+}
+
+template <class T, class V>
+TPropInfo StringProp(std::string Name, V (T::*Getter)() const, void (T::*Setter)(const std::string&),
+                     std::optional<std::string> Default = std::string()) {
+    TPropInfo P;
+    P.Name = std::move(Name);
+    P.Kind = TPropKind::String;
+    P.GetString = [Getter](const TPersistent& O) { return std::string((static_cast<const T&>(O).*Getter)()); };
+    P.SetString = [Setter](TPersistent& O, const std::string& V2) { (static_cast<T&>(O).*Setter)(V2); };
+    P.DefaultString = std::move(Default);
+    return P;
+}
+
+template <class T, class Sub>
+TPropInfo ObjectProp(std::string Name, Sub* (T::*Getter)()) {
+    TPropInfo P;
+    P.Name = std::move(Name);
+    P.Kind = TPropKind::Object;
+    P.GetObject = [Getter](TPersistent& O) -> TPersistent* { return (static_cast<T&>(O).*Getter)(); };
+    return P;
+}
+
+// An event property over a setter taking the handler (TNotifyEvent or TClickEvent). The handler
+// name is kept on the component for the writer.
+template <class T, class F>
+TPropInfo EventProp(std::string Name, void (T::*Setter)(F), TEventSignature Signature) {
+    using Handler = std::decay_t<F>;
+    TPropInfo P;
+    P.Name = Name;
+    P.Kind = TPropKind::Event;
+    P.Signature = Signature;
+    P.GetHandlerName = [Name](const TPersistent& O) {
+        return static_cast<const TComponent&>(O).EventHandlerName(Name);
+    };
+    P.SetHandler = [Name, Setter](TPersistent& O, const TMethodBinding& M) {
+        auto& C = static_cast<T&>(O);
+        const Handler* H = std::get_if<Handler>(&M.Method);
+        (C.*Setter)(H ? *H : Handler());
+        C.SetEventHandlerName(Name, H ? M.Name : std::string());
+    };
+    return P;
+}
+
+} // namespace vcl

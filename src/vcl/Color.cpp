@@ -1,0 +1,100 @@
+#include "vcl/Color.h"
+
+#include <array>
+#include <strings.h>
+
+namespace vcl {
+
+namespace {
+
+constexpr std::array<TColor, SystemColorCount> DefaultScheme = {
+    RGB(200, 200, 200), RGB(0, 0, 0),       RGB(153, 180, 209), RGB(191, 205, 219), RGB(240, 240, 240),
+    RGB(255, 255, 255), RGB(100, 100, 100), RGB(0, 0, 0),       RGB(0, 0, 0),       RGB(0, 0, 0),
+    RGB(180, 180, 180), RGB(244, 247, 252), RGB(171, 171, 171), RGB(0, 120, 215),   RGB(255, 255, 255),
+    RGB(240, 240, 240), RGB(160, 160, 160), RGB(109, 109, 109), RGB(0, 0, 0),       RGB(0, 0, 0),
+    RGB(255, 255, 255), RGB(105, 105, 105), RGB(227, 227, 227), RGB(0, 0, 0),       RGB(255, 255, 225),
+};
+
+std::array<TColor, SystemColorCount>& Scheme() {
+    static std::array<TColor, SystemColorCount> Table = DefaultScheme;
+    return Table;
+}
+
+struct TColorIdent {
+    TColor Value;
+    const char* Name;
+};
+
+constexpr TColorIdent ColorIdents[] = {
+    {clBlack, "clBlack"},
+    {clMaroon, "clMaroon"},
+    {clGreen, "clGreen"},
+    {clOlive, "clOlive"},
+    {clNavy, "clNavy"},
+    {clPurple, "clPurple"},
+    {clTeal, "clTeal"},
+    {clGray, "clGray"},
+    {clSilver, "clSilver"},
+    {clRed, "clRed"},
+    {clLime, "clLime"},
+    {clYellow, "clYellow"},
+    {clBlue, "clBlue"},
+    {clFuchsia, "clFuchsia"},
+    {clAqua, "clAqua"},
+    {clWhite, "clWhite"},
+    {clNone, "clNone"},
+    {clDefault, "clDefault"},
+    {clScrollBar, "clScrollBar"},
+    {clBackground, "clBackground"},
+    {clActiveCaption, "clActiveCaption"},
+    {clInactiveCaption, "clInactiveCaption"},
+    {clMenu, "clMenu"},
+    {clWindow, "clWindow"},
+    {clWindowFrame, "clWindowFrame"},
+    {clMenuText, "clMenuText"},
+    {clWindowText, "clWindowText"},
+    {clCaptionText, "clCaptionText"},
+    {clActiveBorder, "clActiveBorder"},
+    {clInactiveBorder, "clInactiveBorder"},
+    {clAppWorkSpace, "clAppWorkSpace"},
+    {clHighlight, "clHighlight"},
+    {clHighlightText, "clHighlightText"},
+    {clBtnFace, "clBtnFace"},
+    {clBtnShadow, "clBtnShadow"},
+    {clGrayText, "clGrayText"},
+    {clBtnText, "clBtnText"},
+    {clInactiveCaptionText, "clInactiveCaptionText"},
+    {clBtnHighlight, "clBtnHighlight"},
+    {cl3DDkShadow, "cl3DDkShadow"},
+    {cl3DLight, "cl3DLight"},
+    {clInfoText, "clInfoText"},
+    {clInfoBk, "clInfoBk"},
+};
+
+} // namespace
+
+TColor ColorToRGB(TColor Color) {
+    if (Color >= 0) return Color;
+    const int Index = Color & 0xFF;
+    return Index < SystemColorCount ? Scheme()[Index] : clBlack;
+}
+
+void SetSystemColor(int Index, TColor Value) {
+    if (Index >= 0 && Index < SystemColorCount) Scheme()[Index] = Value & 0xFFFFFF;
+}
+
+void ResetSystemColors() { Scheme() = DefaultScheme; }
+
+std::optional<std::string> ColorToIdent(TColor Color) {
+    for (const auto& Entry : ColorIdents)
+        if (Entry.Value == Color) return std::string(Entry.Name);
+    return std::nullopt;
+}
+
+std::optional<TColor> IdentToColor(const std::string& Ident) {
+    for (const auto& Entry : ColorIdents)
+        if (strcasecmp(Entry.Name, Ident.c_str()) == 0) return Entry.Value;
+    return std::nullopt;
+}
+
+} // namespace vcl

@@ -1,0 +1,38 @@
+// Geometry value types shared by the whole platform layer.
+//
+// Rectangles are half-open: (Left, Top) is the first pixel inside, (Right, Bottom) the first pixel
+// outside, exactly as the classic drawing functions treat them.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+
+namespace vcl {
+
+struct TPoint {
+    int X = 0;
+    int Y = 0;
+    friend bool operator==(const TPoint&, const TPoint&) = default;
+};
+
+struct TRect {
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+
+    [[nodiscard]] int Width() const { return Right - Left; }
+    [[nodiscard]] int Height() const { return Bottom - Top; }
+    [[nodiscard]] bool IsEmpty() const { return Right <= Left || Bottom <= Top; }
+    [[nodiscard]] bool Contains(int X, int Y) const { return X >= Left && X < Right && Y >= Top && Y < Bottom; }
+    [[nodiscard]] TRect Intersected(const TRect& O) const {
+        return {std::max(Left, O.Left), std::max(Top, O.Top), std::min(Right, O.Right), std::min(Bottom, O.Bottom)};
+    }
+    [[nodiscard]] TRect Inflated(int D) const { return {Left - D, Top - D, Right + D, Bottom + D}; }
+    friend bool operator==(const TRect&, const TRect&) = default;
+};
+
+inline TRect Rect(int Left, int Top, int Right, int Bottom) { return {Left, Top, Right, Bottom}; }
+inline TRect Bounds(int Left, int Top, int Width, int Height) { return {Left, Top, Left + Width, Top + Height}; }
+
+} // namespace vcl
