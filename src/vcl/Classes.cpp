@@ -179,6 +179,14 @@ void TComponent::SetEventHandlerName(const std::string& EventName, const std::st
 
 const TMethodBinding* TComponent::FindMethod(const std::string&) const { return nullptr; }
 
+void TComponent::GetChildren(const std::function<void(TComponent*)>& Proc, const TComponent* Root) const {
+    // A root lists the owned components that have no parent of their own (non-visual components);
+    // controls list their children themselves.
+    if (this != Root) return;
+    for (TComponent* C : FComponents)
+        if (!C->HasParent()) Proc(C);
+}
+
 void TComponent::InsertComponent(TComponent* Child) {
     FComponents.push_back(Child);
     Child->FOwner = this;

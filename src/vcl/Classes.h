@@ -193,6 +193,17 @@ public:
     // Published methods of this component (a form's event handlers), by name.
     [[nodiscard]] virtual const TMethodBinding* FindMethod(const std::string& MethodName) const;
 
+    // Streaming hooks. A control has a parent (the enclosing object in a form description); the reader
+    // calls SetParentComponent with it. GetChildren lists, in creation order, the components that a
+    // form description nests directly inside this one when Root is the root being written.
+    [[nodiscard]] virtual bool HasParent() const { return false; }
+    [[nodiscard]] virtual TComponent* GetParentComponent() const { return nullptr; }
+    virtual void SetParentComponent(TComponent*) {}
+    virtual void GetChildren(const std::function<void(TComponent*)>& Proc, const TComponent* Root) const;
+    // Called on the root once every value is applied and every reference resolved, before any
+    // Loaded (a form scales its controls here).
+    virtual void ReadStateDone() {}
+
 protected:
     TComponentState FComponentState = 0;
 
