@@ -1,0 +1,287 @@
+// TBitmap: storage, resizing, pixel formats and pixel access. Reading and writing BMP files lives in
+// BitmapFiles.cpp.
+#include "vcl/Bitmap.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <unordered_map>
+
+#include "vcl/Canvas.h"
+#include "vcl/PixelCodec.h"
+#include "vcl/SysUtils.h"
+
+namespace vcl {
+
+using pixels::CodeToRGB;
+using pixels::IsIndexed;
+using pixels::LoadCode;
+using pixels::RGBToCode;
+using pixels::RowBytes;
+using pixels::StoreCode;
+
+int BitsPerPixel(TPixelFormat Format) {
+    switch (Format) {
+    case pf1bit:
+        return 1;
+    case pf4bit:
+        return 4;
+    case pf8bit:
+        return 8;
+    case pf15bit:
+    case pf16bit:
+        return 16;
+    case pf24bit:
+        return 24;
+    case pf32bit:
+    case pfDevice:
+        return 32;
+    case pfCustom:
+        break;
+    }
+    return 0;
+}
+
+namespace {
+
+void CheckFormat(TPixelFormat Format) {
+    if (BitsPerPixel(Format) == 0) throw Exception("Invalid pixel format");
+}
+
+// Raises before anything is allocated, so a refused size leaves the bitmap as it was.
+void CheckSize(int Width, int Height, TPixelFormat Format) {
+    const std::string Size = std::to_string(Width) + " x " + std::to_string(Height);
+    if (Width > MaxBitmapDimension || Height > MaxBitmapDimension)
+        throw Exception("Bitmap size " + Size + " exceeds the largest side of " +
+                        std::to_string(MaxBitmapDimension) + " pixels");
+    if (RowBytes(Width, Format) * uint64_t(Height) > MaxBitmapBytes)
+        throw Exception("Bitmap size " + Size + " needs more than " + std::to_string(MaxBitmapBytes >> 20) +
+                        " MB of pixel memory");
+}
+
+void CheckPalette(const std::vector<TColor>& Palette) {
+    if (Palette.size() > 256) throw Exception("A palette holds at most 256 colours");
+}
+
+std::vector<TColor> RGBPalette(std::vector<TColor> Palette) {
+    for (TColor& C : Palette) C = ColorToRGB(C) & 0xFFFFFF;
+    return Palette;
+}
+
+// The colours of a bitmap when they fit into Capacity entries (first appearance order); else empty.
+std::vector<TColor> DistinctColours(const TBitmap& Bitmap, size_t Capacity) {
+    std::vector<TColor> Found;
+    std::unordered_map<TColor, bool> Seen;
+    for (int Y = 0; Y < Bitmap.Height(); ++Y)
+        for (int X = 0; X < Bitmap.Width(); ++X) {
+            const TColor C = Bitmap.PixelRGB(X, Y);
+            if (!Seen.emplace(C, true).second) continue;
+            if (Found.size() == Capacity) return {};
+            Found.push_back(C);
+        }
+    return Found;
+}
+
+bool Inside(const TBitmap& Bitmap, int X, int Y) {
+    return X >= 0 && Y >= 0 && X < Bitmap.Width() && Y < Bitmap.Height();
+}
+
+// Stores one code into [X0, X1) of a row: the inner loop of every span fill.
+void FillCodes(uint8_t* Row, int X0, int X1, TPixelFormat Format, uint32_t Code) {
+    switch (Format) {
+    case pf32bit:
+    case pfDevice: {
+        const uint32_t Value = Code | 0xFF000000u;
+        uint8_t* P = Row + 4 * size_t(X0);
+        // memcpy of 4 bytes compiles to one store and keeps the byte buffer free of aliasing questions.
+        for (int X = X0; X < X1; ++X, P += 4) std::memcpy(P, &Value, 4);
+        return;
+    }
+    case pf24bit: {
+        uint8_t* P = Row + 3 * size_t(X0);
+        const uint8_t B = uint8_t(Code), G = uint8_t(Code >> 8), R = uint8_t(Code >> 16);
+        if (B == G && G == R) {
+            std::memset(P, B, 3 * size_t(X1 - X0));
+            return;
+        }
+        for (int X = X0; X < X1; ++X, P += 3) {
+            P[0] = B;
+            P[1] = G;
+            P[2] = R;
+        }
+        return;
+    }
+    default:
+        for (int X = X0; X < X1; ++X) StoreCode(Row, X, Format, Code);
+        return;
+    }
+}
+
+// Copies the first Count pixels of a row; whole bytes where the format allows.
+void CopyPixels(const uint8_t* From, uint8_t* To, int Count, TPixelFormat Format) {
+    if (BitsPerPixel(Format) % 8 == 0) {
+        std::memcpy(To, From, size_t(Count) * size_t(BitsPerPixel(Format) / 8));
+        return;
+    }
+    for (int X = 0; X < Count; ++X) StoreCode(To, X, Format, LoadCode(From, X, Format));
+}
+
+} // namespace
+
+TBitmap::TBitmap() = default;
+TBitmap::~TBitmap() = default;
+
+void TBitmap::SetWidth(int Value) { SetSize(Value, FHeight); }
+void TBitmap::SetHeight(int Value) { SetSize(FWidth, Value); }
+
+void TBitmap::SetSize(int NewWidth, int NewHeight) {
+    NewWidth = std::max(NewWidth, 0);
+    NewHeight = std::max(NewHeight, 0);
+    if (NewWidth == FWidth && NewHeight == FHeight) return;
+    CheckSize(NewWidth, NewHeight, FPixelFormat);
+
+    const int NewStride = int(RowBytes(NewWidth, FPixelFormat));
+    std::vector<uint8_t> NewData(size_t(NewStride) * size_t(NewHeight));
+    const uint32_t White = RGBToCode(clWhite, FPixelFormat, FPalette);
+    const int KeepWidth = std::min(FWidth, NewWidth);
+    const int KeepHeight = std::min(FHeight, NewHeight);
+    for (int Y = 0; Y < NewHeight; ++Y) {
+        uint8_t* Row = NewData.data() + size_t(Y) * size_t(NewStride);
+        const int FirstNew = Y < KeepHeight ? KeepWidth : 0;
+        if (Y < KeepHeight)
+            CopyPixels(FData.data() + size_t(Y) * size_t(FStride), Row, KeepWidth, FPixelFormat);
+        FillCodes(Row, FirstNew, NewWidth, FPixelFormat, White);
+    }
+    FWidth = NewWidth;
+    FHeight = NewHeight;
+    FStride = NewStride;
+    FData = std::move(NewData);
+}
+
+void TBitmap::SetPixelFormat(TPixelFormat Value) {
+    CheckFormat(Value);
+    if (Value == FPixelFormat) return;
+    CheckSize(FWidth, FHeight, Value);
+
+    std::vector<TColor> NewPalette;
+    if (IsIndexed(Value)) {
+        const size_t Capacity = size_t(1) << BitsPerPixel(Value);
+        // Keep the colours exactly when they fit; otherwise map to the nearest of a fixed palette.
+        if (IsIndexed(FPixelFormat) && FPalette.size() <= Capacity)
+            NewPalette = FPalette;
+        else
+            NewPalette = DistinctColours(*this, Capacity);
+        if (NewPalette.empty()) NewPalette = pixels::FixedPalette(Value);
+    }
+
+    const int NewStride = int(RowBytes(FWidth, Value));
+    std::vector<uint8_t> NewData(size_t(NewStride) * size_t(FHeight));
+    pixels::TPaletteMatcher Matcher(NewPalette, Value);
+    for (int Y = 0; Y < FHeight; ++Y) {
+        const uint8_t* OldRow = FData.data() + size_t(Y) * size_t(FStride);
+        uint8_t* Row = NewData.data() + size_t(Y) * size_t(NewStride);
+        for (int X = 0; X < FWidth; ++X) {
+            const TColor C = CodeToRGB(LoadCode(OldRow, X, FPixelFormat), FPixelFormat, FPalette);
+            StoreCode(Row, X, Value, IsIndexed(Value) ? Matcher.Nearest(C) : RGBToCode(C, Value, NewPalette));
+        }
+    }
+    FPixelFormat = Value;
+    FStride = NewStride;
+    FData = std::move(NewData);
+    if (IsIndexed(Value)) FPalette = std::move(NewPalette);
+}
+
+uint8_t* TBitmap::ScanLine(int Row) {
+    return const_cast<uint8_t*>(static_cast<const TBitmap*>(this)->ScanLine(Row));
+}
+
+const uint8_t* TBitmap::ScanLine(int Row) const {
+    if (Row < 0 || Row >= FHeight) throw Exception("Scan line index out of range");
+    return FData.data() + size_t(Row) * size_t(FStride);
+}
+
+void TBitmap::SetPalette(std::vector<TColor> Value) {
+    CheckPalette(Value);
+    FPalette = RGBPalette(std::move(Value));
+}
+
+TCanvas& TBitmap::Canvas() {
+    if (!FCanvas) {
+        FCanvas = std::make_unique<TCanvas>();
+        FCanvas->SetHandle(this);
+    }
+    return *FCanvas;
+}
+
+void TBitmap::Assign(const TBitmap* Source) {
+    if (Source == this) return;
+    if (!Source) {
+        Reset(0, 0, FPixelFormat, IsIndexed(FPixelFormat) ? FPalette : std::vector<TColor>{});
+        return;
+    }
+    FWidth = Source->FWidth;
+    FHeight = Source->FHeight;
+    FStride = Source->FStride;
+    FPixelFormat = Source->FPixelFormat;
+    FData = Source->FData;
+    FPalette = Source->FPalette;
+}
+
+void TBitmap::Assign(const TPersistent* Source) {
+    if (!Source) return Assign(static_cast<const TBitmap*>(nullptr));
+    if (const auto* Bitmap = dynamic_cast<const TBitmap*>(Source)) return Assign(Bitmap);
+    TPersistent::Assign(Source);
+}
+
+TColor TBitmap::PixelRGB(int X, int Y) const {
+    if (!Inside(*this, X, Y)) return -1;
+    const uint8_t* Row = FData.data() + size_t(Y) * size_t(FStride);
+    return CodeToRGB(LoadCode(Row, X, FPixelFormat), FPixelFormat, FPalette);
+}
+
+void TBitmap::SetPixelRGB(int X, int Y, TColor RGB) {
+    if (!Inside(*this, X, Y)) return;
+    uint8_t* Row = FData.data() + size_t(Y) * size_t(FStride);
+    StoreCode(Row, X, FPixelFormat, RGBToCode(RGB, FPixelFormat, FPalette));
+}
+
+void TBitmap::FillSpanRGB(int Y, int X0, int X1, TColor RGB) {
+    // Callers clip; clipping again here costs two compares and keeps a bad span from writing anywhere.
+    X0 = std::max(X0, 0);
+    X1 = std::min(X1, FWidth);
+    if (Y < 0 || Y >= FHeight || X1 <= X0) return;
+    FillCodes(FData.data() + size_t(Y) * size_t(FStride), X0, X1, FPixelFormat,
+              RGBToCode(RGB, FPixelFormat, FPalette));
+}
+
+void TBitmap::Draw(TCanvas& Canvas, int X, int Y) const {
+    BitBlt(Canvas.RequiredHandle(), X, Y, FWidth, FHeight, const_cast<TBitmap*>(this), 0, 0, SRCCOPY);
+}
+
+std::unique_ptr<TGraphic> TBitmap::Clone() const {
+    auto Copy = std::make_unique<TBitmap>();
+    Copy->Assign(this);
+    return Copy;
+}
+
+void TBitmap::Reset(int NewWidth, int NewHeight, TPixelFormat Format, std::vector<TColor> NewPalette) {
+    NewWidth = std::max(NewWidth, 0);
+    NewHeight = std::max(NewHeight, 0);
+    CheckFormat(Format);
+    CheckSize(NewWidth, NewHeight, Format);
+    CheckPalette(NewPalette);
+    NewPalette = RGBPalette(std::move(NewPalette));
+    if (IsIndexed(Format) && NewPalette.empty()) NewPalette = pixels::FixedPalette(Format);
+
+    FStride = int(RowBytes(NewWidth, Format));
+    FData.assign(size_t(FStride) * size_t(NewHeight), 0);
+    FWidth = NewWidth;
+    FHeight = NewHeight;
+    FPixelFormat = Format;
+    FPalette = std::move(NewPalette);
+    const uint32_t White = RGBToCode(clWhite, Format, FPalette);
+    for (int Y = 0; Y < FHeight; ++Y)
+        FillCodes(FData.data() + size_t(Y) * size_t(FStride), 0, FWidth, Format, White);
+}
+
+} // namespace vcl

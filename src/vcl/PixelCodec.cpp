@@ -1,0 +1,201 @@
+#include "vcl/PixelCodec.h"
+
+#include <cstring>
+
+namespace vcl::pixels {
+
+namespace {
+
+constexpr uint32_t ToBGR(TColor RGB) {
+    return uint32_t(GetRValue(RGB)) << 16 | uint32_t(GetGValue(RGB)) << 8 | GetBValue(RGB);
+}
+
+// Channel widths below 8 bits: round to the nearest level when storing, replicate the high bits into
+// the low ones when reading, so a stored level reads back and stores again as the same level.
+constexpr uint32_t Narrow(uint32_t Value, uint32_t MaxLevel) { return (Value * MaxLevel + 127) / 255; }
+constexpr uint32_t Widen5(uint32_t Level) { return (Level << 3) | (Level >> 2); }
+constexpr uint32_t Widen6(uint32_t Level) { return (Level << 2) | (Level >> 4); }
+
+uint32_t Load16(const uint8_t* P) { return uint32_t(P[0]) | uint32_t(P[1]) << 8; }
+void Store16(uint8_t* P, uint32_t W) {
+    P[0] = uint8_t(W);
+    P[1] = uint8_t(W >> 8);
+}
+
+} // namespace
+
+bool IsIndexed(TPixelFormat Format) { return Format == pf1bit || Format == pf4bit || Format == pf8bit; }
+
+uint64_t RowBytes(int64_t Width, TPixelFormat Format) {
+    const uint64_t Bits = uint64_t(Width < 0 ? 0 : Width) * uint64_t(BitsPerPixel(Format));
+    return (Bits + 31) / 32 * 4;
+}
+
+uint32_t LoadCode(const uint8_t* Row, int X, TPixelFormat Format) {
+    switch (Format) {
+    case pf1bit:
+        return (Row[X >> 3] >> (7 - (X & 7))) & 1;
+    case pf4bit:
+        return (Row[X >> 1] >> ((X & 1) ? 0 : 4)) & 0xF;
+    case pf8bit:
+        return Row[X];
+    case pf15bit:
+    case pf16bit:
+        return Load16(Row + 2 * size_t(X));
+    case pf24bit: {
+        const uint8_t* P = Row + 3 * size_t(X);
+        return uint32_t(P[2]) << 16 | uint32_t(P[1]) << 8 | P[0];
+    }
+    case pf32bit:
+    case pfDevice: {
+        const uint8_t* P = Row + 4 * size_t(X);
+        return uint32_t(P[2]) << 16 | uint32_t(P[1]) << 8 | P[0];
+    }
+    case pfCustom:
+        break;
+    }
+    return 0;
+}
+
+void StoreCode(uint8_t* Row, int X, TPixelFormat Format, uint32_t Code) {
+    switch (Format) {
+    case pf1bit: {
+        const uint8_t Mask = uint8_t(0x80 >> (X & 7));
+        Row[X >> 3] = uint8_t((Row[X >> 3] & ~Mask) | ((Code & 1) ? Mask : 0));
+        return;
+    }
+    case pf4bit: {
+        const int Shift = (X & 1) ? 0 : 4;
+        Row[X >> 1] = uint8_t((Row[X >> 1] & ~(0xF << Shift)) | ((Code & 0xF) << Shift));
+        return;
+    }
+    case pf8bit:
+        Row[X] = uint8_t(Code);
+        return;
+    case pf15bit:
+    case pf16bit:
+        Store16(Row + 2 * size_t(X), Code);
+        return;
+    case pf24bit: {
+        uint8_t* P = Row + 3 * size_t(X);
+        P[0] = uint8_t(Code);
+        P[1] = uint8_t(Code >> 8);
+        P[2] = uint8_t(Code >> 16);
+        return;
+    }
+    case pf32bit:
+    case pfDevice: {
+        const uint32_t Value = Code | 0xFF000000u; // B, G, R, X with X = 0xFF
+        uint8_t* P = Row + 4 * size_t(X);
+        P[0] = uint8_t(Value);
+        P[1] = uint8_t(Value >> 8);
+        P[2] = uint8_t(Value >> 16);
+        P[3] = uint8_t(Value >> 24);
+        return;
+    }
+    case pfCustom:
+        return;
+    }
+}
+
+TColor CodeToRGB(uint32_t Code, TPixelFormat Format, const std::vector<TColor>& Palette) {
+    switch (Format) {
+    case pf1bit:
+    case pf4bit:
+    case pf8bit:
+        return Code < Palette.size() ? Palette[Code] : clBlack;
+    case pf15bit:
+        return RGB(Widen5((Code >> 10) & 31), Widen5((Code >> 5) & 31), Widen5(Code & 31));
+    case pf16bit:
+        return RGB(Widen5((Code >> 11) & 31), Widen6((Code >> 5) & 63), Widen5(Code & 31));
+    case pf24bit:
+    case pf32bit:
+    case pfDevice:
+        return RGB(int(Code >> 16) & 0xFF, int(Code >> 8) & 0xFF, int(Code) & 0xFF);
+    case pfCustom:
+        break;
+    }
+    return clBlack;
+}
+
+namespace {
+
+uint32_t DirectCode(TColor RGB, TPixelFormat Format) {
+    const uint32_t R = GetRValue(RGB), G = GetGValue(RGB), B = GetBValue(RGB);
+    switch (Format) {
+    case pf15bit:
+        return Narrow(R, 31) << 10 | Narrow(G, 31) << 5 | Narrow(B, 31);
+    case pf16bit:
+        return Narrow(R, 31) << 11 | Narrow(G, 63) << 5 | Narrow(B, 31);
+    default:
+        return ToBGR(RGB);
+    }
+}
+
+size_t AddressableEntries(const std::vector<TColor>& Palette, TPixelFormat Format) {
+    const size_t Capacity = size_t(1) << BitsPerPixel(Format);
+    return Palette.size() < Capacity ? Palette.size() : Capacity;
+}
+
+uint32_t SearchNearest(const std::vector<TColor>& Palette, size_t Count, TColor RGB) {
+    uint32_t Best = 0;
+    int64_t BestDistance = INT64_MAX;
+    for (size_t I = 0; I < Count; ++I) {
+        const int DR = GetRValue(Palette[I]) - GetRValue(RGB);
+        const int DG = GetGValue(Palette[I]) - GetGValue(RGB);
+        const int DB = GetBValue(Palette[I]) - GetBValue(RGB);
+        const int64_t Distance = int64_t(DR) * DR + int64_t(DG) * DG + int64_t(DB) * DB;
+        if (Distance < BestDistance) {
+            BestDistance = Distance;
+            Best = uint32_t(I);
+            if (Distance == 0) break;
+        }
+    }
+    return Best;
+}
+
+} // namespace
+
+TPaletteMatcher::TPaletteMatcher(const std::vector<TColor>& Palette, TPixelFormat Format)
+    : FPalette(Palette), FCount(AddressableEntries(Palette, Format)) {}
+
+uint32_t TPaletteMatcher::Nearest(TColor RGB) {
+    RGB &= 0xFFFFFF;
+    if (auto It = FMemo.find(RGB); It != FMemo.end()) return It->second;
+    // Bounded: a photograph can hold millions of colours, the memo only needs the recent ones.
+    if (FMemo.size() >= 65536) FMemo.clear();
+    const uint32_t Index = SearchNearest(FPalette, FCount, RGB);
+    FMemo.emplace(RGB, Index);
+    return Index;
+}
+
+uint32_t RGBToCode(TColor RGB, TPixelFormat Format, const std::vector<TColor>& Palette) {
+    RGB &= 0xFFFFFF;
+    if (IsIndexed(Format)) return SearchNearest(Palette, AddressableEntries(Palette, Format), RGB);
+    return DirectCode(RGB, Format);
+}
+
+std::vector<TColor> FixedPalette(TPixelFormat Format) {
+    static const std::vector<TColor> Standard = {clBlack, clMaroon,  clGreen,  clOlive, clNavy, clPurple,
+                                                 clTeal,  clGray,    clSilver, clRed,   clLime, clYellow,
+                                                 clBlue,  clFuchsia, clAqua,   clWhite};
+    switch (Format) {
+    case pf1bit:
+        return {clBlack, clWhite};
+    case pf4bit:
+        return Standard;
+    case pf8bit: {
+        std::vector<TColor> Result = Standard;
+        for (int R = 0; R < 6; ++R)
+            for (int G = 0; G < 6; ++G)
+                for (int B = 0; B < 6; ++B) Result.push_back(RGB(R * 51, G * 51, B * 51));
+        // Greys between the cube's levels, so grey gradients keep their steps.
+        for (int I = 1; I <= 24; ++I) Result.push_back(RGB(I * 10 + 3, I * 10 + 3, I * 10 + 3));
+        return Result;
+    }
+    default:
+        return {};
+    }
+}
+
+} // namespace vcl::pixels

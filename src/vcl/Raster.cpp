@@ -1,0 +1,125 @@
+#include "vcl/Raster.h"
+
+#include <algorithm>
+
+#include "vcl/Bitmap.h"
+
+namespace vcl {
+
+namespace {
+
+using UInt128 = unsigned __int128;
+
+// (2x+1-W)^2 * H^2 <= W^2 * (H^2 - d^2): the ellipse test rearranged so that neither side can
+// overflow 128 bits for any box an int rectangle can describe (W, H < 2^32, |d| < H).
+bool CentreInside(int64_t X, int64_t W, int64_t H, int64_t D) {
+    const int64_t DX = W - 1 - 2 * X; // >= 0 for X <= (W-1)/2
+    const UInt128 Left = UInt128(uint64_t(DX) * uint64_t(DX)) * UInt128(uint64_t(H) * uint64_t(H));
+    const uint64_t HD = uint64_t(H) * uint64_t(H) - uint64_t(D) * uint64_t(D);
+    return Left <= UInt128(uint64_t(W) * uint64_t(W)) * UInt128(HD);
+}
+
+} // namespace
+
+int64_t EllipseInset(int64_t W, int64_t H, int64_t Y) {
+    const int64_t D = 2 * Y + 1 - H;
+    if (D >= -1 && D <= 1) return 0;
+    // The test gets easier as x moves towards the centre, so the smallest passing x is found by halving.
+    int64_t Low = 0, High = (W - 1) / 2;
+    if (!CentreInside(High, W, H, D)) return High;
+    while (Low < High) {
+        const int64_t Mid = Low + (High - Low) / 2;
+        if (CentreInside(Mid, W, H, D))
+            High = Mid;
+        else
+            Low = Mid + 1;
+    }
+    return Low;
+}
+
+TShapeKey MakeShapeKey(TShapeKind Kind, int64_t W, int64_t H, int64_t CornerW, int64_t CornerH) {
+    if (Kind == TShapeKind::RoundRect) {
+        if (CornerW <= 0 || CornerH <= 0) return {TShapeKind::Rectangle, W, H, 0, 0};
+        return {Kind, W, H, std::min(CornerW, W), std::min(CornerH, H)};
+    }
+    return {Kind, W, H, 0, 0};
+}
+
+int64_t ShapeInset(const TShapeKey& Key, int64_t Y) {
+    switch (Key.Kind) {
+    case TShapeKind::Rectangle:
+        return 0;
+    case TShapeKind::Ellipse:
+        return EllipseInset(Key.W, Key.H, Y);
+    case TShapeKind::RoundRect: {
+        const int64_t R = std::min(Y, Key.H - 1 - Y);
+        return 2 * R < Key.CornerH ? EllipseInset(Key.CornerW, Key.CornerH, R) : 0;
+    }
+    }
+    return 0;
+}
+
+TShapeSpans::TShapeSpans(const TShapeKey& Key) : FKey(Key) {
+    if (Key.Kind == TShapeKind::Rectangle || Key.H > MaxStoredRows || Key.W <= 0 || Key.H <= 0) return;
+    std::vector<int64_t> Insets(size_t(Key.H));
+    for (int64_t Y = 0; Y < Key.H; ++Y) Insets[size_t(Y)] = ShapeInset(Key, Y);
+    FRows.resize(size_t(Key.H));
+    for (int64_t Y = 0; Y < Key.H; ++Y) {
+        const int64_t Left = Insets[size_t(Y)];
+        if (Y == 0 || Y == Key.H - 1) {
+            FRows[size_t(Y)] = {Left, Key.W}; // an edge row is all outline
+            continue;
+        }
+        const int64_t Neighbours = std::max(Insets[size_t(Y - 1)], Insets[size_t(Y + 1)]);
+        FRows[size_t(Y)] = {Left, std::max(Left + 1, Neighbours)};
+    }
+}
+
+TRowSpans TShapeSpans::ComputeRow(int64_t Y) const {
+    const int64_t Left = ShapeInset(FKey, Y);
+    if (Y == 0 || Y == FKey.H - 1) return {Left, FKey.W};
+    // A pixel left of a neighbour row's inset has an uncovered upper or lower neighbour: outline.
+    const int64_t Neighbours = std::max(ShapeInset(FKey, Y - 1), ShapeInset(FKey, Y + 1));
+    return {Left, std::max(Left + 1, Neighbours)};
+}
+
+TRowSpans TShapeSpans::Row(int64_t Y) const { return FRows.empty() ? ComputeRow(Y) : FRows[size_t(Y)]; }
+
+void FillSpan(TBitmap& Surface, int64_t Y, int64_t X0, int64_t X1, TColor RGB) {
+    if (Y < 0 || Y >= Surface.Height()) return;
+    X0 = std::max<int64_t>(X0, 0);
+    X1 = std::min<int64_t>(X1, Surface.Width());
+    if (X1 <= X0) return;
+    Surface.FillSpanRGB(int(Y), int(X0), int(X1), RGB);
+}
+
+void FillBox(TBitmap& Surface, int64_t Left, int64_t Top, int64_t Right, int64_t Bottom, TColor RGB) {
+    const int64_t First = std::max<int64_t>(Top, 0);
+    const int64_t Last = std::min<int64_t>(Bottom, Surface.Height());
+    for (int64_t Y = First; Y < Last; ++Y) FillSpan(Surface, Y, Left, Right, RGB);
+}
+
+void PaintShape(TBitmap& Surface, int64_t Left, int64_t Top, const TShapeSpans& Spans,
+                const TShapePaint& Paint) {
+    const int64_t W = Spans.Key().W;
+    const int64_t FirstRow = std::max<int64_t>(0, -Top);
+    const int64_t EndRow = std::min<int64_t>(Spans.Key().H, Surface.Height() - Top);
+    for (int64_t Y = FirstRow; Y < EndRow; ++Y) {
+        const TRowSpans Row = Spans.Row(Y);
+        const int64_t SurfaceY = Top + Y;
+        const int64_t CoverEnd = W - Row.Left;
+        if (!Paint.Outline) {
+            FillSpan(Surface, SurfaceY, Left + Row.Left, Left + CoverEnd, Paint.Brush);
+            continue;
+        }
+        if (Row.Inner >= W - Row.Inner) {
+            FillSpan(Surface, SurfaceY, Left + Row.Left, Left + CoverEnd, Paint.Pen);
+            continue;
+        }
+        FillSpan(Surface, SurfaceY, Left + Row.Left, Left + Row.Inner, Paint.Pen);
+        if (Paint.Fill) FillSpan(Surface, SurfaceY, Left + Row.Inner, Left + W - Row.Inner, Paint.Brush);
+        FillSpan(Surface, SurfaceY, Left + W - Row.Inner, Left + CoverEnd, Paint.Pen);
+    }
+}
+
+} // namespace vcl
