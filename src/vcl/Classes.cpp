@@ -127,11 +127,8 @@ TComponent::~TComponent() {
 }
 
 const TClassInfo& TComponent::StaticClassInfo() {
-    static const TClassInfo Info = [] {
-        TClassInfo I{"TComponent", &TPersistent::StaticClassInfo(), nullptr, {}, {}};
-        I.Properties.push_back(StringProp("Name", &TComponent::Name, &TComponent::SetName, std::string()));
-        return I;
-    }();
+    // The name is not a property here: a form description writes it in the object header.
+    static const TClassInfo Info{"TComponent", &TPersistent::StaticClassInfo(), nullptr, {}, {}};
     return Info;
 }
 

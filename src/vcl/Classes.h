@@ -16,6 +16,8 @@
 #include <variant>
 #include <vector>
 
+#include "vcl/Events.h"
+
 namespace vcl {
 
 class TPersistent;
@@ -26,13 +28,6 @@ struct TClassInfo;
 
 // ---------------------------------------------------------------------------------------------------
 // Events
-
-class TObject {
-public:
-    virtual ~TObject() = default;
-};
-
-using TNotifyEvent = std::function<void(TObject* Sender)>;
 
 // A handler bound by name: the reader looks the name up among the form's published methods and hands
 // the method to the event property's setter, which also keeps the name for the writer.
@@ -59,9 +54,6 @@ struct TTypeInfo {
     std::string Name;               // TBevelType, TBorderIcons ...
     std::vector<std::string> Names; // enumeration members (for a set: the members of its element type)
 };
-
-// The kind of handler an event property takes; the reader checks that the bound method matches.
-enum class TEventSignature : uint8_t { Notify, Click };
 
 using TOrdGetter = std::function<int64_t(const TPersistent&)>;
 using TOrdSetter = std::function<void(TPersistent&, int64_t)>;
@@ -218,11 +210,12 @@ private:
     int32_t FDesignInfo = 0;
 };
 
-using TClickEvent = std::function<void(TObject* Sender, int I, int J)>;
-
+// A published method: its name and the handler, one alternative per TEventSignature (same order).
 struct TMethodBinding {
     std::string Name;
-    std::variant<TNotifyEvent, TClickEvent> Method;
+    std::variant<TNotifyEvent, TClickEvent, TMouseEvent, TMouseMoveEvent, TKeyEvent, TKeyPressEvent,
+                 TContextPopupEvent>
+        Method;
 };
 
 // ---------------------------------------------------------------------------------------------------

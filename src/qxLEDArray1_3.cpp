@@ -1,0 +1,614 @@
+#include "qxLEDArray1_3.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+#include "vcl/SysUtils.h"
+
+using namespace vcl;
+
+const TTypeInfo TqxBevelTypeInfo{"TqxBevelType", {"btLowered", "btNone", "btRaised"}};
+const TTypeInfo TqxShapeTypeInfo{"TqxShapeType", {"stEllipse", "stRectangle", "stRoundRect"}};
+
+namespace {
+
+const char* const InvalidIndices = "TqxLEDArray: Invalid indices";
+
+// The one shape of every setter: an equal value changes nothing; otherwise store and tell the caller.
+template <class T>
+bool ChangeField(T& Field, T Value) {
+    if (Field == Value) return false;
+    Field = Value;
+    return true;
+}
+
+int ClampToInt(int64_t Value) {
+    return int(std::clamp<int64_t>(Value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+enum TFigure { fgEllipse, fgRectangle, fgRoundRect };
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// TqxColor
+
+const TClassInfo& TqxColor::StaticClassInfo() {
+    static const TClassInfo Info = [] {
+        TClassInfo I{"TqxColor", &TCollectionItem::StaticClassInfo(), nullptr, {}, {}};
+        I.Properties = {OrdProp("Value", TPropKind::Color, &TqxColor::Value, &TqxColor::SetValue, std::nullopt)};
+        return I;
+    }();
+    return Info;
+}
+
+void TqxColor::SetValue(TColor AValue) {
+    if (ChangeField(FValue, AValue)) TCollectionItem::Changed(false);
+}
+
+void TqxColor::Assign(const TPersistent* Source) {
+    if (const auto* Other = dynamic_cast<const TqxColor*>(Source)) {
+        SetValue(Other->Value());
+        return;
+    }
+    TCollectionItem::Assign(Source);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// TqxPalette
+
+const TClassInfo& TqxPalette::StaticClassInfo() {
+    static const TClassInfo Info{"TqxPalette", &TCollection::StaticClassInfo(), nullptr, {}, {}};
+    return Info;
+}
+
+TqxPalette::TqxPalette(TqxLEDArray* AOwner)
+    : TCollection([](TCollection* C) { return std::make_unique<TqxColor>(C); }, TqxColor::StaticClassInfo()),
+      FOwner(AOwner) {}
+
+TqxColor* TqxPalette::GetItem(int Index) const {
+    if (Index < 0 || Index >= Count()) throw Exception("Invalid palette index");
+    return static_cast<TqxColor*>(ItemAt(Index));
+}
+
+void TqxPalette::SetItem(int Index, const TqxColor* Entry) {
+    TqxColor* Target = GetItem(Index);
+    if (Entry) Target->SetValue(Entry->Value());
+}
+
+TPersistent* TqxPalette::GetOwner() const { return FOwner; }
+
+void TqxPalette::Update(TCollectionItem* Item) {
+    TCollection::Update(Item);
+    if (FOwner) FOwner->LEDPaletteChanged();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// TqxLEDArray: class description and lifecycle
+
+const TClassInfo& TqxLEDArray::StaticClassInfo() {
+    static const TClassInfo Info = [] {
+        using A = TqxLEDArray;
+        TClassInfo I{"TqxLEDArray", &TCustomControl::StaticClassInfo(),
+                     [](TComponent* Owner) -> TComponent* { return new TqxLEDArray(Owner); }, {}, {}};
+        TPropInfo Background = ObjectProp("BackgroundBitmap", &A::BackgroundBitmapObject);
+        TPropInfo Palette = ObjectProp("Palette", &A::PaletteObject);
+        TPropInfo PopupMenu;
+        PopupMenu.Name = "PopupMenu";
+        PopupMenu.Kind = TPropKind::Component;
+        PopupMenu.GetComponent = [](const TPersistent& O) { return static_cast<const A&>(O).PopupMenu(); };
+        PopupMenu.SetComponent = [](TPersistent& O, TComponent* C) { static_cast<A&>(O).SetPopupMenu(C); };
+        TPropInfo Hint = StringProp("Hint", &A::Hint, &A::SetHint, std::string());
+        I.Properties = {
+            Background,
+            OrdProp("BackgroundColor", TPropKind::Color, &A::BackgroundColor, &A::SetBackgroundColor, clBtnFace),
+            OrdProp("BevelType", TPropKind::Enumeration, &A::BevelType, &A::SetBevelType, btLowered,
+                    &TqxBevelTypeInfo),
+            OrdProp("BevelWidth", TPropKind::Integer, &A::BevelWidth, &A::SetBevelWidth, 1),
+            OrdProp("BorderWidth", TPropKind::Integer, &A::BorderWidth, &A::SetBorderWidth, 3),
+            OrdProp("DisabledColor", TPropKind::Color, &A::DisabledColor, &A::SetDisabledColor, clBtnFace),
+            OrdProp("LEDHeight", TPropKind::Integer, &A::LEDHeight, &A::SetLEDHeight, 8),
+            OrdProp("LEDWidth", TPropKind::Integer, &A::LEDWidth, &A::SetLEDWidth, 8),
+            OrdProp("NumColumns", TPropKind::Integer, &A::NumColumns, &A::SetNumColumns, 4),
+            OrdProp("NumRows", TPropKind::Integer, &A::NumRows, &A::SetNumRows, 4),
+            EventProp("OnClick", &A::SetOnClick, TEventSignature::Click),
+            OrdProp("OutlineColor", TPropKind::Color, &A::OutlineColor, &A::SetOutlineColor, clBlack),
+            Palette,
+            OrdProp("Shape", TPropKind::Enumeration, &A::Shape, &A::SetShape, stRectangle, &TqxShapeTypeInfo),
+            OrdProp("ShowHighlight", TPropKind::Boolean, &A::ShowHighlight, &A::SetShowHighlight, 1),
+            OrdProp("Spacing", TPropKind::Integer, &A::Spacing, &A::SetSpacing, 2),
+            OrdProp("UsePalette", TPropKind::Boolean, &A::UsePalette, &A::SetUsePalette, 0),
+            // Inherited properties and events published again.
+            OrdProp("Anchors", TPropKind::Set, &A::Anchors, &A::SetAnchors, akLeft | akTop, &AnchorsTypeInfo),
+            OrdProp("AutoSize", TPropKind::Boolean, &A::AutoSize, &A::SetAutoSize, 1),
+            OrdProp("Enabled", TPropKind::Boolean, &A::Enabled, &A::SetEnabled, 1),
+            Hint,
+            OrdProp("ShowHint", TPropKind::Boolean, &A::ShowHint, &A::SetShowHint, 0),
+            OrdProp("ParentShowHint", TPropKind::Boolean, &A::ParentShowHint, &A::SetParentShowHint, 1),
+            PopupMenu,
+            OrdProp("Visible", TPropKind::Boolean, &A::Visible, &A::SetVisible, 1),
+            EventProp("OnContextPopup", &A::SetOnContextPopup, TEventSignature::ContextPopup),
+            EventProp("OnEnter", &A::SetOnEnter, TEventSignature::Notify),
+            EventProp("OnExit", &A::SetOnExit, TEventSignature::Notify),
+            EventProp("OnKeyDown", &A::SetOnKeyDown, TEventSignature::Key),
+            EventProp("OnKeyPress", &A::SetOnKeyPress, TEventSignature::KeyPress),
+            EventProp("OnKeyUp", &A::SetOnKeyUp, TEventSignature::Key),
+            EventProp("OnMouseDown", &A::SetOnMouseDown, TEventSignature::Mouse),
+            EventProp("OnMouseMove", &A::SetOnMouseMove, TEventSignature::MouseMove),
+            EventProp("OnMouseUp", &A::SetOnMouseUp, TEventSignature::Mouse),
+        };
+        return I;
+    }();
+    return Info;
+}
+
+TqxLEDArray::TqxLEDArray(TComponent* AOwner) : TCustomControl(AOwner) {
+    SetAutoSize(true);
+    FControlStyle &= ~csCaptureMouse;
+    FBackgroundBitmap = std::make_unique<TBitmap>();
+    FBackgroundColor = clBtnFace;
+    FBevelType = btLowered;
+    FBevelWidth = 1;
+    FBorderWidth = 3;
+    FDisabledColor = clBtnFace;
+    FLEDHeight = 8;
+    FLEDWidth = 8;
+    FNumColumns = 4;
+    FNumRows = 4;
+    FOutlineColor = clBlack;
+    FPalette = std::make_unique<TqxPalette>(this);
+    FShape = stRectangle;
+    FShowHighlight = true;
+    FSpacing = 2;
+    FUsePalette = false;
+    FSizing = false;
+    FUpdating = false;
+    FStates.assign(16, 0);
+}
+
+// The palette goes first: destroying it asks nothing of the control (collections send no Update then).
+TqxLEDArray::~TqxLEDArray() {
+    FBackgroundBitmap.reset();
+    FPalette.reset();
+}
+
+void TqxLEDArray::Loaded() { TCustomControl::Loaded(); }
+
+TPersistent* TqxLEDArray::BackgroundBitmapObject() { return FBackgroundBitmap.get(); }
+TPersistent* TqxLEDArray::PaletteObject() { return FPalette.get(); }
+
+void Register() { RegisterComponents("qx", {&TqxLEDArray::StaticClassInfo()}); }
+
+// ---------------------------------------------------------------------------------------------------
+// Property setters
+
+void TqxLEDArray::SetBackgroundBitmap(const TBitmap* Value) {
+    FBackgroundBitmap->Assign(Value);
+    Invalidate();
+}
+
+void TqxLEDArray::SetBackgroundColor(TColor Value) {
+    if (ChangeField(FBackgroundColor, Value)) Invalidate();
+}
+
+void TqxLEDArray::SetBevelType(TqxBevelType Value) {
+    if (!ChangeField(FBevelType, Value)) return;
+    UpdateSize();
+    Invalidate();
+}
+
+void TqxLEDArray::SetBevelWidth(int Value) {
+    if (Value <= 0 || !ChangeField(FBevelWidth, Value)) return;
+    UpdateSize();
+    Invalidate();
+}
+
+void TqxLEDArray::SetBorderWidth(int Value) {
+    if (!ChangeField(FBorderWidth, Value)) return;
+    UpdateSize();
+    Invalidate();
+}
+
+void TqxLEDArray::SetDisabledColor(TColor Value) {
+    if (ChangeField(FDisabledColor, Value)) InvalidateRect();
+}
+
+void TqxLEDArray::SetLEDHeight(int Value) {
+    if (!ChangeField(FLEDHeight, Value)) return;
+    UpdateSize();
+    Invalidate();
+}
+
+void TqxLEDArray::SetLEDWidth(int Value) {
+    if (!ChangeField(FLEDWidth, Value)) return;
+    UpdateSize();
+    Invalidate();
+}
+
+void TqxLEDArray::SetNumColumns(int Value) {
+    if (Value <= 0 || Value == FNumColumns) return;
+    const int OldColumns = FNumColumns;
+    FNumColumns = Value;
+    try {
+        ReAllocate(OldColumns, FNumRows);
+    } catch (...) {
+        FNumColumns = OldColumns; // a grid that cannot be allocated leaves everything as it was
+        throw;
+    }
+    RandomizeDesign();
+    UpdateSize();
+    Invalidate();
+}
+
+void TqxLEDArray::SetNumRows(int Value) {
+    if (Value <= 0 || Value == FNumRows) return;
+    const int OldRows = FNumRows;
+    FNumRows = Value;
+    try {
+        ReAllocate(FNumColumns, OldRows);
+    } catch (...) {
+        FNumRows = OldRows;
+        throw;
+    }
+    RandomizeDesign();
+    UpdateSize();
+    Invalidate();
+}
+
+void TqxLEDArray::SetOutlineColor(TColor Value) {
+    if (ChangeField(FOutlineColor, Value)) InvalidateRect();
+}
+
+void TqxLEDArray::SetPalette(const TqxPalette* Value) {
+    FPalette->Assign(Value);
+    InvalidateRect();
+}
+
+void TqxLEDArray::SetShape(TqxShapeType Value) {
+    if (Value > stRoundRect) return;
+    if (ChangeField(FShape, Value)) Invalidate();
+}
+
+void TqxLEDArray::SetShowHighlight(bool Value) {
+    if (ChangeField(FShowHighlight, Value)) Invalidate();
+}
+
+void TqxLEDArray::SetSpacing(int Value) {
+    if (Value < 0 || !ChangeField(FSpacing, Value)) return;
+    UpdateSize();
+    Invalidate();
+}
+
+void TqxLEDArray::SetUsePalette(bool Value) {
+    if (!ChangeField(FUsePalette, Value)) return;
+    std::fill(FStates.begin(), FStates.end(), 0);
+    RandomizeDesign();
+    InvalidateRect();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Repaint requests
+
+void TqxLEDArray::InvalidateRect() {
+    const TRect Client{0, 0, Width(), Height()};
+    vcl::InvalidateRect(Handle(), &Client, false);
+}
+
+void TqxLEDArray::LEDPaletteChanged() {
+    RandomizeDesign();
+    Invalidate();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// State operations
+
+void TqxLEDArray::EndUpdate() {
+    FUpdating = false;
+    InvalidateRect();
+}
+
+int TqxLEDArray::GetState(int I, int J) const {
+    if (!ValidIndices(I, J)) {
+        if (!FUpdating) throw Exception(InvalidIndices);
+        return 0;
+    }
+    return FStates[size_t(I) + size_t(J) * size_t(FNumColumns)];
+}
+
+void TqxLEDArray::SetState(int I, int J, int Value) {
+    if (!ValidIndices(I, J)) {
+        if (!FUpdating) throw Exception(InvalidIndices);
+        return; // inside a bracket a write outside the grid is dropped
+    }
+    FStates[size_t(I) + size_t(J) * size_t(FNumColumns)] = Value;
+    if (FUpdating) return;
+    (this->*ShapePainter())(I, J);
+    PresentSurface(LEDRect(I, J));
+}
+
+TColor TqxLEDArray::GetColor(int I, int J) const {
+    const int State = GetState(I, J);
+    if (!FUsePalette) return State;
+    if (State >= 0 && State < FPalette->Count()) return ColorToRGB(FPalette->GetItem(State)->Value());
+    return ColorToRGB(FDisabledColor);
+}
+
+void TqxLEDArray::ReAllocate(int OldColumns, int OldRows) {
+    FScratch.assign(size_t(FNumColumns) * size_t(FNumRows), 0);
+    const int Columns = std::min(FNumColumns, OldColumns);
+    const int Rows = std::min(FNumRows, OldRows);
+    for (int R = 0; R < Rows; ++R)
+        std::copy_n(FStates.begin() + ptrdiff_t(R) * OldColumns, Columns,
+                    FScratch.begin() + ptrdiff_t(R) * FNumColumns);
+    FStates.swap(FScratch);
+    FScratch.clear();
+}
+
+void TqxLEDArray::Randomize() {
+    vcl::Randomize();
+    if (FUsePalette) {
+        const int Count = FPalette->Count();
+        for (auto& State : FStates) State = Random(Count);
+    } else {
+        for (auto& State : FStates) State = Random(0xFFFFFF);
+    }
+    InvalidateRect();
+}
+
+void TqxLEDArray::RandomizeDesign() {
+    if (ComponentState() & csDesigning) Randomize();
+}
+
+namespace {
+
+// The rotation amount of one axis: |D| beyond Count is reduced modulo Count (keeping the sign), a
+// negative amount becomes Count + D. +Count survives and rotates by a whole turn.
+int NormalisedShift(int D, int Count) {
+    int64_t Shift = D;
+    const int64_t Magnitude = Shift < 0 ? -Shift : Shift;
+    if (Magnitude > Count) Shift = (Shift < 0 ? -1 : 1) * (Magnitude % Count);
+    if (Shift < 0) Shift += Count;
+    return int(Shift % Count); // a whole turn moves nothing
+}
+
+} // namespace
+
+void TqxLEDArray::Scroll(int DX, int DY) {
+    const int Columns = FNumColumns;
+    const int Rows = FNumRows;
+    const int ShiftX = NormalisedShift(DX, Columns);
+    const int ShiftY = NormalisedShift(DY, Rows);
+    if (ShiftX != 0 || ShiftY != 0) {
+        // One pass: new row r is old row (r + ShiftY) mod Rows rotated left by ShiftX, built in the
+        // scratch grid with two block copies per row, then swapped in.
+        FScratch.resize(FStates.size());
+        const size_t Width = size_t(Columns);
+        const size_t Head = Width - size_t(ShiftX);
+        for (int R = 0; R < Rows; ++R) {
+            const int32_t* Source = FStates.data() + size_t((R + ShiftY) % Rows) * Width;
+            int32_t* Target = FScratch.data() + size_t(R) * Width;
+            std::memcpy(Target, Source + ShiftX, Head * sizeof(int32_t));
+            std::memcpy(Target + Head, Source, size_t(ShiftX) * sizeof(int32_t));
+        }
+        FStates.swap(FScratch);
+    }
+    InvalidateRect();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Bitmap exchange
+
+void TqxLEDArray::SaveToBitmap(TBitmap* Bitmap) const {
+    if (!Bitmap) throw Exception("Invalid bitmap");
+    Bitmap->SetHeight(FNumRows);
+    Bitmap->SetWidth(FNumColumns);
+    Bitmap->SetPixelFormat(pf24bit);
+    // The palette's colours are resolved once instead of once per LED.
+    std::vector<TColor> Resolved;
+    if (FUsePalette) {
+        Resolved.reserve(size_t(FPalette->Count()));
+        for (int K = 0; K < FPalette->Count(); ++K) Resolved.push_back(ColorToRGB(FPalette->GetItem(K)->Value()));
+    }
+    const TColor Disabled = ColorToRGB(FDisabledColor);
+    for (int R = 0; R < FNumRows; ++R) {
+        uint8_t* Line = Bitmap->ScanLine(R);
+        const int32_t* States = FStates.data() + size_t(R) * size_t(FNumColumns);
+        for (int C = 0; C < FNumColumns; ++C, Line += 3) {
+            TColor Color = States[C];
+            if (FUsePalette) Color = (Color >= 0 && size_t(Color) < Resolved.size()) ? Resolved[size_t(Color)] : Disabled;
+            Line[0] = GetBValue(Color);
+            Line[1] = GetGValue(Color);
+            Line[2] = GetRValue(Color);
+        }
+    }
+}
+
+void TqxLEDArray::LoadFromBitmap(TBitmap* Bitmap) {
+    if (FUsePalette)
+        throw Exception("LoadFromBitmap can only be used with LED arrays not using a Palette\r\nSet UsePalette to false!");
+    if (!Bitmap) throw Exception("Invalid bitmap");
+    if (Bitmap->PixelFormat() != pf24bit) Bitmap->SetPixelFormat(pf24bit);
+    const int Columns = std::min(FNumColumns, Bitmap->Width());
+    const int Rows = std::min(FNumRows, Bitmap->Height());
+    for (int R = 0; R < Rows; ++R) {
+        const uint8_t* Line = Bitmap->ScanLine(R);
+        int32_t* States = FStates.data() + size_t(R) * size_t(FNumColumns);
+        for (int C = 0; C < Columns; ++C, Line += 3) States[C] = RGB(Line[2], Line[1], Line[0]);
+    }
+    InvalidateRect();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Geometry, auto-size and scaling
+
+void TqxLEDArray::UpdateMargin() { FMargin = FBorderWidth + (FBevelType == btNone ? 0 : FBevelWidth); }
+
+void TqxLEDArray::GetUpdateSize(int& AWidth, int& AHeight) {
+    UpdateMargin();
+    // 64-bit arithmetic: LED sizes accept any value, so the sum may leave the int range.
+    AWidth = ClampToInt(2 * int64_t(FMargin) + int64_t(FNumColumns) * FLEDWidth + int64_t(FNumColumns - 1) * FSpacing);
+    AHeight = ClampToInt(2 * int64_t(FMargin) + int64_t(FNumRows) * FLEDHeight + int64_t(FNumRows - 1) * FSpacing);
+}
+
+bool TqxLEDArray::CanAutoSize(int& NewWidth, int& NewHeight) {
+    if (!FSizing) GetUpdateSize(NewWidth, NewHeight);
+    return true;
+}
+
+void TqxLEDArray::UpdateSize() {
+    if (!AutoSize() || (ComponentState() & csLoading)) return;
+    int W = 0, H = 0;
+    FSizing = true;
+    try {
+        GetUpdateSize(W, H);
+        SetWidth(W);
+        SetHeight(H);
+    } catch (...) {
+        FSizing = false;
+        throw;
+    }
+    FSizing = false;
+}
+
+void TqxLEDArray::ChangeScale(int M, int D) {
+    if (!AutoSize()) {
+        TCustomControl::ChangeScale(M, D);
+        return;
+    }
+    // An auto-sized array keeps its natural size: only its position scales.
+    if (M != D) {
+        const TScalingFlags Flags = (ComponentState() & csLoading) ? ScalingFlags() : TScalingFlags(sfLeft | sfTop);
+        const int L = (Flags & sfLeft) ? MulDiv(Left(), M, D) : Left();
+        const int T = (Flags & sfTop) ? MulDiv(Top(), M, D) : Top();
+        SetBounds(L, T, Width(), Height());
+    }
+    SetScalingFlags(0);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Click mapping
+
+void TqxLEDArray::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+    TCustomControl::MouseUp(Button, Shift, X, Y);
+    if (!FOnClick || Button != mbLeft) return;
+    UpdateMargin();
+    if (X < FMargin || Y < FMargin) return;
+    const int64_t PX = int64_t(X) - FMargin;
+    const int64_t PY = int64_t(Y) - FMargin;
+    const int64_t PitchX = int64_t(FLEDWidth) + FSpacing;
+    const int64_t PitchY = int64_t(FLEDHeight) + FSpacing;
+    if (PitchX == 0 || PitchY == 0) return; // no pitch, no LED to hit
+    const int64_t Column = PX / PitchX;
+    const int64_t Row = PY / PitchY;
+    // Strict comparisons: the first pixel right of (or below) an LED still counts as a hit on it.
+    if (PX > Column * PitchX + FLEDWidth || PY > Row * PitchY + FLEDHeight) return;
+    if (Column > std::numeric_limits<int>::max() || Row > std::numeric_limits<int>::max()) return;
+    if (!ValidIndices(int(Column), int(Row))) return;
+    FOnClick(this, int(Column), int(Row));
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Painting
+
+void TqxLEDArray::WMEraseBkgnd(TWMEraseBkgnd& Message) {
+    TCanvas Temporary;
+    Temporary.SetHandle(Message.DC);
+    // The canvas only borrows the message's surface: it lets go of it on every way out.
+    struct Unbind {
+        TCanvas& C;
+        ~Unbind() { C.SetHandle(nullptr); }
+    } Guard{Temporary};
+    const TRect Client = ClientRect();
+    if (FBackgroundBitmap->Empty()) {
+        Temporary.Brush().SetColor(FBackgroundColor);
+        Temporary.FillRect(Client);
+    } else {
+        Temporary.CopyRect(Client, FBackgroundBitmap->Canvas(),
+                           Rect(0, 0, FBackgroundBitmap->Width(), FBackgroundBitmap->Height()));
+    }
+}
+
+void TqxLEDArray::Paint() {
+    TRect Client = ClientRect();
+    if (FBevelType == btRaised)
+        Frame3D(Canvas(), Client, clBtnHighlight, clBtnShadow, FBevelWidth);
+    else if (FBevelType == btLowered)
+        Frame3D(Canvas(), Client, clBtnShadow, clBtnHighlight, FBevelWidth);
+    UpdateMargin();
+    if (FLEDWidth == 1 && FLEDHeight == 1 && FSpacing == 0) {
+        FastBlit();
+        return;
+    }
+    const TPaintProc Painter = ShapePainter();
+    for (int I = 0; I < FNumColumns; ++I)
+        for (int J = 0; J < FNumRows; ++J) (this->*Painter)(I, J);
+}
+
+void TqxLEDArray::FastBlit() {
+    TBitmap Image; // released on every way out
+    SaveToBitmap(&Image);
+    BitBlt(Canvas().RequiredHandle(), FMargin, FMargin, FNumColumns, FNumRows, Image.Canvas().RequiredHandle(), 0,
+           0, SRCCOPY);
+}
+
+TqxLEDArray::TPaintProc TqxLEDArray::ShapePainter() const {
+    switch (FShape) {
+    case stEllipse: return &TqxLEDArray::PaintCircle;
+    case stRoundRect: return &TqxLEDArray::PaintRoundSquare;
+    default: return &TqxLEDArray::PaintSquare;
+    }
+}
+
+TRect TqxLEDArray::LEDRect(int I, int J) const {
+    const int64_t X = int64_t(I) * (int64_t(FLEDWidth) + FSpacing) + FMargin;
+    const int64_t Y = int64_t(J) * (int64_t(FLEDHeight) + FSpacing) + FMargin;
+    return {ClampToInt(X), ClampToInt(Y), ClampToInt(X + FLEDWidth), ClampToInt(Y + FLEDHeight)};
+}
+
+void TqxLEDArray::PaintCircle(int I, int J) { PaintLED(I, J, fgEllipse); }
+void TqxLEDArray::PaintSquare(int I, int J) { PaintLED(I, J, fgRectangle); }
+void TqxLEDArray::PaintRoundSquare(int I, int J) { PaintLED(I, J, fgRoundRect); }
+
+void TqxLEDArray::PaintLED(int I, int J, int Figure) {
+    const TRect R = LEDRect(I, J);
+    const int X = R.Left, Y = R.Top;
+    const int W = FLEDWidth, H = FLEDHeight;
+    TCanvas& C = Canvas();
+    const TColor Color = GetColor(I, J);
+    C.Brush().SetColor(Color);
+    // A disabled LED is recognised by the stored value, not by its RGB conversion.
+    const bool Disabled = Color == FDisabledColor;
+    C.Pen().SetColor(Disabled ? clGray : FOutlineColor);
+    if (W <= 4 || H <= 4) C.Pen().SetColor(Color); // too small for a visible outline
+    if (W == 1 && H == 1) {
+        C.FillRect(R);
+    } else {
+        switch (Figure) {
+        case fgEllipse: C.Ellipse(R.Left, R.Top, R.Right, R.Bottom); break;
+        case fgRoundRect: C.RoundRect(R.Left, R.Top, R.Right, R.Bottom, W / 2, H / 2); break;
+        default: C.Rectangle(R); break;
+        }
+    }
+    if (!FShowHighlight || Disabled || W <= 6) return;
+    // Highlight pixels depend on the painter and the width alone; the left one is set first.
+    const bool Wide = W >= 9;
+    switch (Figure) {
+    case fgEllipse:
+        C.SetPixels(X + W / 3, Y + H / 3, clWhite);
+        if (Wide) C.SetPixels(X + W / 3 + 1, Y + H / 3, clWhite);
+        break;
+    case fgRoundRect:
+        if (Wide) {
+            C.SetPixels(X + W / 3 - 1, Y + H / 3 - 1, clWhite);
+            C.SetPixels(X + W / 3, Y + H / 3 - 1, clWhite);
+        } else {
+            C.SetPixels(X + W / 3, Y + H / 3, clWhite);
+        }
+        break;
+    default:
+        C.SetPixels(X + 2, Y + 2, clWhite);
+        if (Wide) C.SetPixels(X + 3, Y + 2, clWhite);
+        break;
+    }
+}

@@ -1,0 +1,250 @@
+// TqxLEDArray: a grid of simulated LEDs (ellipses, rectangles or rounded rectangles) inside an
+// optional bevel, a border and a plain or bitmap background.
+//
+// Every LED holds a signed 32-bit state: with UsePalette on, an index into the control's own palette;
+// with it off, an RGB TColor used as it is. States are kept row-major: column I, row J is element
+// I + J * NumColumns.
+//
+// Section index
+//   1. Enumerations and the palette (TqxColor, TqxPalette)
+//   2. The control: properties (with defaults and ranges), state operations, geometry, painting
+//
+// Repaint requests. Operations never draw at once (except SetState outside an update bracket, which
+// draws its one LED): they ask either for a full repaint (background, bevel and LEDs; Invalidate) or
+// for an LED repaint (bevel and LEDs over what is on the screen; InvalidateRect).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "vcl/Bitmap.h"
+#include "vcl/Canvas.h"
+#include "vcl/Classes.h"
+#include "vcl/Controls.h"
+
+// ---------------------------------------------------------------------------------------------------
+// 1. Enumerations and the palette
+
+enum TqxBevelType : uint8_t { btLowered = 0, btNone = 1, btRaised = 2 };
+enum TqxShapeType : uint8_t { stEllipse = 0, stRectangle = 1, stRoundRect = 2 };
+
+extern const vcl::TTypeInfo TqxBevelTypeInfo;
+extern const vcl::TTypeInfo TqxShapeTypeInfo;
+
+class TqxLEDArray;
+
+// One palette entry. Value has no declared default, so a form description always stores it.
+class TqxColor : public vcl::TCollectionItem {
+public:
+    static const vcl::TClassInfo& StaticClassInfo();
+    const vcl::TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
+
+    explicit TqxColor(vcl::TCollection* ACollection) : vcl::TCollectionItem(ACollection) {}
+
+    [[nodiscard]] vcl::TColor Value() const { return FValue; }
+    // Equal value: nothing. Otherwise store and report the change (the palette's Update with this entry).
+    void SetValue(vcl::TColor AValue);
+    void Assign(const vcl::TPersistent* Source) override;
+
+private:
+    vcl::TColor FValue = vcl::clBlack;
+};
+
+// The palette of one control: entries 0 .. Count-1, the entry's number being the state that selects
+// it. Every change makes the owning control repaint in full.
+class TqxPalette : public vcl::TCollection {
+public:
+    static const vcl::TClassInfo& StaticClassInfo();
+    const vcl::TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
+
+    explicit TqxPalette(TqxLEDArray* AOwner);
+
+    // Index outside 0 .. Count-1: Exception "Invalid palette index".
+    [[nodiscard]] TqxColor* GetItem(int Index) const;
+    [[nodiscard]] TqxColor* Items(int Index) const { return GetItem(Index); }
+    // Copies Entry's Value into entry Index (as setting that entry's Value does).
+    void SetItem(int Index, const TqxColor* Entry);
+    TqxColor* Add() { return static_cast<TqxColor*>(vcl::TCollection::Add()); }
+
+    [[nodiscard]] vcl::TPersistent* GetOwner() const override;
+
+protected:
+    void Update(vcl::TCollectionItem* Item) override;
+
+private:
+    TqxLEDArray* FOwner;
+};
+
+// ---------------------------------------------------------------------------------------------------
+// 2. The control
+
+class TqxLEDArray : public vcl::TCustomControl {
+public:
+    using TPaintProc = void (TqxLEDArray::*)(int I, int J);
+
+    static const vcl::TClassInfo& StaticClassInfo();
+    const vcl::TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
+
+    explicit TqxLEDArray(vcl::TComponent* AOwner);
+    ~TqxLEDArray() override;
+
+    void Loaded() override;
+
+    // --- Published properties. Setters: equal -> nothing; out of range -> ignored; else store, then
+    // re-layout (UpdateSize) and the repaint request the property needs.
+
+    // Background picture, stretched over the client area; empty (default) -> BackgroundColor. Copied.
+    [[nodiscard]] vcl::TBitmap* BackgroundBitmap() const { return FBackgroundBitmap.get(); }
+    void SetBackgroundBitmap(const vcl::TBitmap* Value);
+    // Default clBtnFace.
+    [[nodiscard]] vcl::TColor BackgroundColor() const { return FBackgroundColor; }
+    void SetBackgroundColor(vcl::TColor Value);
+    // Default btLowered.
+    [[nodiscard]] TqxBevelType BevelType() const { return FBevelType; }
+    void SetBevelType(TqxBevelType Value);
+    // Default 1; values <= 0 are ignored.
+    [[nodiscard]] int BevelWidth() const { return FBevelWidth; }
+    void SetBevelWidth(int Value);
+    // Gap between bevel and LEDs; default 3; any value.
+    [[nodiscard]] int BorderWidth() const { return FBorderWidth; }
+    void SetBorderWidth(int Value);
+    // Colour of LEDs whose palette index is out of range; default clBtnFace.
+    [[nodiscard]] vcl::TColor DisabledColor() const { return FDisabledColor; }
+    void SetDisabledColor(vcl::TColor Value);
+    // Default 8; any value.
+    [[nodiscard]] int LEDHeight() const { return FLEDHeight; }
+    void SetLEDHeight(int Value);
+    // Default 8; any value.
+    [[nodiscard]] int LEDWidth() const { return FLEDWidth; }
+    void SetLEDWidth(int Value);
+    // Default 4; values <= 0 are ignored. Existing states keep their column and row.
+    [[nodiscard]] int NumColumns() const { return FNumColumns; }
+    void SetNumColumns(int Value);
+    // Default 4; values <= 0 are ignored.
+    [[nodiscard]] int NumRows() const { return FNumRows; }
+    void SetNumRows(int Value);
+    // Left-button release over an LED: (Sender, column, row). Empty by default.
+    [[nodiscard]] const vcl::TClickEvent& OnClick() const { return FOnClick; }
+    void SetOnClick(vcl::TClickEvent Value) { FOnClick = std::move(Value); }
+    // Default clBlack.
+    [[nodiscard]] vcl::TColor OutlineColor() const { return FOutlineColor; }
+    void SetOutlineColor(vcl::TColor Value);
+    // The owned palette; the setter copies the given palette's entries.
+    [[nodiscard]] TqxPalette* Palette() const { return FPalette.get(); }
+    void SetPalette(const TqxPalette* Value);
+    // Default stRectangle.
+    [[nodiscard]] TqxShapeType Shape() const { return FShape; }
+    void SetShape(TqxShapeType Value);
+    // White highlight pixels; default true.
+    [[nodiscard]] bool ShowHighlight() const { return FShowHighlight; }
+    void SetShowHighlight(bool Value);
+    // Gap between neighbouring LEDs; default 2; negative values are ignored.
+    [[nodiscard]] int Spacing() const { return FSpacing; }
+    void SetSpacing(int Value);
+    // States are palette indices (true) or RGB colours (false, default). Changing it zeroes every state.
+    [[nodiscard]] bool UsePalette() const { return FUsePalette; }
+    void SetUsePalette(bool Value);
+
+    // --- State operations
+
+    // Opens the update bracket (a flag, not a counter): SetState neither checks nor draws inside it.
+    void BeginUpdate() { FUpdating = true; }
+    // Closes the bracket however often it was opened, and asks for one LED repaint.
+    void EndUpdate();
+    [[nodiscard]] bool Updating() const { return FUpdating; }
+    [[nodiscard]] bool ValidIndices(int I, int J) const {
+        return I >= 0 && I < FNumColumns && J >= 0 && J < FNumRows;
+    }
+    // Outside a bracket, invalid indices raise Exception "TqxLEDArray: Invalid indices". Inside one
+    // no check runs; indices outside the grid then read 0 and write nothing.
+    [[nodiscard]] int GetState(int I, int J) const;
+    // Stores the state; outside a bracket also draws that LED at once.
+    void SetState(int I, int J, int Value);
+    // The LED's colour: the state itself without palette; with it the entry's RGB, or the RGB of
+    // DisabledColor for a state outside the palette.
+    [[nodiscard]] vcl::TColor GetColor(int I, int J) const;
+    // Random states (palette indices, or colours 0 .. 0xFFFFFE), re-seeding from the clock; LED repaint.
+    void Randomize();
+    // Rotates the grid by DX columns and DY rows with wrap-around: positive DX moves the picture left,
+    // positive DY moves it up. LED repaint, also when nothing moved.
+    void Scroll(int DX, int DY);
+
+    // --- Bitmap exchange (24-bit, one pixel per LED, scan line 0 = row 0)
+
+    // No bitmap: Exception "Invalid bitmap".
+    void SaveToBitmap(vcl::TBitmap* Bitmap) const;
+    // With UsePalette on: Exception (two lines). Converts the caller's bitmap to pf24bit in place and
+    // takes its top-left block; LED repaint. No bitmap: Exception "Invalid bitmap".
+    void LoadFromBitmap(vcl::TBitmap* Bitmap);
+
+    // --- Geometry
+
+    [[nodiscard]] int Margin() const { return FMargin; }
+    // Recomputes the margin: BorderWidth, plus BevelWidth unless the bevel type is btNone.
+    void UpdateMargin();
+    // The natural size: the bevel, the border and the LEDs with spacing between them (none after the
+    // last). Clamped to the int range.
+    void GetUpdateSize(int& AWidth, int& AHeight);
+    // Applies the natural size when AutoSize is on and the control is not being loaded.
+    void UpdateSize();
+
+    // --- Scaling
+
+    void ChangeScale(int M, int D) override;
+
+    // --- Painting (the painters are public so tests and benchmarks can drive them directly)
+    void PaintCircle(int I, int J);
+    void PaintSquare(int I, int J);
+    void PaintRoundSquare(int I, int J);
+    [[nodiscard]] TPaintProc ShapePainter() const;
+
+protected:
+    bool CanAutoSize(int& NewWidth, int& NewHeight) override;
+    void Paint() override;
+    void MouseUp(vcl::TMouseButton Button, vcl::TShiftState Shift, int X, int Y) override;
+    void WMEraseBkgnd(vcl::TWMEraseBkgnd& Message) override;
+
+private:
+    friend class TqxPalette;
+    // Called by the palette whenever it changes: new random states in the designer, full repaint.
+    void LEDPaletteChanged();
+    void RandomizeDesign();
+    // Rebuilds the grid for new counts, keeping the top-left block.
+    void ReAllocate(int OldColumns, int OldRows);
+    // The LED repaint: the whole client area, without erasing; creates the window if needed.
+    void InvalidateRect();
+    void FastBlit();
+    // Outline, fill and highlight shared by the three painters.
+    void PaintLED(int I, int J, int ShapeKind);
+    [[nodiscard]] vcl::TRect LEDRect(int I, int J) const;
+    // The sub-objects a form description streams by their own properties.
+    vcl::TPersistent* BackgroundBitmapObject();
+    vcl::TPersistent* PaletteObject();
+
+    std::unique_ptr<vcl::TBitmap> FBackgroundBitmap;
+    vcl::TColor FBackgroundColor;
+    TqxBevelType FBevelType;
+    int FBevelWidth;
+    int FBorderWidth;
+    vcl::TColor FDisabledColor;
+    int FLEDHeight;
+    int FLEDWidth;
+    int FNumColumns;
+    int FNumRows;
+    vcl::TClickEvent FOnClick;
+    vcl::TColor FOutlineColor;
+    std::unique_ptr<TqxPalette> FPalette;
+    TqxShapeType FShape;
+    bool FShowHighlight;
+    int FSpacing;
+    bool FUsePalette;
+    int FMargin = 0;
+    bool FSizing;
+    bool FUpdating;
+    std::vector<int32_t> FStates;
+    std::vector<int32_t> FScratch;
+};
+
+// Adds TqxLEDArray to the form designer's component palette.
+void Register();

@@ -1,0 +1,340 @@
+#include "vcl/Controls.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "vcl/SysUtils.h"
+
+namespace vcl {
+
+const TTypeInfo AnchorsTypeInfo{"TAnchors", {"akLeft", "akTop", "akRight", "akBottom"}};
+
+// ---------------------------------------------------------------------------------------------------
+// Windows
+
+int SurfaceExtent(int Length) { return std::clamp(Length, 0, MaxWindowSurfaceDimension); }
+
+bool InvalidateRect(HWND Window, const TRect* Rect, bool Erase) {
+    (void)Rect; // a cycle always repaints the whole client area
+    if (!Window) return false;
+    const TPaintRequest Asked = Erase ? TPaintRequest::PaintErase : TPaintRequest::Paint;
+    if (Asked > Window->Pending) Window->Pending = Asked;
+    if (Window->Peer) Window->Peer->ScheduleRepaint();
+    return true;
+}
+
+namespace {
+TGuiExceptionHandler& GuiExceptionHandler() {
+    static TGuiExceptionHandler Handler;
+    return Handler;
+}
+} // namespace
+
+void SetGuiExceptionHandler(TGuiExceptionHandler Handler) { GuiExceptionHandler() = std::move(Handler); }
+
+void HandleGuiException(const std::exception& E) {
+    if (GuiExceptionHandler())
+        GuiExceptionHandler()(E);
+    else
+        std::fprintf(stderr, "%s\n", E.what());
+}
+
+void GuardedCall(const std::function<void()>& Action) {
+    try {
+        Action();
+    } catch (const std::exception& E) {
+        HandleGuiException(E);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// TControl
+
+const TClassInfo& TControl::StaticClassInfo() {
+    static const TClassInfo Info = [] {
+        TClassInfo I{"TControl", &TComponent::StaticClassInfo(), nullptr, {}, {}};
+        // Position and size have no default: a form description always stores them.
+        I.Properties = {
+            OrdProp("Left", TPropKind::Integer, &TControl::Left, &TControl::SetLeft, std::nullopt),
+            OrdProp("Top", TPropKind::Integer, &TControl::Top, &TControl::SetTop, std::nullopt),
+            OrdProp("Width", TPropKind::Integer, &TControl::Width, &TControl::SetWidth, std::nullopt),
+            OrdProp("Height", TPropKind::Integer, &TControl::Height, &TControl::SetHeight, std::nullopt),
+        };
+        return I;
+    }();
+    return Info;
+}
+
+TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {}
+
+TControl::~TControl() {
+    if (FParent) FParent->RemoveControl(this);
+}
+
+void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+    if (FAutoSize && AutoSizeApplies()) {
+        int W = AWidth, H = AHeight;
+        if (CanAutoSize(W, H)) {
+            AWidth = W;
+            AHeight = H;
+        }
+    }
+    if ((ComponentState() & csLoading)) {
+        // Remember which coordinates the form description stored, for scaling after loading.
+        if (ALeft != FLeft) FScalingFlags |= sfLeft;
+        if (ATop != FTop) FScalingFlags |= sfTop;
+        if (AWidth != FWidth) FScalingFlags |= sfWidth;
+        if (AHeight != FHeight) FScalingFlags |= sfHeight;
+    }
+    if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight) return;
+    const bool SizeChanged = AWidth != FWidth || AHeight != FHeight;
+    const TRect Old = BoundsRect();
+    FLeft = ALeft;
+    FTop = ATop;
+    FWidth = AWidth;
+    FHeight = AHeight;
+    try {
+        BoundsChanged(SizeChanged);
+    } catch (...) {
+        // A size the window cannot take (its surface would be too large) leaves the old bounds.
+        FLeft = Old.Left;
+        FTop = Old.Top;
+        FWidth = Old.Width();
+        FHeight = Old.Height();
+        throw;
+    }
+}
+
+void TControl::SetParent(TWinControl* Value) {
+    if (Value == FParent) return;
+    for (TWinControl* P = Value; P; P = P->Parent())
+        if (P == this) throw Exception("Cannot make a control its own parent");
+    if (FParent) FParent->RemoveControl(this);
+    if (Value) Value->InsertControl(this);
+}
+
+TComponent* TControl::GetParentComponent() const { return FParent; }
+
+void TControl::SetParentComponent(TComponent* Value) {
+    auto* Parent = dynamic_cast<TWinControl*>(Value);
+    if (Value && !Parent) throw Exception(Value->Name() + " cannot contain controls");
+    SetParent(Parent);
+}
+
+void TControl::SetVisible(bool Value) {
+    if (Value == FVisible) return;
+    FVisible = Value;
+    VisibleChanged();
+}
+
+void TControl::SetEnabled(bool Value) {
+    if (Value == FEnabled) return;
+    FEnabled = Value;
+    EnabledChanged();
+}
+
+void TControl::SetAutoSize(bool Value) {
+    if (Value == FAutoSize) return;
+    FAutoSize = Value;
+    // Switching it on asks for the natural size at once when the query applies.
+    if (Value && !(ComponentState() & csLoading)) SetBounds(FLeft, FTop, FWidth, FHeight);
+}
+
+bool TControl::CanAutoSize(int&, int&) { return true; }
+
+void TControl::ChangeScale(int M, int D) {
+    if (M != D) {
+        const TScalingFlags Flags = (ComponentState() & csLoading) ? FScalingFlags : TScalingFlags(sfLeft | sfTop | sfWidth | sfHeight);
+        const int L = (Flags & sfLeft) ? MulDiv(FLeft, M, D) : FLeft;
+        const int T = (Flags & sfTop) ? MulDiv(FTop, M, D) : FTop;
+        const int W = (Flags & sfWidth) ? MulDiv(FWidth, M, D) : FWidth;
+        const int H = (Flags & sfHeight) ? MulDiv(FHeight, M, D) : FHeight;
+        SetBounds(L, T, W, H);
+    }
+    FScalingFlags = 0;
+}
+
+void TControl::Invalidate() {}
+
+void TControl::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+    if (FOnMouseDown) FOnMouseDown(this, Button, Shift, X, Y);
+}
+
+void TControl::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+    if (FOnMouseUp) FOnMouseUp(this, Button, Shift, X, Y);
+}
+
+void TControl::MouseMove(TShiftState Shift, int X, int Y) {
+    if (FOnMouseMove) FOnMouseMove(this, Shift, X, Y);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// TWinControl
+
+const TClassInfo& TWinControl::StaticClassInfo() {
+    static const TClassInfo Info{"TWinControl", &TControl::StaticClassInfo(), nullptr, {}, {}};
+    return Info;
+}
+
+TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
+
+TWinControl::~TWinControl() {
+    // Children go before this window, so no native child outlives its native parent.
+    while (!FControls.empty()) delete FControls.back();
+    DestroyWnd();
+}
+
+HWND TWinControl::Handle() {
+    if (FWindow) return FWindow.get();
+    if (!Parent() && !IsTopLevelWindow())
+        throw Exception(FormatMessage("Control '%s' has no parent window", {Name()}));
+    // The parent chain's windows first; creating the parent's window may create this one too.
+    if (Parent()) Parent()->HandleNeeded();
+    if (!FWindow) CreateWnd();
+    return FWindow.get();
+}
+
+void TWinControl::CreateWnd() {
+    FWindow = std::make_unique<TWindow>();
+    FWindow->Control = this;
+    FWindow->SelfPainted = OwnsSurface();
+    if (OwnsSurface()) {
+        FWindow->Surface.SetPixelFormat(pf32bit);
+        FWindow->Surface.SetSize(SurfaceExtent(Width()), SurfaceExtent(Height()));
+    }
+    FWindow->Pending = TPaintRequest::PaintErase; // a new window is invalid as a whole
+    FWindow->Peer = CreatePeer();
+    if (FWindow->Peer) {
+        FWindow->Peer->SetBounds(BoundsRect());
+        FWindow->Peer->SetEnabled(Enabled());
+        FWindow->Peer->SetVisible(Visible());
+        FWindow->Peer->ScheduleRepaint();
+    }
+    for (TControl* Child : FControls)
+        if (auto* Win = dynamic_cast<TWinControl*>(Child); Win && !(Win->ComponentState() & csLoading))
+            Win->HandleNeeded();
+    // A window created outside loading asks for its size again, so auto-size takes effect.
+    if (AutoSize() && !(ComponentState() & csLoading)) SetBounds(Left(), Top(), Width(), Height());
+}
+
+std::unique_ptr<TWindowPeer> TWinControl::CreatePeer() { return CreateDefaultWindowPeer(*this); }
+
+void TWinControl::DestroyWnd() {
+    if (!FWindow) return;
+    for (TControl* Child : FControls)
+        if (auto* Win = dynamic_cast<TWinControl*>(Child)) Win->DestroyWnd();
+    WindowDestroying();
+    FWindow.reset();
+}
+
+void TWinControl::Update() {
+    if (!FWindow || FWindow->Pending == TPaintRequest::None) return;
+    const bool Erase = FWindow->Pending == TPaintRequest::PaintErase;
+    FWindow->Pending = TPaintRequest::None;
+    if (OwnsSurface()) {
+        HDC DC = &FWindow->Surface;
+        if (Erase) {
+            TWMEraseBkgnd Message{DC, 0};
+            WMEraseBkgnd(Message);
+        }
+        PaintWindow(DC);
+    }
+    if (FWindow->Peer) FWindow->Peer->Present(ClientRect());
+}
+
+void TWinControl::PaintHandler() { Update(); }
+
+void TWinControl::PresentSurface(const TRect& Rect) {
+    if (FWindow && FWindow->Peer) FWindow->Peer->Present(Rect);
+}
+
+void TWinControl::Invalidate() {
+    if (FWindow) InvalidateRect(FWindow.get(), nullptr, !(FControlStyle & csOpaque));
+}
+
+void TWinControl::GetChildren(const std::function<void(TComponent*)>& Proc, const TComponent* Root) const {
+    for (TControl* C : FControls)
+        if (C->Owner() == Root) Proc(C);
+    TComponent::GetChildren(Proc, Root);
+}
+
+void TWinControl::ChangeScale(int M, int D) {
+    if (M != D)
+        for (TControl* C : FControls) C->ChangeScale(M, D);
+    TControl::ChangeScale(M, D);
+}
+
+void TWinControl::BoundsChanged(bool SizeChanged) {
+    if (!FWindow) return;
+    if (SizeChanged && OwnsSurface()) {
+        FWindow->Surface.SetSize(SurfaceExtent(Width()), SurfaceExtent(Height()));
+        // A window that changes size is repainted as a whole, background included.
+        InvalidateRect(FWindow.get(), nullptr, true);
+    }
+    if (FWindow->Peer) FWindow->Peer->SetBounds(BoundsRect());
+}
+
+void TWinControl::VisibleChanged() {
+    if (FWindow && FWindow->Peer) FWindow->Peer->SetVisible(Visible());
+}
+
+void TWinControl::EnabledChanged() {
+    if (FWindow && FWindow->Peer) FWindow->Peer->SetEnabled(Enabled());
+}
+
+void TWinControl::InsertControl(TControl* Control) {
+    FControls.push_back(Control);
+    Control->FParent = this;
+    auto* Win = dynamic_cast<TWinControl*>(Control);
+    if (Win && FWindow && !(Win->ComponentState() & csLoading)) Win->HandleNeeded();
+}
+
+void TWinControl::RemoveControl(TControl* Control) {
+    if (auto* Win = dynamic_cast<TWinControl*>(Control)) Win->DestroyWnd();
+    auto It = std::find(FControls.begin(), FControls.end(), Control);
+    if (It != FControls.end()) FControls.erase(It);
+    Control->FParent = nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// TCustomControl
+
+void TControlCanvas::CreateHandle() { SetHandle(&FControl.Handle()->Surface); }
+
+const TClassInfo& TCustomControl::StaticClassInfo() {
+    static const TClassInfo Info{"TCustomControl", &TWinControl::StaticClassInfo(), nullptr, {}, {}};
+    return Info;
+}
+
+TCustomControl::TCustomControl(TComponent* AOwner)
+    : TWinControl(AOwner), FCanvas(std::make_unique<TControlCanvas>(*this)) {}
+
+TCustomControl::~TCustomControl() = default;
+
+void TCustomControl::SetColor(TColor Value) {
+    if (Value == FColor) return;
+    FColor = Value;
+    Invalidate();
+}
+
+void TCustomControl::WMEraseBkgnd(TWMEraseBkgnd& Message) {
+    TCanvas Temp;
+    Temp.SetHandle(Message.DC);
+    Temp.Brush().SetColor(FColor);
+    Temp.FillRect(ClientRect());
+}
+
+void TCustomControl::PaintWindow(HDC DC) {
+    FCanvas->SetHandle(DC);
+    try {
+        Paint();
+    } catch (...) {
+        FCanvas->SetHandle(nullptr);
+        throw;
+    }
+    FCanvas->SetHandle(nullptr);
+}
+
+void TCustomControl::WindowDestroying() { FCanvas->SetHandle(nullptr); }
+
+} // namespace vcl

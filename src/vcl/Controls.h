@@ -1,0 +1,340 @@
+// Controls and windows: TControl, TWinControl, TCustomControl and the paint cycle.
+//
+// Section index
+//   1. Windows, repaint requests and the window peer (the Qt side)
+//   2. TControl: bounds, parent, visibility, auto-size, scaling, mouse
+//   3. TWinControl: windows on demand, the paint cycle, children
+//   4. TCustomControl and its canvas
+//
+// A window (HWND) is a TWindow: a persistent 32-bit pixel surface (what the screen shows of the
+// control) and the pending repaint request. Requests never draw; Update() runs the pending cycle at
+// once: the erase-background message when any merged request asked for erasing, then Paint, both
+// into the surface. The windowing side (src/vcl/qt) only presents surfaces and forwards input.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "vcl/Bitmap.h"
+#include "vcl/Canvas.h"
+#include "vcl/Classes.h"
+#include "vcl/Types.h"
+
+namespace vcl {
+
+class TWinControl;
+
+// ---------------------------------------------------------------------------------------------------
+// 1. Windows
+
+enum class TPaintRequest : uint8_t { None, Paint, PaintErase };
+
+// The windowing system's side of a window. Plain interface so that everything above it stays free of
+// Qt; src/vcl/qt implements it. A null peer (no QApplication) keeps windows purely in memory.
+class TWindowPeer {
+public:
+    virtual ~TWindowPeer() = default;
+    virtual void SetBounds(const TRect& Bounds) = 0;
+    virtual void SetVisible(bool Visible) = 0;
+    // Ask for a paint event later (a repaint request is pending).
+    virtual void ScheduleRepaint() = 0;
+    // Show the surface's pixels of Rect (drawn outside a paint cycle).
+    virtual void Present(const TRect& Rect) = 0;
+    // The native container that child windows are placed into (a QWidget*), or nullptr.
+    [[nodiscard]] virtual void* NativeContainer() const = 0;
+    virtual void SetEnabled(bool) {}
+    virtual void SetCaption(const std::string&) {}
+};
+
+struct TWindow {
+    TWinControl* Control = nullptr;
+    bool SelfPainted = false; // the control paints itself into Surface (custom controls)
+    TBitmap Surface; // pf32bit, the control's client size (only for controls that paint themselves)
+    TPaintRequest Pending = TPaintRequest::None;
+    std::unique_ptr<TWindowPeer> Peer;
+};
+using HWND = TWindow*;
+
+// A window's surface never exceeds this many pixels in either direction; a larger control shows its
+// top-left part. This keeps an absurd size request from exhausting memory.
+constexpr int MaxWindowSurfaceDimension = 8192;
+int SurfaceExtent(int Length); // Length clamped to 0 .. MaxWindowSurfaceDimension
+
+// Marks the window for repainting; Erase asks for the erase-background message first. Requests merge:
+// one pending erase makes the whole next cycle erase. Rect may be nullptr (whole window); the cycle
+// always repaints the whole client area. Returns false for a null window.
+bool InvalidateRect(HWND Window, const TRect* Rect, bool Erase);
+
+// Every entry from the windowing system into our code (paint, input, timers, buttons) hands an
+// escaping exception to this handler instead of letting it cross the native event loop. The
+// application installs its exception display here; the default writes the message to stderr.
+using TGuiExceptionHandler = std::function<void(const std::exception& E)>;
+void SetGuiExceptionHandler(TGuiExceptionHandler Handler);
+void HandleGuiException(const std::exception& E);
+// Runs Action, handing any std::exception to HandleGuiException.
+void GuardedCall(const std::function<void()>& Action);
+
+// The erase-background message: DC is the surface of this paint; the result is ignored.
+struct TWMEraseBkgnd {
+    HDC DC = nullptr;
+    int32_t Result = 0;
+};
+
+// ---------------------------------------------------------------------------------------------------
+// 2. TControl
+
+enum TControlStyleFlag : uint32_t {
+    csAcceptsControls = 1 << 0,
+    csCaptureMouse = 1 << 1,
+    csClickEvents = 1 << 2,
+    csOpaque = 1 << 3,
+    csDoubleClicks = 1 << 4,
+    csSetCaption = 1 << 5,
+};
+using TControlStyle = uint32_t;
+
+enum TScalingFlag : uint8_t { sfLeft = 1 << 0, sfTop = 1 << 1, sfWidth = 1 << 2, sfHeight = 1 << 3, sfFont = 1 << 4 };
+using TScalingFlags = uint8_t;
+
+enum TAnchorKind : uint8_t { akLeft = 1, akTop = 2, akRight = 4, akBottom = 8 };
+using TAnchors = uint8_t;
+
+extern const TTypeInfo AnchorsTypeInfo;
+
+class TControl : public TComponent {
+public:
+    static const TClassInfo& StaticClassInfo();
+    const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
+
+    explicit TControl(TComponent* AOwner);
+    ~TControl() override;
+
+    [[nodiscard]] int Left() const { return FLeft; }
+    [[nodiscard]] int Top() const { return FTop; }
+    [[nodiscard]] int Width() const { return FWidth; }
+    [[nodiscard]] int Height() const { return FHeight; }
+    void SetLeft(int Value) { SetBounds(Value, FTop, FWidth, FHeight); }
+    void SetTop(int Value) { SetBounds(FLeft, Value, FWidth, FHeight); }
+    void SetWidth(int Value) { SetBounds(FLeft, FTop, Value, FHeight); }
+    void SetHeight(int Value) { SetBounds(FLeft, FTop, FWidth, Value); }
+    // Stores what is asked; with a window and AutoSize on, the request first passes CanAutoSize.
+    virtual void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
+    [[nodiscard]] TRect BoundsRect() const { return Bounds(FLeft, FTop, FWidth, FHeight); }
+    [[nodiscard]] virtual TRect ClientRect() const { return {0, 0, FWidth, FHeight}; }
+    [[nodiscard]] int ClientWidth() const { return ClientRect().Width(); }
+    [[nodiscard]] int ClientHeight() const { return ClientRect().Height(); }
+
+    [[nodiscard]] TWinControl* Parent() const { return FParent; }
+    virtual void SetParent(TWinControl* Value);
+    [[nodiscard]] bool Visible() const { return FVisible; }
+    void SetVisible(bool Value);
+    [[nodiscard]] bool Enabled() const { return FEnabled; }
+    void SetEnabled(bool Value);
+    [[nodiscard]] TAnchors Anchors() const { return FAnchors; }
+    void SetAnchors(TAnchors Value) { FAnchors = Value; }
+    [[nodiscard]] const std::string& Hint() const { return FHint; }
+    void SetHint(const std::string& Value) { FHint = Value; }
+    [[nodiscard]] bool ShowHint() const { return FShowHint; }
+    void SetShowHint(bool Value) { FShowHint = Value; }
+    [[nodiscard]] bool ParentShowHint() const { return FParentShowHint; }
+    void SetParentShowHint(bool Value) { FParentShowHint = Value; }
+    [[nodiscard]] TComponent* PopupMenu() const { return FPopupMenu; }
+    void SetPopupMenu(TComponent* Value) { FPopupMenu = Value; }
+
+    [[nodiscard]] TControlStyle ControlStyle() const { return FControlStyle; }
+    void SetControlStyle(TControlStyle Value) { FControlStyle = Value; }
+
+    [[nodiscard]] bool AutoSize() const { return FAutoSize; }
+    virtual void SetAutoSize(bool Value);
+
+    [[nodiscard]] TScalingFlags ScalingFlags() const { return FScalingFlags; }
+    void SetScalingFlags(TScalingFlags Value) { FScalingFlags = Value; }
+    // Scales position and size by M/D (what the form does when its text height differs from the
+    // stored one). Flags come from ScalingFlags while loading, else all; ScalingFlags is then emptied.
+    virtual void ChangeScale(int M, int D);
+
+    // Full repaint of the control (with erasing), when it has a window.
+    virtual void Invalidate();
+
+    [[nodiscard]] const TMouseEvent& OnMouseDown() const { return FOnMouseDown; }
+    void SetOnMouseDown(TMouseEvent Value) { FOnMouseDown = std::move(Value); }
+    [[nodiscard]] const TMouseEvent& OnMouseUp() const { return FOnMouseUp; }
+    void SetOnMouseUp(TMouseEvent Value) { FOnMouseUp = std::move(Value); }
+    [[nodiscard]] const TMouseMoveEvent& OnMouseMove() const { return FOnMouseMove; }
+    void SetOnMouseMove(TMouseMoveEvent Value) { FOnMouseMove = std::move(Value); }
+    void SetOnContextPopup(TContextPopupEvent Value) { FOnContextPopup = std::move(Value); }
+    void SetOnEnter(TNotifyEvent Value) { FOnEnter = std::move(Value); }
+    void SetOnExit(TNotifyEvent Value) { FOnExit = std::move(Value); }
+    void SetOnKeyDown(TKeyEvent Value) { FOnKeyDown = std::move(Value); }
+    void SetOnKeyPress(TKeyPressEvent Value) { FOnKeyPress = std::move(Value); }
+    void SetOnKeyUp(TKeyEvent Value) { FOnKeyUp = std::move(Value); }
+
+    // Entry points for the windowing side: deliver input in client coordinates.
+    void DispatchMouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) { MouseDown(Button, Shift, X, Y); }
+    void DispatchMouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) { MouseUp(Button, Shift, X, Y); }
+    void DispatchMouseMove(TShiftState Shift, int X, int Y) { MouseMove(Shift, X, Y); }
+
+    bool HasParent() const override { return true; }
+    TComponent* GetParentComponent() const override;
+    void SetParentComponent(TComponent* Value) override;
+
+protected:
+    // The auto-size query: may change the proposed size; true means "use it".
+    virtual bool CanAutoSize(int& NewWidth, int& NewHeight);
+    virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
+    virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
+    virtual void MouseMove(TShiftState Shift, int X, int Y);
+    // Whether the auto-size query applies now (a windowed control answers: it has a window).
+    [[nodiscard]] virtual bool AutoSizeApplies() const { return false; }
+    // Called after the stored bounds changed.
+    virtual void BoundsChanged(bool SizeChanged) { (void)SizeChanged; }
+    virtual void VisibleChanged() {}
+    virtual void EnabledChanged() {}
+
+    TControlStyle FControlStyle = csCaptureMouse | csClickEvents | csSetCaption | csDoubleClicks;
+
+private:
+    friend class TWinControl;
+    int FLeft = 0;
+    int FTop = 0;
+    int FWidth = 0;
+    int FHeight = 0;
+    TWinControl* FParent = nullptr;
+    bool FVisible = true;
+    bool FEnabled = true;
+    bool FAutoSize = false;
+    bool FShowHint = false;
+    bool FParentShowHint = true;
+    TAnchors FAnchors = akLeft | akTop;
+    std::string FHint;
+    TComponent* FPopupMenu = nullptr;
+    TScalingFlags FScalingFlags = 0;
+    TMouseEvent FOnMouseDown;
+    TMouseEvent FOnMouseUp;
+    TMouseMoveEvent FOnMouseMove;
+    TContextPopupEvent FOnContextPopup;
+    TNotifyEvent FOnEnter;
+    TNotifyEvent FOnExit;
+    TKeyEvent FOnKeyDown;
+    TKeyPressEvent FOnKeyPress;
+    TKeyEvent FOnKeyUp;
+};
+
+// ---------------------------------------------------------------------------------------------------
+// 3. TWinControl
+
+class TWinControl : public TControl {
+public:
+    static const TClassInfo& StaticClassInfo();
+    const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
+
+    explicit TWinControl(TComponent* AOwner);
+    ~TWinControl() override;
+
+    // The window, created on demand (the parent chain's first). Without a parent window:
+    // Exception "Control '<Name>' has no parent window".
+    HWND Handle();
+    [[nodiscard]] bool HandleAllocated() const { return FWindow != nullptr; }
+    [[nodiscard]] HWND WindowHandle() const { return FWindow.get(); } // nullptr if none; never creates
+    void HandleNeeded() { (void)Handle(); }
+
+    // Runs the pending paint cycle at once (nothing when none is pending or there is no window).
+    void Update();
+    [[nodiscard]] TPaintRequest PendingPaint() const {
+        return FWindow ? FWindow->Pending : TPaintRequest::None;
+    }
+
+    [[nodiscard]] int ControlCount() const { return int(FControls.size()); }
+    [[nodiscard]] TControl* Controls(int Index) const { return FControls.at(size_t(Index)); }
+
+    void Invalidate() override;
+    void GetChildren(const std::function<void(TComponent*)>& Proc, const TComponent* Root) const override;
+    void ChangeScale(int M, int D) override;
+
+    // Called by the windowing side when the window must show itself (a paint event).
+    void PaintHandler();
+
+protected:
+    friend class TControl;
+    // Window creation: allocate the TWindow, ask for a peer, then let the control finish.
+    virtual void CreateWnd();
+    // The windowing side's object for this control. The default is the generic self-painting widget.
+    virtual std::unique_ptr<TWindowPeer> CreatePeer();
+    // Whether this control paints itself into its surface (custom controls do; native widgets don't).
+    [[nodiscard]] virtual bool OwnsSurface() const { return false; }
+    // The paint cycle's two steps. The default erase fills with nothing (native widgets draw themselves).
+    virtual void WMEraseBkgnd(TWMEraseBkgnd& Message) { (void)Message; }
+    virtual void PaintWindow(HDC DC) { (void)DC; }
+    // Presents what was drawn on the surface outside a paint cycle.
+    void PresentSurface(const TRect& Rect);
+    // Top-level windows (forms) need no parent.
+    [[nodiscard]] virtual bool IsTopLevelWindow() const { return false; }
+    // Called just before the window goes (a canvas bound to its surface lets go here).
+    virtual void WindowDestroying() {}
+    bool AutoSizeApplies() const override { return FWindow != nullptr; }
+    void BoundsChanged(bool SizeChanged) override;
+    void VisibleChanged() override;
+    void EnabledChanged() override;
+
+private:
+    void InsertControl(TControl* Control);
+    void RemoveControl(TControl* Control);
+
+protected:
+    void DestroyWnd();
+
+private:
+
+    std::unique_ptr<TWindow> FWindow;
+    std::vector<TControl*> FControls;
+};
+
+// Creates the windowing side's generic peer for a control (src/vcl/qt); nullptr when no GUI runs.
+std::unique_ptr<TWindowPeer> CreateDefaultWindowPeer(TWinControl& Control);
+
+// ---------------------------------------------------------------------------------------------------
+// 4. TCustomControl
+
+class TCustomControl;
+
+// A control's canvas binds itself on demand to the control's window surface.
+class TControlCanvas : public TCanvas {
+public:
+    explicit TControlCanvas(TWinControl& Control) : FControl(Control) {}
+
+protected:
+    void CreateHandle() override;
+
+private:
+    TWinControl& FControl;
+};
+
+class TCustomControl : public TWinControl {
+public:
+    static const TClassInfo& StaticClassInfo();
+    const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
+
+    explicit TCustomControl(TComponent* AOwner);
+    ~TCustomControl() override;
+
+    TCanvas& Canvas() { return *FCanvas; }
+    [[nodiscard]] TColor Color() const { return FColor; }
+    void SetColor(TColor Value);
+
+protected:
+    virtual void Paint() {}
+    bool OwnsSurface() const override { return true; }
+    // The classic default: fill the client area with Color.
+    void WMEraseBkgnd(TWMEraseBkgnd& Message) override;
+    void PaintWindow(HDC DC) override;
+    void WindowDestroying() override;
+
+private:
+    std::unique_ptr<TControlCanvas> FCanvas;
+    TColor FColor = clBtnFace;
+};
+
+} // namespace vcl
