@@ -1,0 +1,42 @@
+// The one image comparison for pixel tests.
+//
+// ImagesEqual compares size, then pixel format, then every pixel's colour. On a difference it names
+// the first differing pixel (x, y, expected, actual) and how many differ, and writes
+// <Name>-expected.png, <Name>-actual.png and <Name>-diff.png (differing pixels red over a faded copy
+// of the expected image) into $LEDARRAY_IMAGE_DIFF_DIR, or /tmp/ledarray-image-diffs when unset.
+//
+//   EXPECT_TRUE(ImagesEqual(Expected, Actual, "ellipse-15x15"));
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "vcl/Bitmap.h"
+
+namespace imagetest {
+
+testing::AssertionResult ImagesEqual(const vcl::TBitmap& Expected, const vcl::TBitmap& Actual,
+                                     const std::string& Name);
+
+// The colours of Area, row by row; pixels outside the bitmap read as -1.
+std::vector<vcl::TColor> ReadColors(const vcl::TBitmap& Bitmap, const vcl::TRect& Area);
+
+// A bitmap drawn as text, one string per row, one character per pixel, coloured through Legend:
+//   MakeBitmap({"..#", ".##"}, {{'.', clWhite}, {'#', clBlack}})
+// A character missing from the legend raises std::invalid_argument.
+std::unique_ptr<vcl::TBitmap> MakeBitmap(const std::vector<std::string>& Rows,
+                                         const std::map<char, vcl::TColor>& Legend,
+                                         vcl::TPixelFormat Format = vcl::pf32bit);
+
+// A bitmap of the given size and format filled with one colour.
+std::unique_ptr<vcl::TBitmap> FilledBitmap(int Width, int Height, vcl::TColor Color,
+                                           vcl::TPixelFormat Format = vcl::pf32bit);
+
+// "clRed", or "$00BBGGRR" for colours without a name; "-1" for the outside marker.
+std::string ColorText(vcl::TColor Color);
+
+} // namespace imagetest
