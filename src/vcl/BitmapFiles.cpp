@@ -1,0 +1,52 @@
+// TBitmap as a file and as form data: LoadFromBytes / SaveToBytes over the BMP codec, and the class
+// description with its "Data" property (layout in GraphicData.h).
+//
+// An empty byte sequence and an empty bitmap correspond to each other, as in the classic library:
+// saving an empty bitmap gives no bytes, and loading no bytes gives an empty bitmap. Everything else
+// must be a BMP file the codec accepts.
+#include "vcl/Bitmap.h"
+#include "vcl/BmpCodec.h"
+#include "vcl/GraphicData.h"
+
+namespace vcl {
+
+void TBitmap::LoadFromBytes(const std::vector<uint8_t>& Bytes) {
+    // Decode into a bitmap of its own, so a file that fails halfway leaves this one as it was; then
+    // take its buffers over (the canvas stays, bound to this bitmap).
+    TBitmap Fresh;
+    if (!Bytes.empty()) DecodeBmp(Bytes, Fresh);
+    FWidth = Fresh.FWidth;
+    FHeight = Fresh.FHeight;
+    FStride = Fresh.FStride;
+    FPixelFormat = Fresh.FPixelFormat;
+    FData = std::move(Fresh.FData);
+    FPalette = std::move(Fresh.FPalette);
+}
+
+std::vector<uint8_t> TBitmap::SaveToBytes() const {
+    if (Empty()) return {};
+    return EncodeBmp(*this);
+}
+
+const TClassInfo& TBitmap::StaticClassInfo() {
+    static const TClassInfo Info = [] {
+        TClassInfo I;
+        I.Name = "TBitmap";
+        I.Parent = &TPersistent::StaticClassInfo();
+        TPropInfo Data;
+        Data.Name = "Data";
+        Data.Kind = TPropKind::Binary;
+        Data.GetBinary = [](const TPersistent& O) {
+            return WriteGraphicData(static_cast<const TBitmap&>(O));
+        };
+        Data.SetBinary = [](TPersistent& O, const std::vector<uint8_t>& Bytes) {
+            ReadGraphicData(static_cast<TBitmap&>(O), Bytes);
+        };
+        Data.Stored = [](const TPersistent& O) { return !static_cast<const TBitmap&>(O).Empty(); };
+        I.DefinedProperties.push_back(std::move(Data));
+        return I;
+    }();
+    return Info;
+}
+
+} // namespace vcl

@@ -1,0 +1,63 @@
+// Streams and files for every graphic class: the bytes go through LoadFromBytes / SaveToBytes.
+#include "vcl/Graphic.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <istream>
+#include <ostream>
+
+#include "vcl/SysUtils.h"
+
+namespace vcl {
+
+std::vector<uint8_t> ReadAllBytes(std::istream& Stream) {
+    std::vector<uint8_t> Bytes;
+    char Chunk[64 * 1024];
+    while (Stream) {
+        Stream.read(Chunk, sizeof Chunk);
+        const auto Got = size_t(Stream.gcount());
+        if (Bytes.size() + Got > MaxGraphicFileBytes)
+            throw Exception("Graphic file is larger than the limit of " +
+                            std::to_string(MaxGraphicFileBytes >> 20) + " MiB");
+        Bytes.insert(Bytes.end(), Chunk, Chunk + Got);
+    }
+    if (Stream.bad()) throw Exception("Cannot read graphic data from the stream");
+    return Bytes;
+}
+
+std::vector<uint8_t> ReadFileBytes(const std::string& FileName) {
+    std::error_code Error;
+    if (std::filesystem::is_directory(FileName, Error))
+        throw Exception("Cannot open file \"" + FileName + "\": it is a directory");
+    std::ifstream File(FileName, std::ios::binary);
+    if (!File) throw Exception("Cannot open file \"" + FileName + "\": " + std::strerror(errno));
+    try {
+        return ReadAllBytes(File);
+    } catch (const Exception& E) {
+        throw Exception(E.Message() + " (file \"" + FileName + "\")");
+    }
+}
+
+void TGraphic::LoadFromStream(std::istream& Stream) { LoadFromBytes(ReadAllBytes(Stream)); }
+
+void TGraphic::SaveToStream(std::ostream& Stream) const {
+    const std::vector<uint8_t> Bytes = SaveToBytes();
+    Stream.write(reinterpret_cast<const char*>(Bytes.data()), std::streamsize(Bytes.size()));
+    if (!Stream) throw Exception("Cannot write graphic data to the stream");
+}
+
+void TGraphic::LoadFromFile(const std::string& FileName) { LoadFromBytes(ReadFileBytes(FileName)); }
+
+void TGraphic::SaveToFile(const std::string& FileName) const {
+    // Encode first: a graphic that cannot be written leaves an existing file untouched.
+    const std::vector<uint8_t> Bytes = SaveToBytes();
+    std::ofstream File(FileName, std::ios::binary | std::ios::trunc);
+    if (!File) throw Exception("Cannot create file \"" + FileName + "\": " + std::strerror(errno));
+    File.write(reinterpret_cast<const char*>(Bytes.data()), std::streamsize(Bytes.size()));
+    File.close();
+    if (!File) throw Exception("Cannot write file \"" + FileName + "\"");
+}
+
+} // namespace vcl

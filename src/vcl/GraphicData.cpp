@@ -1,0 +1,61 @@
+#include "vcl/GraphicData.h"
+
+#include <strings.h>
+
+#include "vcl/Bitmap.h"
+#include "vcl/Icon.h"
+#include "vcl/SysUtils.h"
+
+namespace vcl {
+
+namespace {
+
+constexpr size_t LengthFieldSize = 4;
+
+uint32_t ReadLength(std::span<const uint8_t> Data) {
+    return uint32_t(Data[0]) | uint32_t(Data[1]) << 8 | uint32_t(Data[2]) << 16 | uint32_t(Data[3]) << 24;
+}
+
+void ReadBitmapData(TBitmap& Bitmap, std::span<const uint8_t> Data) {
+    if (Data.size() < LengthFieldSize)
+        throw Exception("Bitmap data: " + std::to_string(Data.size()) +
+                        " bytes are too short for the length field");
+    const uint64_t Length = ReadLength(Data);
+    const uint64_t Following = Data.size() - LengthFieldSize;
+    if (Length != Following)
+        throw Exception("Bitmap data: the length field says " + std::to_string(Length) + " bytes but " +
+                        std::to_string(Following) + " follow");
+    Bitmap.LoadFromBytes(std::vector<uint8_t>(Data.begin() + LengthFieldSize, Data.end()));
+}
+
+std::vector<uint8_t> WriteBitmapData(const TBitmap& Bitmap) {
+    const std::vector<uint8_t> File = Bitmap.SaveToBytes();
+    const auto Length = uint32_t(File.size());
+    std::vector<uint8_t> Data = {uint8_t(Length), uint8_t(Length >> 8), uint8_t(Length >> 16),
+                                 uint8_t(Length >> 24)};
+    Data.insert(Data.end(), File.begin(), File.end());
+    return Data;
+}
+
+} // namespace
+
+std::vector<uint8_t> WriteGraphicData(const TGraphic& Graphic) {
+    if (const auto* Bitmap = dynamic_cast<const TBitmap*>(&Graphic)) return WriteBitmapData(*Bitmap);
+    if (dynamic_cast<const TIcon*>(&Graphic)) return Graphic.SaveToBytes();
+    throw Exception("Cannot store a graphic of class " + Graphic.ClassName());
+}
+
+void ReadGraphicData(TGraphic& Graphic, std::span<const uint8_t> Data) {
+    if (auto* Bitmap = dynamic_cast<TBitmap*>(&Graphic)) return ReadBitmapData(*Bitmap, Data);
+    if (dynamic_cast<TIcon*>(&Graphic))
+        return Graphic.LoadFromBytes(std::vector<uint8_t>(Data.begin(), Data.end()));
+    throw Exception("Cannot read a graphic of class " + Graphic.ClassName());
+}
+
+std::unique_ptr<TGraphic> CreateGraphic(const std::string& ClassName) {
+    if (strcasecmp(ClassName.c_str(), "TBitmap") == 0) return std::make_unique<TBitmap>();
+    if (strcasecmp(ClassName.c_str(), "TIcon") == 0) return std::make_unique<TIcon>();
+    return nullptr;
+}
+
+} // namespace vcl
