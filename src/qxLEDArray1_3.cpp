@@ -401,9 +401,9 @@ void TqxLEDArray::Scroll(int DX, int DY) {
 
 void TqxLEDArray::SaveToBitmap(TBitmap* Bitmap) const {
     if (!Bitmap) throw Exception("Invalid bitmap");
-    Bitmap->SetHeight(FNumRows);
-    Bitmap->SetWidth(FNumColumns);
-    Bitmap->SetPixelFormat(pf24bit);
+    // The bitmap becomes NumColumns x NumRows pixels of 24 bits, every one of them written below, so
+    // it is remade at that size and format at once instead of resized and converted pixel by pixel.
+    Bitmap->Reset(FNumColumns, FNumRows, pf24bit, {});
     // The palette's colours are resolved once instead of once per LED.
     std::vector<TColor> Resolved;
     if (FUsePalette) {
