@@ -111,6 +111,21 @@ void FillCodes(uint8_t* Row, int X0, int X1, TPixelFormat Format, uint32_t Code)
         }
         return;
     }
+    case pf8bit:
+        std::memset(Row + X0, int(Code & 0xFF), size_t(X1 - X0));
+        return;
+    case pf1bit:
+    case pf4bit: {
+        // Partial bytes at both ends pixel by pixel, whole bytes in between at once.
+        const int PerByte = 8 / BitsPerPixel(Format);
+        int X = X0;
+        for (; X < X1 && X % PerByte != 0; ++X) StoreCode(Row, X, Format, Code);
+        const int WholeEnd = X + (X1 - X) / PerByte * PerByte;
+        const uint8_t Pattern = Format == pf1bit ? ((Code & 1) ? 0xFF : 0x00) : uint8_t((Code & 0xF) * 0x11);
+        if (WholeEnd > X) std::memset(Row + X / PerByte, Pattern, size_t((WholeEnd - X) / PerByte));
+        for (X = std::max(X, WholeEnd); X < X1; ++X) StoreCode(Row, X, Format, Code);
+        return;
+    }
     default:
         for (int X = X0; X < X1; ++X) StoreCode(Row, X, Format, Code);
         return;
