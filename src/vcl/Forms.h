@@ -1,39 +1,212 @@
 // Forms (top-level windows) and the application object.
+//
+// A form is a top-level window whose client area is the whole form (the frame belongs to the window
+// manager); Left and Top are its position on the screen. A form class with a description (the
+// classic form resource) reads it in its constructor through ReadFormDescription; the description's
+// stored text height and pixels per inch let the form scale its controls on a screen of another
+// density (ReadStateDone).
+//
+// The application object owns the forms created through CreateForm, runs the event loop and shows
+// exceptions. Every exception that escapes a handler while the loop runs reaches HandleException
+// (installed by Initialize as the GUI exception handler, Controls.h) and is shown in an error box
+// captioned with Title; the program goes on.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <new>
 #include <string>
+#include <type_traits>
 
 #include "vcl/Controls.h"
+#include "vcl/Font.h"
 
 namespace vcl {
 
+class TIcon;
+
+enum TBorderIcon : uint8_t { biSystemMenu, biMinimize, biMaximize, biHelp };
+using TBorderIcons = uint8_t; // bit i = TBorderIcon i
+extern const TTypeInfo BorderIconsTypeInfo;
+
+enum TFormBorderStyle : uint8_t { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+extern const TTypeInfo FormBorderStyleTypeInfo;
+
 class TForm : public TWinControl {
-public:
+  public:
     static const TClassInfo& StaticClassInfo();
     const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
 
     explicit TForm(TComponent* AOwner);
     ~TForm() override;
 
+    // Published (a form file stores Left, Top, ClientHeight and ClientWidth, never Width and Height).
+
+    // [biSystemMenu, biMinimize, biMaximize]; biHelp is stored but has no button here.
+    [[nodiscard]] TBorderIcons BorderIcons() const { return FBorderIcons; }
+    void SetBorderIcons(TBorderIcons Value);
+    // bsSizeable. bsSingle and bsDialog give a fixed size; bsNone a window without a frame.
+    [[nodiscard]] TFormBorderStyle BorderStyle() const { return FBorderStyle; }
+    void SetBorderStyle(TFormBorderStyle Value);
+    // The window title; "".
     [[nodiscard]] const std::string& Caption() const { return FCaption; }
     void SetCaption(const std::string& Value);
-    // The frame belongs to the window manager, so the client area is the whole form.
     void SetClientWidth(int Value) { SetWidth(Value); }
     void SetClientHeight(int Value) { SetHeight(Value); }
+    // clBtnFace; always stored.
     [[nodiscard]] TColor Color() const { return FColor; }
-    void SetColor(TColor Value) { FColor = Value; }
+    void SetColor(TColor Value);
+    // The font every control on the form uses. Changes reach the window at once.
+    [[nodiscard]] TFont& Font() { return *FFont; }
+    [[nodiscard]] const TFont& Font() const { return *FFont; }
+    // Whether a creation event would run before the constructor body (none is ever assigned); False.
+    [[nodiscard]] bool OldCreateOrder() const { return FOldCreateOrder; }
+    void SetOldCreateOrder(bool Value) { FOldCreateOrder = Value; }
 
-    // Creates the window (and its children's) and shows it.
+    // Defined after the published list: the screen density and the form font's text height the
+    // description was designed with (96 and 13 for the classic 8-point font).
+    [[nodiscard]] int PixelsPerInch() const { return FPixelsPerInch; }
+    void SetPixelsPerInch(int Value);
+    [[nodiscard]] int TextHeight() const { return FTextHeight; }
+    void SetTextHeight(int Value);
+
+    // Creates the windows of the form and of all its controls, then shows the form.
     void Show();
     void Hide();
+    // Hides the form; closing the application's main form ends the application's Run.
+    void Close();
 
-protected:
+    // Scales the controls when this screen's text height for the form font differs from the stored
+    // one: M = TextHeight * screen pixels per inch / PixelsPerInch (so M = D at 96 dpi), D = TextHeight.
+    void ReadStateDone() override;
+
+  protected:
+    // Reads the form's description (form-file text whose root object is of this form's class) into
+    // this form. Errors raise Exception; the form is then unusable and its creator destroys it.
+    void ReadFormDescription(const std::string& Text);
+
     bool IsTopLevelWindow() const override { return true; }
+    std::unique_ptr<TWindowPeer> CreatePeer() override;
     void CreateWnd() override;
 
-private:
+  private:
+    void ScaleForm(int M, int D);
+    void ApplyStyle();
+    TPersistent* FontObject() { return FFont.get(); }
+
+    TBorderIcons FBorderIcons = (1 << biSystemMenu) | (1 << biMinimize) | (1 << biMaximize);
+    TFormBorderStyle FBorderStyle = bsSizeable;
     std::string FCaption;
     TColor FColor = clBtnFace;
+    std::unique_ptr<TFont> FFont;
+    bool FOldCreateOrder = false;
+    int FPixelsPerInch = 96;
+    int FTextHeight = 13;
+};
+
+// The form a control sits on (walking up its parents), or nullptr.
+TForm* GetParentForm(const TControl& Control);
+// The font a control draws its text with: its form's font, or the default font without a form.
+const TFont& ControlFont(const TControl& Control);
+
+// The screen's logical pixels per inch, from the windowing system (96 without one). Tests may
+// pretend another density with SetScreenPixelsPerInch; 0 asks the windowing system again.
+int ScreenPixelsPerInch();
+void SetScreenPixelsPerInch(int Value);
+
+// ---------------------------------------------------------------------------------------------------
+// The application object
+
+using TExceptionEvent = std::function<void(TObject* Sender, const std::exception& E)>;
+
+class TApplication : public TComponent {
+  public:
+    TApplication();
+    ~TApplication() override;
+
+    // Installs HandleException as the handler of exceptions from the event loop's entries.
+    void Initialize();
+
+    // The taskbar text and the caption of the application's message boxes.
+    [[nodiscard]] const std::string& Title() const { return FTitle; }
+    void SetTitle(const std::string& Value) { FTitle = Value; }
+    // The window icon of every form; empty until one is loaded.
+    [[nodiscard]] TIcon& Icon() { return *FIcon; }
+    void IconChanged();
+
+    // The first form created through CreateForm, while it exists.
+    [[nodiscard]] TForm* MainForm() const;
+
+    // Creates a form of class T owned by the application. As in the classic library, Reference holds
+    // the form's address before the form's constructor body runs; if the constructor fails, Reference
+    // is reset to nullptr and the exception passes on.
+    template <class T> void CreateForm(T*& Reference);
+
+    // Shows the main form and processes events until it closes (or Terminate). Without a main form,
+    // or when already terminated, it returns at once.
+    void Run();
+    void Terminate();
+    [[nodiscard]] bool Terminated() const { return FTerminated; }
+    // Handles the events that are waiting, then returns.
+    void ProcessMessages();
+
+    // An error box with the message (a full stop added unless the text ends in one or in another
+    // character sorting before it, as the classic box does), captioned with Title. Modal.
+    void ShowException(const std::exception& E);
+    // OnException if assigned; otherwise ShowException, posted to the event loop so that a box never
+    // opens inside a paint event (a box already waiting with the same message is not posted again).
+    void HandleException(const std::exception& E);
+    void SetOnException(TExceptionEvent Value) { FOnException = std::move(Value); }
+
+    // Destroys every form the application owns (the program's end, before the windowing system goes).
+    void DestroyForms();
+
+  private:
+    void FormCreated(TForm* Form);
+
+    std::string FTitle;
+    std::unique_ptr<TIcon> FIcon;
+    TForm* FMainForm = nullptr;
+    bool FTerminated = false;
+    TExceptionEvent FOnException;
+    std::vector<std::string> FPostedMessages;
+};
+
+// The application object of the program.
+extern TApplication* const Application;
+
+// The message an error box shows for an exception (see ShowException).
+std::string ExceptionBoxText(const std::exception& E);
+
+template <class T> void TApplication::CreateForm(T*& Reference) {
+    static_assert(std::is_base_of_v<TForm, T>, "CreateForm creates forms");
+    void* Memory = ::operator new(sizeof(T));
+    Reference = static_cast<T*>(Memory);
+    T* Form = nullptr;
+    try {
+        Form = new (Memory) T(this);
+    } catch (...) {
+        Reference = nullptr;
+        ::operator delete(Memory);
+        throw;
+    }
+    Reference = Form;
+    FormCreated(Form);
+}
+
+// The windowing system for the program's lifetime: creates it (when none runs yet) and, when it
+// ends, destroys the application's forms before the windowing system goes. The program's entry
+// holds one; tests have their own.
+class TApplicationSession {
+  public:
+    TApplicationSession(int& Argc, char** Argv);
+    ~TApplicationSession();
+    TApplicationSession(const TApplicationSession&) = delete;
+    TApplicationSession& operator=(const TApplicationSession&) = delete;
+
+  private:
+    std::shared_ptr<void> FNative;
 };
 
 } // namespace vcl

@@ -1,0 +1,162 @@
+#include "vcl/ExtCtrls.h"
+
+#include "vcl/Bitmap.h"
+#include "vcl/Canvas.h"
+#include "vcl/Graphic.h"
+#include "vcl/qt/NativeExtCtrls.h"
+
+namespace vcl {
+
+// ---------------------------------------------------------------------------------------------------
+// TImage
+
+const TClassInfo& TImage::StaticClassInfo() {
+    static const TClassInfo Info = [] {
+        using I = TImage;
+        TClassInfo C{"TImage",
+                     &TCustomControl::StaticClassInfo(),
+                     [](TComponent* Owner) -> TComponent* { return new TImage(Owner); },
+                     {},
+                     {}};
+        C.Properties = {
+            OrdProp("Center", TPropKind::Boolean, &I::Center, &I::SetCenter, 0),
+            ObjectProp("Picture", &I::PictureObject),
+            OrdProp("Stretch", TPropKind::Boolean, &I::Stretch, &I::SetStretch, 0),
+            OrdProp("Visible", TPropKind::Boolean, &I::Visible, &I::SetVisible, 1),
+        };
+        return C;
+    }();
+    return Info;
+}
+
+TImage::TImage(TComponent* AOwner) : TCustomControl(AOwner), FPicture(std::make_unique<TPicture>()) {
+    SetBounds(0, 0, 105, 105);
+    FPicture->SetOnChange([this](TObject*) { Invalidate(); });
+}
+
+TImage::~TImage() = default;
+
+void TImage::SetCenter(bool Value) {
+    if (Value == FCenter) return;
+    FCenter = Value;
+    Invalidate();
+}
+
+void TImage::SetStretch(bool Value) {
+    if (Value == FStretch) return;
+    FStretch = Value;
+    Invalidate();
+}
+
+void TImage::Paint() {
+    TGraphic* Graphic = FPicture->Graphic();
+    if (!Graphic || Graphic->Empty()) return;
+    if (auto* Bitmap = dynamic_cast<TBitmap*>(Graphic); FStretch && Bitmap) {
+        Canvas().CopyRect(ClientRect(), Bitmap->Canvas(), Rect(0, 0, Bitmap->Width(), Bitmap->Height()));
+        return;
+    }
+    const int X = FCenter ? (Width() - Graphic->Width()) / 2 : 0;
+    const int Y = FCenter ? (Height() - Graphic->Height()) / 2 : 0;
+    Canvas().Draw(X, Y, *Graphic);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// TTimer
+
+class TTimer::TEngine {
+  public:
+    std::unique_ptr<native::TTimerEngine> Native;
+};
+
+const TClassInfo& TTimer::StaticClassInfo() {
+    static const TClassInfo Info = [] {
+        using T = TTimer;
+        TClassInfo I{"TTimer",
+                     &TComponent::StaticClassInfo(),
+                     [](TComponent* Owner) -> TComponent* { return new TTimer(Owner); },
+                     {},
+                     {}};
+        I.Properties = {
+            OrdProp("Enabled", TPropKind::Boolean, &T::Enabled, &T::SetEnabled, 1),
+            OrdProp("Interval", TPropKind::Integer, &T::Interval, &T::SetInterval, 1000),
+            EventProp("OnTimer", &T::SetOnTimer, TEventSignature::Notify),
+        };
+        I.DefinedProperties = DesignPositionProperties();
+        return I;
+    }();
+    return Info;
+}
+
+TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner), FEngine(std::make_unique<TEngine>()) {
+    FEngine->Native = native::CreateTimerEngine([this] { GuardedCall([this] { Timer(); }); });
+}
+
+TTimer::~TTimer() = default;
+
+void TTimer::SetEnabled(bool Value) {
+    if (Value == FEnabled) return;
+    FEnabled = Value;
+    UpdateTimer();
+}
+
+void TTimer::SetInterval(int Value) {
+    if (Value == FInterval || Value < 0) return;
+    FInterval = Value;
+    UpdateTimer();
+}
+
+void TTimer::SetOnTimer(TNotifyEvent Value) {
+    FOnTimer = std::move(Value);
+    UpdateTimer();
+}
+
+bool TTimer::Running() const { return FEngine->Native && FEngine->Native->Active(); }
+
+void TTimer::UpdateTimer() {
+    if (!FEngine->Native) return;
+    FEngine->Native->Stop();
+    if (FEnabled && FInterval > 0 && FOnTimer) FEngine->Native->Start(FInterval);
+}
+
+void TTimer::Timer() {
+    if (FOnTimer) FOnTimer(this);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Designer positions of non-visual components
+
+namespace {
+
+int DesignLeft(const TComponent& C) { return int16_t(uint32_t(C.DesignInfo()) & 0xFFFF); }
+int DesignTop(const TComponent& C) { return int16_t(uint32_t(C.DesignInfo()) >> 16); }
+
+void SetDesignPosition(TComponent& C, int Left, int Top) {
+    C.SetDesignInfo(int32_t(uint32_t(uint16_t(Left)) | uint32_t(uint16_t(Top)) << 16));
+}
+
+TPropInfo DesignCoordinate(const char* Name, bool IsLeft) {
+    TPropInfo P;
+    P.Name = Name;
+    P.Kind = TPropKind::Integer;
+    P.GetOrd = [IsLeft](const TPersistent& O) {
+        const auto& C = static_cast<const TComponent&>(O);
+        return int64_t(IsLeft ? DesignLeft(C) : DesignTop(C));
+    };
+    P.SetOrd = [IsLeft](TPersistent& O, int64_t Value) {
+        auto& C = static_cast<TComponent&>(O);
+        if (Value < INT16_MIN || Value > INT16_MAX) return; // a designer position fits 16 bits
+        if (IsLeft)
+            SetDesignPosition(C, int(Value), DesignTop(C));
+        else
+            SetDesignPosition(C, DesignLeft(C), int(Value));
+    };
+    return P;
+}
+
+} // namespace
+
+std::vector<TPropInfo> DesignPositionProperties() {
+    return {DesignCoordinate("Left", true), DesignCoordinate("Top", false)};
+}
+
+} // namespace vcl

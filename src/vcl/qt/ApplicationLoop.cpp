@@ -1,0 +1,52 @@
+// The event loop, posted actions and the error box of the application object.
+#include <QApplication>
+#include <QMessageBox>
+#include <QMetaObject>
+#include <cstdio>
+
+#include "vcl/qt/NativeForms.h"
+
+namespace vcl::native {
+
+namespace {
+bool GuiRunning() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
+} // namespace
+
+std::shared_ptr<void> CreateGuiApplication(int& Argc, char** Argv) {
+    if (QCoreApplication::instance()) return nullptr;
+    auto App = std::make_shared<QApplication>(Argc, Argv);
+    // The application object decides when the program ends: when its main form closes.
+    QApplication::setQuitOnLastWindowClosed(false);
+    return App;
+}
+
+void RunEventLoop() {
+    if (GuiRunning()) QApplication::exec();
+}
+
+void QuitEventLoop() {
+    if (QCoreApplication::instance()) QCoreApplication::quit();
+}
+
+void ProcessEvents() {
+    if (QCoreApplication::instance()) QCoreApplication::processEvents();
+}
+
+void PostToEventLoop(std::function<void()> Action) {
+    if (QCoreApplication* App = QCoreApplication::instance())
+        QMetaObject::invokeMethod(App, std::move(Action), Qt::QueuedConnection);
+    else
+        Action();
+}
+
+void ShowErrorBox(const std::string& Title, const std::string& Text) {
+    if (!GuiRunning()) {
+        std::fprintf(stderr, "%s: %s\n", Title.c_str(), Text.c_str());
+        return;
+    }
+    QMessageBox Box(QMessageBox::Critical, QString::fromStdString(Title), QString::fromStdString(Text),
+                    QMessageBox::Ok, QApplication::activeWindow());
+    Box.exec();
+}
+
+} // namespace vcl::native

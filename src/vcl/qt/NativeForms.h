@@ -1,0 +1,39 @@
+// The windowing side's services for forms and the application, declared without Qt so that Forms.cpp
+// stays plain C++ (implemented in FormPeer.cpp and ApplicationLoop.cpp). Without a running GUI (no
+// QApplication) creators return nullptr, queries give neutral answers and actions do nothing.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "vcl/Controls.h"
+
+namespace vcl {
+class TForm;
+class TIcon;
+} // namespace vcl
+
+namespace vcl::native {
+
+// A top-level window for the form; nullptr without a GUI.
+std::unique_ptr<TWindowPeer> CreateFormPeer(TForm& Form);
+// Frame, buttons, fixed size, background colour and font of the form's window.
+void ApplyFormStyle(TWindowPeer& Peer, const TForm& Form);
+// Logical pixels per inch of the primary screen; 96 without one.
+int ScreenPixelsPerInch();
+// The window icon of every window (an empty icon removes it).
+void SetApplicationIcon(const TIcon& Icon);
+
+// Creates the GUI application when none exists yet; the result keeps it alive.
+std::shared_ptr<void> CreateGuiApplication(int& Argc, char** Argv);
+// The event loop: runs until QuitEventLoop.
+void RunEventLoop();
+void QuitEventLoop();
+void ProcessEvents();
+// Runs Action from the event loop once the current event is handled.
+void PostToEventLoop(std::function<void()> Action);
+// A modal error box.
+void ShowErrorBox(const std::string& Title, const std::string& Text);
+
+} // namespace vcl::native

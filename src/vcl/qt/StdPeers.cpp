@@ -1,0 +1,80 @@
+// Labels and buttons as Qt's own widgets.
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <climits>
+
+#include "vcl/StdCtrls.h"
+#include "vcl/qt/FontMapping.h"
+#include "vcl/qt/NativeStdCtrls.h"
+#include "vcl/qt/WindowPeer.h"
+
+namespace vcl::qt {
+
+namespace {
+
+bool GuiRunning() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
+
+class TQtLabelPeer : public TQtWindowPeer {
+  public:
+    using TQtWindowPeer::TQtWindowPeer;
+    void SetCaption(const std::string& Caption) override {
+        if (auto* Label = qobject_cast<QLabel*>(Widget())) Label->setText(QString::fromStdString(Caption));
+    }
+};
+
+class TQtButtonPeer : public TQtWindowPeer {
+  public:
+    using TQtWindowPeer::TQtWindowPeer;
+    void SetCaption(const std::string& Caption) override {
+        if (auto* Button = qobject_cast<QPushButton*>(Widget()))
+            Button->setText(QString::fromStdString(Caption));
+    }
+};
+
+} // namespace
+
+} // namespace vcl::qt
+
+namespace vcl::native {
+
+std::unique_ptr<TWindowPeer> CreateLabelPeer(TLabel& Label) {
+    if (!qt::GuiRunning()) return nullptr;
+    auto* Widget = new QLabel(qt::ParentContainer(Label));
+    Widget->setTextFormat(Qt::PlainText);
+    Widget->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Widget->setMargin(0);
+    // Text on its parent: the mouse goes to whatever lies beneath, as with the classic label.
+    Widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return std::make_unique<qt::TQtLabelPeer>(Widget);
+}
+
+void ApplyLabel(TWindowPeer& Peer, const std::string& Caption, bool WordWrap) {
+    auto* Label = qobject_cast<QLabel*>(static_cast<qt::TQtWindowPeer&>(Peer).Widget());
+    if (!Label) return;
+    Label->setText(QString::fromStdString(Caption));
+    Label->setWordWrap(WordWrap);
+}
+
+std::unique_ptr<TWindowPeer> CreateButtonPeer(TButton& Button) {
+    if (!qt::GuiRunning()) return nullptr;
+    auto* Widget = new QPushButton(qt::ParentContainer(Button));
+    Widget->setAutoDefault(false);
+    QObject::connect(Widget, &QPushButton::clicked, Widget,
+                     [&Button] { GuardedCall([&Button] { Button.Click(); }); });
+    return std::make_unique<qt::TQtButtonPeer>(Widget);
+}
+
+std::optional<TPoint> TextExtent(const TFont& Font, const std::string& Text, int WrapWidth) {
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return std::nullopt;
+    const QFontMetrics Metrics(qt::ToQFont(Font));
+    const int Width = WrapWidth > 0 ? WrapWidth : INT_MAX / 4;
+    int Flags = Qt::AlignLeft | Qt::AlignTop;
+    if (WrapWidth > 0) Flags |= Qt::TextWordWrap;
+    const QRect Extent =
+        Metrics.boundingRect(QRect(0, 0, Width, INT_MAX / 4), Flags, QString::fromStdString(Text));
+    return TPoint{Extent.width(), Extent.height()};
+}
+
+} // namespace vcl::native
