@@ -74,9 +74,15 @@ void QPainterShape(benchmark::State& State, TqxShapeType Shape) {
                 P.setBrush(Colors[K]);
                 // QPainter's outline covers the rectangle's right and bottom edge: draw 14 x 14.
                 switch (Shape) {
-                case stEllipse: P.drawEllipse(X, Y, 14, 14); break;
-                case stRoundRect: P.drawRoundedRect(X, Y, 14, 14, 3.5, 3.5); break;
-                default: P.drawRect(X, Y, 14, 14); break;
+                case stEllipse:
+                    P.drawEllipse(X, Y, 14, 14);
+                    break;
+                case stRoundRect:
+                    P.drawRoundedRect(X, Y, 14, 14, 3.5, 3.5);
+                    break;
+                default:
+                    P.drawRect(X, Y, 14, 14);
+                    break;
                 }
                 Image.setPixel(X + 5, Y + 5, 0xFFFFFFFF);
                 Image.setPixel(X + 6, Y + 5, 0xFFFFFFFF);

@@ -16,8 +16,7 @@ namespace {
 const char* const InvalidIndices = "TqxLEDArray: Invalid indices";
 
 // The one shape of every setter: an equal value changes nothing; otherwise store and tell the caller.
-template <class T>
-bool ChangeField(T& Field, T Value) {
+template <class T> bool ChangeField(T& Field, T Value) {
     if (Field == Value) return false;
     Field = Value;
     return true;
@@ -37,7 +36,8 @@ enum TFigure { fgEllipse, fgRectangle, fgRoundRect };
 const TClassInfo& TqxColor::StaticClassInfo() {
     static const TClassInfo Info = [] {
         TClassInfo I{"TqxColor", &TCollectionItem::StaticClassInfo(), nullptr, {}, {}};
-        I.Properties = {OrdProp("Value", TPropKind::Color, &TqxColor::Value, &TqxColor::SetValue, std::nullopt)};
+        I.Properties = {
+            OrdProp("Value", TPropKind::Color, &TqxColor::Value, &TqxColor::SetValue, std::nullopt)};
         return I;
     }();
     return Info;
@@ -90,8 +90,11 @@ void TqxPalette::Update(TCollectionItem* Item) {
 const TClassInfo& TqxLEDArray::StaticClassInfo() {
     static const TClassInfo Info = [] {
         using A = TqxLEDArray;
-        TClassInfo I{"TqxLEDArray", &TCustomControl::StaticClassInfo(),
-                     [](TComponent* Owner) -> TComponent* { return new TqxLEDArray(Owner); }, {}, {}};
+        TClassInfo I{"TqxLEDArray",
+                     &TCustomControl::StaticClassInfo(),
+                     [](TComponent* Owner) -> TComponent* { return new TqxLEDArray(Owner); },
+                     {},
+                     {}};
         TPropInfo Background = ObjectProp("BackgroundBitmap", &A::BackgroundBitmapObject);
         TPropInfo Palette = ObjectProp("Palette", &A::PaletteObject);
         TPropInfo PopupMenu;
@@ -102,7 +105,8 @@ const TClassInfo& TqxLEDArray::StaticClassInfo() {
         TPropInfo Hint = StringProp("Hint", &A::Hint, &A::SetHint, std::string());
         I.Properties = {
             Background,
-            OrdProp("BackgroundColor", TPropKind::Color, &A::BackgroundColor, &A::SetBackgroundColor, clBtnFace),
+            OrdProp("BackgroundColor", TPropKind::Color, &A::BackgroundColor, &A::SetBackgroundColor,
+                    clBtnFace),
             OrdProp("BevelType", TPropKind::Enumeration, &A::BevelType, &A::SetBevelType, btLowered,
                     &TqxBevelTypeInfo),
             OrdProp("BevelWidth", TPropKind::Integer, &A::BevelWidth, &A::SetBevelWidth, 1),
@@ -408,7 +412,8 @@ void TqxLEDArray::SaveToBitmap(TBitmap* Bitmap) const {
     std::vector<TColor> Resolved;
     if (FUsePalette) {
         Resolved.reserve(size_t(FPalette->Count()));
-        for (int K = 0; K < FPalette->Count(); ++K) Resolved.push_back(ColorToRGB(FPalette->GetItem(K)->Value()));
+        for (int K = 0; K < FPalette->Count(); ++K)
+            Resolved.push_back(ColorToRGB(FPalette->GetItem(K)->Value()));
     }
     const TColor Disabled = ColorToRGB(FDisabledColor);
     for (int R = 0; R < FNumRows; ++R) {
@@ -416,7 +421,8 @@ void TqxLEDArray::SaveToBitmap(TBitmap* Bitmap) const {
         const int32_t* States = FStates.data() + size_t(R) * size_t(FNumColumns);
         for (int C = 0; C < FNumColumns; ++C, Line += 3) {
             TColor Color = States[C];
-            if (FUsePalette) Color = (Color >= 0 && size_t(Color) < Resolved.size()) ? Resolved[size_t(Color)] : Disabled;
+            if (FUsePalette)
+                Color = (Color >= 0 && size_t(Color) < Resolved.size()) ? Resolved[size_t(Color)] : Disabled;
             Line[0] = GetBValue(Color);
             Line[1] = GetGValue(Color);
             Line[2] = GetRValue(Color);
@@ -426,7 +432,8 @@ void TqxLEDArray::SaveToBitmap(TBitmap* Bitmap) const {
 
 void TqxLEDArray::LoadFromBitmap(TBitmap* Bitmap) {
     if (FUsePalette)
-        throw Exception("LoadFromBitmap can only be used with LED arrays not using a Palette\r\nSet UsePalette to false!");
+        throw Exception("LoadFromBitmap can only be used with LED arrays not using a Palette\r\nSet "
+                        "UsePalette to false!");
     if (!Bitmap) throw Exception("Invalid bitmap");
     if (Bitmap->PixelFormat() != pf24bit) Bitmap->SetPixelFormat(pf24bit);
     const int Columns = std::min(FNumColumns, Bitmap->Width());
@@ -447,8 +454,10 @@ void TqxLEDArray::UpdateMargin() { FMargin = FBorderWidth + (FBevelType == btNon
 void TqxLEDArray::GetUpdateSize(int& AWidth, int& AHeight) {
     UpdateMargin();
     // 64-bit arithmetic: LED sizes accept any value, so the sum may leave the int range.
-    AWidth = ClampToInt(2 * int64_t(FMargin) + int64_t(FNumColumns) * FLEDWidth + int64_t(FNumColumns - 1) * FSpacing);
-    AHeight = ClampToInt(2 * int64_t(FMargin) + int64_t(FNumRows) * FLEDHeight + int64_t(FNumRows - 1) * FSpacing);
+    AWidth = ClampToInt(2 * int64_t(FMargin) + int64_t(FNumColumns) * FLEDWidth +
+                        int64_t(FNumColumns - 1) * FSpacing);
+    AHeight =
+        ClampToInt(2 * int64_t(FMargin) + int64_t(FNumRows) * FLEDHeight + int64_t(FNumRows - 1) * FSpacing);
 }
 
 bool TqxLEDArray::CanAutoSize(int& NewWidth, int& NewHeight) {
@@ -478,7 +487,8 @@ void TqxLEDArray::ChangeScale(int M, int D) {
     }
     // An auto-sized array keeps its natural size: only its position scales.
     if (M != D) {
-        const TScalingFlags Flags = (ComponentState() & csLoading) ? ScalingFlags() : TScalingFlags(sfLeft | sfTop);
+        const TScalingFlags Flags =
+            (ComponentState() & csLoading) ? ScalingFlags() : TScalingFlags(sfLeft | sfTop);
         const int L = (Flags & sfLeft) ? MulDiv(Left(), M, D) : Left();
         const int T = (Flags & sfTop) ? MulDiv(Top(), M, D) : Top();
         SetBounds(L, T, Width(), Height());
@@ -548,15 +558,18 @@ void TqxLEDArray::Paint() {
 void TqxLEDArray::FastBlit() {
     TBitmap Image; // released on every way out
     SaveToBitmap(&Image);
-    BitBlt(Canvas().RequiredHandle(), FMargin, FMargin, FNumColumns, FNumRows, Image.Canvas().RequiredHandle(), 0,
-           0, SRCCOPY);
+    BitBlt(Canvas().RequiredHandle(), FMargin, FMargin, FNumColumns, FNumRows,
+           Image.Canvas().RequiredHandle(), 0, 0, SRCCOPY);
 }
 
 TqxLEDArray::TPaintProc TqxLEDArray::ShapePainter() const {
     switch (FShape) {
-    case stEllipse: return &TqxLEDArray::PaintCircle;
-    case stRoundRect: return &TqxLEDArray::PaintRoundSquare;
-    default: return &TqxLEDArray::PaintSquare;
+    case stEllipse:
+        return &TqxLEDArray::PaintCircle;
+    case stRoundRect:
+        return &TqxLEDArray::PaintRoundSquare;
+    default:
+        return &TqxLEDArray::PaintSquare;
     }
 }
 
@@ -585,9 +598,15 @@ void TqxLEDArray::PaintLED(int I, int J, int Figure) {
         C.FillRect(R);
     } else {
         switch (Figure) {
-        case fgEllipse: C.Ellipse(R.Left, R.Top, R.Right, R.Bottom); break;
-        case fgRoundRect: C.RoundRect(R.Left, R.Top, R.Right, R.Bottom, W / 2, H / 2); break;
-        default: C.Rectangle(R); break;
+        case fgEllipse:
+            C.Ellipse(R.Left, R.Top, R.Right, R.Bottom);
+            break;
+        case fgRoundRect:
+            C.RoundRect(R.Left, R.Top, R.Right, R.Bottom, W / 2, H / 2);
+            break;
+        default:
+            C.Rectangle(R);
+            break;
         }
     }
     if (!FShowHighlight || Disabled || W <= 6) return;

@@ -36,7 +36,7 @@ class TqxLEDArray;
 
 // One palette entry. Value has no declared default, so a form description always stores it.
 class TqxColor : public vcl::TCollectionItem {
-public:
+  public:
     static const vcl::TClassInfo& StaticClassInfo();
     const vcl::TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
 
@@ -47,14 +47,14 @@ public:
     void SetValue(vcl::TColor AValue);
     void Assign(const vcl::TPersistent* Source) override;
 
-private:
+  private:
     vcl::TColor FValue = vcl::clBlack;
 };
 
 // The palette of one control: entries 0 .. Count-1, the entry's number being the state that selects
 // it. Every change makes the owning control repaint in full.
 class TqxPalette : public vcl::TCollection {
-public:
+  public:
     static const vcl::TClassInfo& StaticClassInfo();
     const vcl::TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
 
@@ -69,10 +69,10 @@ public:
 
     [[nodiscard]] vcl::TPersistent* GetOwner() const override;
 
-protected:
+  protected:
     void Update(vcl::TCollectionItem* Item) override;
 
-private:
+  private:
     TqxLEDArray* FOwner;
 };
 
@@ -80,7 +80,7 @@ private:
 // 2. The control
 
 class TqxLEDArray : public vcl::TCustomControl {
-public:
+  public:
     using TPaintProc = void (TqxLEDArray::*)(int I, int J);
 
     static const vcl::TClassInfo& StaticClassInfo();
@@ -199,13 +199,13 @@ public:
     void PaintRoundSquare(int I, int J);
     [[nodiscard]] TPaintProc ShapePainter() const;
 
-protected:
+  protected:
     bool CanAutoSize(int& NewWidth, int& NewHeight) override;
     void Paint() override;
     void MouseUp(vcl::TMouseButton Button, vcl::TShiftState Shift, int X, int Y) override;
     void WMEraseBkgnd(vcl::TWMEraseBkgnd& Message) override;
 
-private:
+  private:
     friend class TqxPalette;
     // Called by the palette whenever it changes: new random states in the designer, full repaint.
     void LEDPaletteChanged();

@@ -1,9 +1,9 @@
 // Margins, natural sizes, auto-size, scaling and the mapping of mouse releases to LEDs.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QWidget>
-#include <QApplication>
 #include <optional>
 
 #include "LEDArrayFixture.h"
@@ -178,7 +178,7 @@ TEST(LEDArrayClicks, NoHandlerBeyondTheGridOrZeroPitchReportNothing) {
     F.LED->SetOnClick([&](TObject*, int, int) { ++Clicks; });
     F.LED->SetAutoSize(false);
     F.LED->SetBounds(0, 0, 200, 200);
-    F.LED->DispatchMouseUp(mbLeft, 0, 44, 4); // right of the last column
+    F.LED->DispatchMouseUp(mbLeft, 0, 44, 4);  // right of the last column
     F.LED->DispatchMouseUp(mbLeft, 0, 4, 150); // below the last row
     EXPECT_EQ(Clicks, 0);
 
@@ -222,8 +222,8 @@ TEST(LEDArrayClicks, RealReleasesCountOverTheControlWhereverThePressWas) {
     // Pressed over the neighbour, released over the control: Qt hands the release to the neighbour's
     // widget, and it still reaches this control.
     SendMouse(Neighbour, QEvent::MouseButtonPress, {4, 4}, Qt::LeftButton);
-    SendMouse(Neighbour, QEvent::MouseButtonRelease, Neighbour->mapFrom(Own->window(), Own->mapTo(Own->window(), QPoint(24, 34))),
-              Qt::LeftButton);
+    SendMouse(Neighbour, QEvent::MouseButtonRelease,
+              Neighbour->mapFrom(Own->window(), Own->mapTo(Own->window(), QPoint(24, 34))), Qt::LeftButton);
     // Pressed over the control, released outside it: no release for the control.
     SendMouse(Own, QEvent::MouseButtonPress, {4, 4}, Qt::LeftButton);
     SendMouse(Own, QEvent::MouseButtonRelease, {250, 150}, Qt::LeftButton);

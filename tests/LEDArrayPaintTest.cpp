@@ -62,7 +62,7 @@ TEST(LEDArrayPaint, DefaultControlFrameLEDsAndHighlights) {
     }
     EXPECT_EQ(F.Pixel(45, 0), Light); // the corner owned by the bottom colour
     EXPECT_EQ(F.Pixel(0, 45), Light);
-    EXPECT_EQ(F.Pixel(1, 1), Face); // border shows the background
+    EXPECT_EQ(F.Pixel(1, 1), Face);  // border shows the background
     EXPECT_EQ(F.Pixel(12, 4), Face); // the gap right of LED (0, 0)
 
     const LEDPixels First = ReadLED(F, Rect(4, 4, 12, 12), {{6, 6}});

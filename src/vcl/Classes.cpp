@@ -27,7 +27,8 @@ void CollectProperties(const TClassInfo* Info, std::vector<const TPropInfo*>& Ou
     for (const auto& P : Defined ? Info->DefinedProperties : Info->Properties) {
         // A class that publishes an inherited property again keeps the ancestor's place in the order
         // but the descendant's declaration (its default).
-        auto Same = std::find_if(Out.begin(), Out.end(), [&](const TPropInfo* Q) { return SameText(Q->Name, P.Name); });
+        auto Same = std::find_if(Out.begin(), Out.end(),
+                                 [&](const TPropInfo* Q) { return SameText(Q->Name, P.Name); });
         if (Same != Out.end())
             *Same = &P;
         else

@@ -44,10 +44,10 @@ enum class TPropKind : uint8_t {
     Color,       // TColor: constant name or integer
     Float,       // double
     String,      // text
-    Object,      // owned sub-object (Font, Palette, Picture, BackgroundBitmap): streamed by its own properties
-    Component,   // reference to another component by name (ActivePage), resolved after loading
-    Event,       // handler name
-    Binary,      // { hex } data (a graphic's Data)
+    Object,    // owned sub-object (Font, Palette, Picture, BackgroundBitmap): streamed by its own properties
+    Component, // reference to another component by name (ActivePage), resolved after loading
+    Event,     // handler name
+    Binary,    // { hex } data (a graphic's Data)
 };
 
 struct TTypeInfo {
@@ -128,7 +128,7 @@ const std::vector<TPaletteEntry>& RegisteredComponents();
 // Persistent objects and components
 
 class TPersistent : public TObject {
-public:
+  public:
     static const TClassInfo& StaticClassInfo();
     [[nodiscard]] virtual const TClassInfo& ClassInfo() const { return StaticClassInfo(); }
     [[nodiscard]] const std::string& ClassName() const { return ClassInfo().Name; }
@@ -137,7 +137,7 @@ public:
     // The object that owns this one in the designer's name path (collections answer their control).
     [[nodiscard]] virtual TPersistent* GetOwner() const { return nullptr; }
 
-protected:
+  protected:
     virtual void AssignTo(TPersistent* Dest) const;
 };
 
@@ -151,7 +151,7 @@ enum TComponentStateFlag : uint16_t {
 using TComponentState = uint16_t;
 
 class TComponent : public TPersistent {
-public:
+  public:
     static const TClassInfo& StaticClassInfo();
     const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
     explicit TComponent(TComponent* AOwner);
@@ -196,10 +196,10 @@ public:
     // Loaded (a form scales its controls here).
     virtual void ReadStateDone() {}
 
-protected:
+  protected:
     TComponentState FComponentState = 0;
 
-private:
+  private:
     void InsertComponent(TComponent* Child);
     void RemoveComponent(TComponent* Child);
 
@@ -227,7 +227,7 @@ struct TMethodBinding {
 // follows. Destroying a collection deletes its items without any Update.
 
 class TCollectionItem : public TPersistent {
-public:
+  public:
     static const TClassInfo& StaticClassInfo();
     const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
     explicit TCollectionItem(TCollection* ACollection);
@@ -236,11 +236,11 @@ public:
     [[nodiscard]] int Index() const;
     [[nodiscard]] TPersistent* GetOwner() const override;
 
-protected:
+  protected:
     // AllItems true: the change affects the whole collection (Update(nullptr)).
     void Changed(bool AllItems);
 
-private:
+  private:
     friend class TCollection;
     TCollection* FCollection;
 };
@@ -248,7 +248,7 @@ private:
 using TCollectionItemClass = std::function<std::unique_ptr<TCollectionItem>(TCollection*)>;
 
 class TCollection : public TPersistent {
-public:
+  public:
     static const TClassInfo& StaticClassInfo();
     const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
     TCollection(TCollectionItemClass ItemClass, const TClassInfo& ItemInfo);
@@ -267,12 +267,12 @@ public:
 
     void Assign(const TPersistent* Source) override;
 
-protected:
+  protected:
     // Called with the changed item, or nullptr when the collection as a whole changed.
     virtual void Update(TCollectionItem* Item);
     [[nodiscard]] TCollectionItem* ItemAt(int Index) const { return FItems[size_t(Index)].get(); }
 
-private:
+  private:
     friend class TCollectionItem;
     void Changed(TCollectionItem* Item);
 
@@ -305,14 +305,15 @@ TPropInfo StringProp(std::string Name, V (T::*Getter)() const, void (T::*Setter)
     TPropInfo P;
     P.Name = std::move(Name);
     P.Kind = TPropKind::String;
-    P.GetString = [Getter](const TPersistent& O) { return std::string((static_cast<const T&>(O).*Getter)()); };
+    P.GetString = [Getter](const TPersistent& O) {
+        return std::string((static_cast<const T&>(O).*Getter)());
+    };
     P.SetString = [Setter](TPersistent& O, const std::string& V2) { (static_cast<T&>(O).*Setter)(V2); };
     P.DefaultString = std::move(Default);
     return P;
 }
 
-template <class T, class Sub>
-TPropInfo ObjectProp(std::string Name, Sub* (T::*Getter)()) {
+template <class T, class Sub> TPropInfo ObjectProp(std::string Name, Sub* (T::*Getter)()) {
     TPropInfo P;
     P.Name = std::move(Name);
     P.Kind = TPropKind::Object;

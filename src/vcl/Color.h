@@ -73,7 +73,9 @@ void ResetSystemColors();
 constexpr uint8_t GetRValue(TColor C) { return uint8_t(C & 0xFF); }
 constexpr uint8_t GetGValue(TColor C) { return uint8_t((C >> 8) & 0xFF); }
 constexpr uint8_t GetBValue(TColor C) { return uint8_t((C >> 16) & 0xFF); }
-constexpr TColor RGB(int R, int G, int B) { return TColor((R & 0xFF) | ((G & 0xFF) << 8) | ((B & 0xFF) << 16)); }
+constexpr TColor RGB(int R, int G, int B) {
+    return TColor((R & 0xFF) | ((G & 0xFF) << 8) | ((B & 0xFF) << 16));
+}
 
 // Name <-> value of the named constants, as the form files write them ("clBtnFace").
 std::optional<std::string> ColorToIdent(TColor Color);

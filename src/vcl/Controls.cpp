@@ -144,7 +144,9 @@ bool TControl::CanAutoSize(int&, int&) { return true; }
 
 void TControl::ChangeScale(int M, int D) {
     if (M != D) {
-        const TScalingFlags Flags = (ComponentState() & csLoading) ? FScalingFlags : TScalingFlags(sfLeft | sfTop | sfWidth | sfHeight);
+        const TScalingFlags Flags = (ComponentState() & csLoading)
+                                        ? FScalingFlags
+                                        : TScalingFlags(sfLeft | sfTop | sfWidth | sfHeight);
         const int L = (Flags & sfLeft) ? MulDiv(FLeft, M, D) : FLeft;
         const int T = (Flags & sfTop) ? MulDiv(FTop, M, D) : FTop;
         const int W = (Flags & sfWidth) ? MulDiv(FWidth, M, D) : FWidth;

@@ -35,7 +35,7 @@ enum class TPaintRequest : uint8_t { None, Paint, PaintErase };
 // The windowing system's side of a window. Plain interface so that everything above it stays free of
 // Qt; src/vcl/qt implements it. A null peer (no QApplication) keeps windows purely in memory.
 class TWindowPeer {
-public:
+  public:
     virtual ~TWindowPeer() = default;
     virtual void SetBounds(const TRect& Bounds) = 0;
     virtual void SetVisible(bool Visible) = 0;
@@ -52,7 +52,7 @@ public:
 struct TWindow {
     TWinControl* Control = nullptr;
     bool SelfPainted = false; // the control paints itself into Surface (custom controls)
-    TBitmap Surface; // pf32bit, the control's client size (only for controls that paint themselves)
+    TBitmap Surface;          // pf32bit, the control's client size (only for controls that paint themselves)
     TPaintRequest Pending = TPaintRequest::None;
     std::unique_ptr<TWindowPeer> Peer;
 };
@@ -96,7 +96,13 @@ enum TControlStyleFlag : uint32_t {
 };
 using TControlStyle = uint32_t;
 
-enum TScalingFlag : uint8_t { sfLeft = 1 << 0, sfTop = 1 << 1, sfWidth = 1 << 2, sfHeight = 1 << 3, sfFont = 1 << 4 };
+enum TScalingFlag : uint8_t {
+    sfLeft = 1 << 0,
+    sfTop = 1 << 1,
+    sfWidth = 1 << 2,
+    sfHeight = 1 << 3,
+    sfFont = 1 << 4
+};
 using TScalingFlags = uint8_t;
 
 enum TAnchorKind : uint8_t { akLeft = 1, akTop = 2, akRight = 4, akBottom = 8 };
@@ -105,7 +111,7 @@ using TAnchors = uint8_t;
 extern const TTypeInfo AnchorsTypeInfo;
 
 class TControl : public TComponent {
-public:
+  public:
     static const TClassInfo& StaticClassInfo();
     const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
 
@@ -173,15 +179,19 @@ public:
     void SetOnKeyUp(TKeyEvent Value) { FOnKeyUp = std::move(Value); }
 
     // Entry points for the windowing side: deliver input in client coordinates.
-    void DispatchMouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) { MouseDown(Button, Shift, X, Y); }
-    void DispatchMouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) { MouseUp(Button, Shift, X, Y); }
+    void DispatchMouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+        MouseDown(Button, Shift, X, Y);
+    }
+    void DispatchMouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+        MouseUp(Button, Shift, X, Y);
+    }
     void DispatchMouseMove(TShiftState Shift, int X, int Y) { MouseMove(Shift, X, Y); }
 
     bool HasParent() const override { return true; }
     TComponent* GetParentComponent() const override;
     void SetParentComponent(TComponent* Value) override;
 
-protected:
+  protected:
     // The auto-size query: may change the proposed size; true means "use it".
     virtual bool CanAutoSize(int& NewWidth, int& NewHeight);
     virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
@@ -196,7 +206,7 @@ protected:
 
     TControlStyle FControlStyle = csCaptureMouse | csClickEvents | csSetCaption | csDoubleClicks;
 
-private:
+  private:
     friend class TWinControl;
     int FLeft = 0;
     int FTop = 0;
@@ -227,7 +237,7 @@ private:
 // 3. TWinControl
 
 class TWinControl : public TControl {
-public:
+  public:
     static const TClassInfo& StaticClassInfo();
     const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
 
@@ -257,7 +267,7 @@ public:
     // Called by the windowing side when the window must show itself (a paint event).
     void PaintHandler();
 
-protected:
+  protected:
     friend class TControl;
     // Window creation: allocate the TWindow, ask for a peer, then let the control finish.
     virtual void CreateWnd();
@@ -279,15 +289,14 @@ protected:
     void VisibleChanged() override;
     void EnabledChanged() override;
 
-private:
+  private:
     void InsertControl(TControl* Control);
     void RemoveControl(TControl* Control);
 
-protected:
+  protected:
     void DestroyWnd();
 
-private:
-
+  private:
     std::unique_ptr<TWindow> FWindow;
     std::vector<TControl*> FControls;
 };
@@ -302,18 +311,18 @@ class TCustomControl;
 
 // A control's canvas binds itself on demand to the control's window surface.
 class TControlCanvas : public TCanvas {
-public:
+  public:
     explicit TControlCanvas(TWinControl& Control) : FControl(Control) {}
 
-protected:
+  protected:
     void CreateHandle() override;
 
-private:
+  private:
     TWinControl& FControl;
 };
 
 class TCustomControl : public TWinControl {
-public:
+  public:
     static const TClassInfo& StaticClassInfo();
     const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
 
@@ -324,7 +333,7 @@ public:
     [[nodiscard]] TColor Color() const { return FColor; }
     void SetColor(TColor Value);
 
-protected:
+  protected:
     virtual void Paint() {}
     bool OwnsSurface() const override { return true; }
     // The classic default: fill the client area with Color.
@@ -332,7 +341,7 @@ protected:
     void PaintWindow(HDC DC) override;
     void WindowDestroying() override;
 
-private:
+  private:
     std::unique_ptr<TControlCanvas> FCanvas;
     TColor FColor = clBtnFace;
 };

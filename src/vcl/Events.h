@@ -9,18 +9,26 @@
 namespace vcl {
 
 class TObject {
-public:
+  public:
     virtual ~TObject() = default;
 };
 
 enum TMouseButton : uint8_t { mbLeft, mbRight, mbMiddle };
-enum TShiftStateFlag : uint8_t { ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssRight = 16, ssMiddle = 32 };
+enum TShiftStateFlag : uint8_t {
+    ssShift = 1,
+    ssAlt = 2,
+    ssCtrl = 4,
+    ssLeft = 8,
+    ssRight = 16,
+    ssMiddle = 32
+};
 using TShiftState = uint8_t;
 
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 // A click on one cell of a grid control: I is the column, J the row.
 using TClickEvent = std::function<void(TObject* Sender, int I, int J)>;
-using TMouseEvent = std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
+using TMouseEvent =
+    std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
 using TKeyEvent = std::function<void(TObject* Sender, uint16_t& Key, TShiftState Shift)>;
 using TKeyPressEvent = std::function<void(TObject* Sender, char& Key)>;

@@ -11,12 +11,12 @@ namespace vcl {
 // The general error of the platform. Every failure the library reports is one of these, carrying a
 // fixed English message; there are no error codes.
 class Exception : public std::exception {
-public:
+  public:
     explicit Exception(std::string Message) : FMessage(std::move(Message)) {}
     [[nodiscard]] const char* what() const noexcept override { return FMessage.c_str(); }
     [[nodiscard]] const std::string& Message() const { return FMessage; }
 
-private:
+  private:
     std::string FMessage;
 };
 

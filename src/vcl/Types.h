@@ -24,15 +24,20 @@ struct TRect {
     [[nodiscard]] int Width() const { return Right - Left; }
     [[nodiscard]] int Height() const { return Bottom - Top; }
     [[nodiscard]] bool IsEmpty() const { return Right <= Left || Bottom <= Top; }
-    [[nodiscard]] bool Contains(int X, int Y) const { return X >= Left && X < Right && Y >= Top && Y < Bottom; }
+    [[nodiscard]] bool Contains(int X, int Y) const {
+        return X >= Left && X < Right && Y >= Top && Y < Bottom;
+    }
     [[nodiscard]] TRect Intersected(const TRect& O) const {
-        return {std::max(Left, O.Left), std::max(Top, O.Top), std::min(Right, O.Right), std::min(Bottom, O.Bottom)};
+        return {std::max(Left, O.Left), std::max(Top, O.Top), std::min(Right, O.Right),
+                std::min(Bottom, O.Bottom)};
     }
     [[nodiscard]] TRect Inflated(int D) const { return {Left - D, Top - D, Right + D, Bottom + D}; }
     friend bool operator==(const TRect&, const TRect&) = default;
 };
 
 inline TRect Rect(int Left, int Top, int Right, int Bottom) { return {Left, Top, Right, Bottom}; }
-inline TRect Bounds(int Left, int Top, int Width, int Height) { return {Left, Top, Left + Width, Top + Height}; }
+inline TRect Bounds(int Left, int Top, int Width, int Height) {
+    return {Left, Top, Left + Width, Top + Height};
+}
 
 } // namespace vcl

@@ -10,9 +10,12 @@ namespace vcl::qt {
 
 TMouseButton ToMouseButton(Qt::MouseButton Button) {
     switch (Button) {
-    case Qt::RightButton: return mbRight;
-    case Qt::MiddleButton: return mbMiddle;
-    default: return mbLeft;
+    case Qt::RightButton:
+        return mbRight;
+    case Qt::MiddleButton:
+        return mbMiddle;
+    default:
+        return mbLeft;
     }
 }
 
@@ -69,7 +72,9 @@ void TControlWidget::mouseReleaseEvent(QMouseEvent* Event) { DeliverMouseRelease
 void TControlWidget::mouseMoveEvent(QMouseEvent* Event) {
     if (!FControl) return;
     const QPoint P = Event->position().toPoint();
-    GuardedCall([&] { FControl->DispatchMouseMove(ToShiftState(Event->modifiers(), Event->buttons()), P.x(), P.y()); });
+    GuardedCall([&] {
+        FControl->DispatchMouseMove(ToShiftState(Event->modifiers(), Event->buttons()), P.x(), P.y());
+    });
 }
 
 void DeliverMouseRelease(QWidget* Receiver, QMouseEvent* Event) {
@@ -80,17 +85,19 @@ void DeliverMouseRelease(QWidget* Receiver, QMouseEvent* Event) {
         // Without capture, the release belongs to the control under the cursor, if any.
         QWidget* Top = Receiver->window();
         QWidget* Under = Top->childAt(Top->mapFromGlobal(Event->globalPosition().toPoint()));
-        if (!Under && Top->rect().contains(Top->mapFromGlobal(Event->globalPosition().toPoint()))) Under = Top;
+        if (!Under && Top->rect().contains(Top->mapFromGlobal(Event->globalPosition().toPoint())))
+            Under = Top;
         Target = qobject_cast<TControlWidget*>(Under);
-        if (Target && Target->Control() && (Target->Control()->ControlStyle() & csCaptureMouse) && Target != Own)
+        if (Target && Target->Control() && (Target->Control()->ControlStyle() & csCaptureMouse) &&
+            Target != Own)
             Target = nullptr; // a capturing control hears only releases of its own presses
     }
     if (!Target || !Target->Control()) return;
     const QPoint P = Target->mapFromGlobal(Event->globalPosition().toPoint());
     TWinControl* Control = Target->Control();
     GuardedCall([&] {
-        Control->DispatchMouseUp(ToMouseButton(Event->button()), ToShiftState(Event->modifiers(), Event->buttons()),
-                                 P.x(), P.y());
+        Control->DispatchMouseUp(ToMouseButton(Event->button()),
+                                 ToShiftState(Event->modifiers(), Event->buttons()), P.x(), P.y());
     });
 }
 

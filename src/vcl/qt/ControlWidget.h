@@ -9,19 +9,19 @@ namespace vcl::qt {
 
 class TControlWidget : public QWidget {
     Q_OBJECT
-public:
+  public:
     TControlWidget(TWinControl& Control, QWidget* Parent, bool SelfPainted);
     // The control is going away: forget it, so late events do nothing.
     void DetachControl() { FControl = nullptr; }
     [[nodiscard]] TWinControl* Control() const { return FControl; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* Event) override;
     void mousePressEvent(QMouseEvent* Event) override;
     void mouseReleaseEvent(QMouseEvent* Event) override;
     void mouseMoveEvent(QMouseEvent* Event) override;
 
-private:
+  private:
     TWinControl* FControl;
 };
 

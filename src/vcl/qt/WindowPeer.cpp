@@ -20,7 +20,8 @@ void TQtWindowPeer::SetBounds(const TRect& Bounds) {
         FWidget->move(Bounds.Left, Bounds.Top);
         FWidget->resize(std::max(0, Bounds.Width()), std::max(0, Bounds.Height()));
     } else {
-        FWidget->setGeometry(Bounds.Left, Bounds.Top, std::max(0, Bounds.Width()), std::max(0, Bounds.Height()));
+        FWidget->setGeometry(Bounds.Left, Bounds.Top, std::max(0, Bounds.Width()),
+                             std::max(0, Bounds.Height()));
     }
 }
 
@@ -57,7 +58,8 @@ namespace vcl {
 std::unique_ptr<TWindowPeer> CreateDefaultWindowPeer(TWinControl& Control) {
     if (!QApplication::instance()) return nullptr;
     HWND Window = Control.WindowHandle();
-    auto* Widget = new qt::TControlWidget(Control, qt::ParentContainer(Control), Window && Window->SelfPainted);
+    auto* Widget =
+        new qt::TControlWidget(Control, qt::ParentContainer(Control), Window && Window->SelfPainted);
     return std::make_unique<qt::TQtWindowPeer>(Widget);
 }
 

@@ -9,7 +9,7 @@
 namespace vcl::qt {
 
 class TQtWindowPeer : public TWindowPeer {
-public:
+  public:
     // Takes the widget (already parented to the native container of the control's parent).
     explicit TQtWindowPeer(QWidget* Widget);
     ~TQtWindowPeer() override;
@@ -26,7 +26,7 @@ public:
     // Where child windows go; usually the widget itself (a page control answers its current page).
     [[nodiscard]] virtual QWidget* Container() const { return FWidget.data(); }
 
-protected:
+  protected:
     QPointer<QWidget> FWidget;
 };
 
