@@ -1,0 +1,240 @@
+#include "vcl/FormParser.h"
+
+#include <strings.h>
+
+#include "vcl/FormLexer.h"
+#include "vcl/SysUtils.h"
+
+namespace vcl {
+
+namespace {
+
+class TFormParser {
+  public:
+    explicit TFormParser(std::string_view Text) : FLexer(Text) {}
+
+    TFormObject ParseRoot() {
+        TFormObject Root = ParseObject(1);
+        if (Token().Kind != TFormTokenKind::End)
+            RaiseFormError(Token().Line,
+                           "unexpected " + DescribeFormToken(Token()) + " after the root object's 'end'");
+        return Root;
+    }
+
+  private:
+    [[nodiscard]] const TFormToken& Token() const { return FLexer.Token(); }
+
+    [[nodiscard]] bool IsKeyword(const char* Keyword) const {
+        return Token().Kind == TFormTokenKind::Ident && strcasecmp(Token().Text.c_str(), Keyword) == 0;
+    }
+    [[nodiscard]] bool IsObjectHeader() const {
+        return IsKeyword("object") || IsKeyword("inherited") || IsKeyword("inline");
+    }
+    [[nodiscard]] bool IsPropertyName() const {
+        return Token().Kind == TFormTokenKind::Ident && !IsObjectHeader() && !IsKeyword("end");
+    }
+    [[nodiscard]] bool IsSymbol(char Symbol) const {
+        return Token().Kind == TFormTokenKind::Symbol && Token().Symbol == Symbol;
+    }
+
+    [[noreturn]] void Expected(const std::string& What) const {
+        RaiseFormError(Token().Line, "expected " + What + " but found " + DescribeFormToken(Token()));
+    }
+
+    std::string TakeIdent(const std::string& What) {
+        if (Token().Kind != TFormTokenKind::Ident) Expected(What);
+        return FLexer.Take().Text;
+    }
+
+    void TakeSymbol(char Symbol, const std::string& What) {
+        if (!IsSymbol(Symbol)) Expected(What);
+        FLexer.Advance();
+    }
+
+    static void CheckDepth(int Depth, int Line) {
+        if (Depth > MaxFormNesting)
+            RaiseFormError(Line, "nesting deeper than " + std::to_string(MaxFormNesting) + " levels");
+    }
+
+    TFormObject ParseObject(int Depth) {
+        TFormObject Object;
+        Object.Line = Token().Line;
+        CheckDepth(Depth, Object.Line);
+        if (IsKeyword("object"))
+            Object.Header = TFormHeader::Object;
+        else if (IsKeyword("inherited"))
+            Object.Header = TFormHeader::Inherited;
+        else if (IsKeyword("inline"))
+            Object.Header = TFormHeader::Inline;
+        else
+            Expected("'object'");
+        FLexer.Advance();
+        ParseObjectHeader(Object);
+        while (IsPropertyName()) Object.Properties.push_back(ParseProperty(0));
+        while (IsObjectHeader()) Object.Children.push_back(ParseObject(Depth + 1));
+        if (Token().Kind == TFormTokenKind::End)
+            RaiseFormError(Token().Line, "'end' expected for object " + Label(Object) + " (line " +
+                                             std::to_string(Object.Line) + ") but the text ends");
+        if (!IsKeyword("end"))
+            Expected(Object.Children.empty() ? "a property, 'object' or 'end'" : "'object' or 'end'");
+        FLexer.Advance();
+        return Object;
+    }
+
+    void ParseObjectHeader(TFormObject& Object) {
+        std::string First = TakeIdent("a component name or class name");
+        if (!IsSymbol(':')) {
+            Object.ClassName = std::move(First);
+            return;
+        }
+        FLexer.Advance();
+        Object.Name = std::move(First);
+        Object.ClassName = TakeIdent("a class name after ':'");
+    }
+
+    static std::string Label(const TFormObject& Object) {
+        return Object.Name.empty() ? Object.ClassName : Object.Name + ": " + Object.ClassName;
+    }
+
+    // Depth counts the collections and lists around the value (objects are counted apart).
+    TFormProperty ParseProperty(int Depth) {
+        TFormProperty Property;
+        Property.Line = Token().Line;
+        Property.Path = TakeIdent("a property name");
+        while (IsSymbol('.')) {
+            FLexer.Advance();
+            Property.Path += '.' + TakeIdent("a property name after '.'");
+        }
+        TakeSymbol('=', "'=' after '" + Property.Path + "'");
+        Property.Value = ParseValue(Depth);
+        return Property;
+    }
+
+    TFormValue ParseValue(int Depth) {
+        TFormValue Value;
+        switch (Token().Kind) {
+        case TFormTokenKind::Integer:
+            Value.Kind = TFormValue::TKind::Integer;
+            Value.Integer = FLexer.Take().Integer;
+            return Value;
+        case TFormTokenKind::Float:
+            Value.Kind = TFormValue::TKind::Float;
+            Value.Float = FLexer.Take().Float;
+            return Value;
+        case TFormTokenKind::String:
+            Value.Kind = TFormValue::TKind::String;
+            Value.Text = ParseJoinedString();
+            return Value;
+        case TFormTokenKind::Ident:
+            if (IsObjectHeader() || IsKeyword("end") || IsKeyword("item")) break; // a value is missing
+            Value.Kind = TFormValue::TKind::Ident;
+            Value.Text = FLexer.Take().Text;
+            return Value;
+        case TFormTokenKind::Binary:
+            Value.Kind = TFormValue::TKind::Binary;
+            Value.Bytes = FLexer.Take().Bytes;
+            return Value;
+        case TFormTokenKind::Symbol:
+            if (IsSymbol('[')) return ParseSet();
+            if (IsSymbol('(')) return ParseList(Depth + 1);
+            if (IsSymbol('<')) return ParseCollection(Depth + 1);
+            break;
+        case TFormTokenKind::End:
+            break;
+        }
+        Expected("a value");
+    }
+
+    std::string ParseJoinedString() {
+        std::string Text = FLexer.Take().Text;
+        while (IsSymbol('+')) {
+            FLexer.Advance();
+            if (Token().Kind != TFormTokenKind::String) Expected("a string after '+'");
+            Text += FLexer.Take().Text;
+        }
+        return Text;
+    }
+
+    TFormValue ParseSet() {
+        TFormValue Value;
+        Value.Kind = TFormValue::TKind::Set;
+        FLexer.Advance(); // '['
+        if (IsSymbol(']')) {
+            FLexer.Advance();
+            return Value;
+        }
+        for (;;) {
+            Value.Names.push_back(TakeIdent("a set member"));
+            if (!IsSymbol(',')) break;
+            FLexer.Advance();
+        }
+        TakeSymbol(']', "',' or ']' in a set");
+        return Value;
+    }
+
+    TFormValue ParseList(int Depth) {
+        CheckDepth(Depth, Token().Line);
+        TFormValue Value;
+        Value.Kind = TFormValue::TKind::List;
+        FLexer.Advance(); // '('
+        while (!IsSymbol(')')) {
+            if (Token().Kind == TFormTokenKind::End) Expected("')' closing the list");
+            Value.List.push_back(ParseValue(Depth));
+        }
+        FLexer.Advance();
+        return Value;
+    }
+
+    TFormValue ParseCollection(int Depth) {
+        CheckDepth(Depth, Token().Line);
+        TFormValue Value;
+        Value.Kind = TFormValue::TKind::Collection;
+        FLexer.Advance(); // '<'
+        while (!IsSymbol('>')) {
+            if (!IsKeyword("item")) Expected("'item' or '>'");
+            TFormItem Item;
+            Item.Line = Token().Line;
+            FLexer.Advance();
+            while (IsPropertyName()) Item.Properties.push_back(ParseProperty(Depth));
+            if (!IsKeyword("end")) Expected("a property or 'end' of the item");
+            FLexer.Advance();
+            Value.Items.push_back(std::move(Item));
+        }
+        FLexer.Advance();
+        return Value;
+    }
+
+    TFormLexer FLexer;
+};
+
+} // namespace
+
+TFormObject ParseFormText(std::string_view Text) { return TFormParser(Text).ParseRoot(); }
+
+void RaiseFormError(int Line, const std::string& What) {
+    throw Exception("Form description, line " + std::to_string(Line) + ": " + What);
+}
+
+std::string DescribeFormValue(const TFormValue& Value) {
+    switch (Value.Kind) {
+    case TFormValue::TKind::Integer:
+        return "an integer";
+    case TFormValue::TKind::Float:
+        return "a float";
+    case TFormValue::TKind::String:
+        return "a string";
+    case TFormValue::TKind::Ident:
+        return "identifier '" + Value.Text + "'";
+    case TFormValue::TKind::Set:
+        return "a set";
+    case TFormValue::TKind::List:
+        return "a list";
+    case TFormValue::TKind::Collection:
+        return "a collection";
+    case TFormValue::TKind::Binary:
+        return "binary data";
+    }
+    return "a value";
+}
+
+} // namespace vcl

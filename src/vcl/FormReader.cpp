@@ -1,0 +1,402 @@
+// ReadComponentText: applies a parsed form description to a root component (see Streaming.h).
+//
+// Sections: validation of the parsed tree; creating components; applying values by property kind;
+// collections; references and events.
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <limits>
+#include <map>
+#include <strings.h>
+
+#include "vcl/Classes.h"
+#include "vcl/Color.h"
+#include "vcl/FormParser.h"
+#include "vcl/Streaming.h"
+#include "vcl/SysUtils.h"
+
+namespace vcl {
+
+namespace {
+
+bool SameText(const std::string& A, const std::string& B) { return strcasecmp(A.c_str(), B.c_str()) == 0; }
+
+std::string LowerCase(std::string S) {
+    for (char& C : S)
+        if (C >= 'A' && C <= 'Z') C = char(C - 'A' + 'a');
+    return S;
+}
+
+int IndexOfName(const std::vector<std::string>& Names, const std::string& Name) {
+    for (size_t I = 0; I < Names.size(); ++I)
+        if (SameText(Names[I], Name)) return int(I);
+    return -1;
+}
+
+// The handler type that each TEventSignature (and each TMethodBinding alternative) stands for.
+std::string SignatureName(TEventSignature Signature) {
+    static const char* const Names[] = {"TNotifyEvent",      "TClickEvent", "TMouseEvent",
+                                        "TMouseMoveEvent",   "TKeyEvent",   "TKeyPressEvent",
+                                        "TContextPopupEvent"};
+    const auto Index = size_t(Signature);
+    return Index < std::size(Names) ? Names[Index] : "event #" + std::to_string(Index);
+}
+
+// Runs a setter or factory and reports its Exception with the line and the property path.
+template <class F> void Guarded(int Line, const std::string& Path, F&& Action) {
+    try {
+        Action();
+    } catch (const Exception& E) {
+        RaiseFormError(Line, Path.empty() ? E.Message() : Path + ": " + E.Message());
+    }
+}
+
+// One value on its way into one property.
+struct TAssignment {
+    TPersistent& Instance;
+    const TPropInfo& Prop;
+    const TFormValue& Value;
+    int Line;
+    const std::string& Path; // "Button1.Font.Size", "LED1.Palette[2].Value"
+};
+
+// A component reference waiting until every component of the form exists.
+struct TPendingReference {
+    TPersistent* Instance;
+    const TPropInfo* Prop;
+    std::string Name;
+    int Line;
+    std::string Path;
+    // The collections whose items (directly or deeper) hold Instance: refilling one of them destroys
+    // Instance, and the reference goes with it.
+    std::vector<const TCollection*> Collections;
+};
+
+class TFormReader {
+  public:
+    explicit TFormReader(TComponent& Root) : FRoot(Root) {}
+
+    void Read(const TFormObject& Tree) {
+        Validate(Tree);
+        FRoot.BeginLoading();
+        try {
+            if (!Tree.Name.empty()) Guarded(Tree.Line, "", [&] { FRoot.SetName(Tree.Name); });
+            ReadValues(FRoot, FRoot.ClassInfo(), Tree.Properties, Label(Tree));
+            ReadChildren(Tree, FRoot);
+            ResolveReferences();
+        } catch (...) {
+            DiscardCreated();
+            throw;
+        }
+        FRoot.ReadStateDone();
+        FRoot.Loaded();
+        for (TComponent* C : FCreated) C->Loaded();
+    }
+
+  private:
+    // -----------------------------------------------------------------------------------------------
+    // Validation of the tree, before anything changes
+
+    void Validate(const TFormObject& Tree) const {
+        CheckHeader(Tree);
+        if (!SameText(Tree.ClassName, FRoot.ClassName()))
+            RaiseFormError(Tree.Line,
+                           "the root object is a " + Tree.ClassName + ", expected a " + FRoot.ClassName());
+        std::map<std::string, int> NameLines;
+        for (const TFormObject& Child : Tree.Children) ValidateChild(Child, NameLines);
+    }
+
+    static void CheckHeader(const TFormObject& Node) {
+        if (Node.Header == TFormHeader::Object) return;
+        const char* Keyword = Node.Header == TFormHeader::Inherited ? "inherited" : "inline";
+        RaiseFormError(Node.Line,
+                       std::string("'") + Keyword + "' objects are not supported; expected 'object'");
+    }
+
+    static void ValidateChild(const TFormObject& Node, std::map<std::string, int>& NameLines) {
+        CheckHeader(Node);
+        const TClassInfo* Info = FindClass(Node.ClassName);
+        if (!Info) RaiseFormError(Node.Line, "unknown class '" + Node.ClassName + "'");
+        if (!Info->Create)
+            RaiseFormError(Node.Line, "class " + Info->Name + " cannot be created by a form description");
+        if (!Node.Name.empty()) {
+            const auto [It, Inserted] = NameLines.emplace(LowerCase(Node.Name), Node.Line);
+            if (!Inserted)
+                RaiseFormError(Node.Line, "duplicate component name '" + Node.Name +
+                                              "' (first used on line " + std::to_string(It->second) + ")");
+        }
+        for (const TFormObject& Child : Node.Children) ValidateChild(Child, NameLines);
+    }
+
+    static std::string Label(const TFormObject& Node) {
+        return Node.Name.empty() ? Node.ClassName : Node.Name;
+    }
+
+    // -----------------------------------------------------------------------------------------------
+    // Components
+
+    void ReadChildren(const TFormObject& Node, TComponent& Parent) {
+        for (const TFormObject& ChildNode : Node.Children) {
+            TComponent& Child = CreateChild(ChildNode, Parent);
+            ReadValues(Child, Child.ClassInfo(), ChildNode.Properties, Label(ChildNode));
+            ReadChildren(ChildNode, Child);
+        }
+    }
+
+    TComponent& CreateChild(const TFormObject& Node, TComponent& Parent) {
+        const TClassInfo& Info = *FindClass(Node.ClassName); // checked by Validate
+        TComponent* Child = nullptr;
+        Guarded(Node.Line, Label(Node), [&] { Child = Info.Create(&FRoot); });
+        if (!Child || Child->Owner() != &FRoot) {
+            if (Child && !Child->Owner()) delete Child;
+            RaiseFormError(Node.Line, "class " + Info.Name + " did not create a component owned by the form");
+        }
+        FCreated.push_back(Child);
+        Child->BeginLoading();
+        if (!Node.Name.empty()) Guarded(Node.Line, "", [&] { Child->SetName(Node.Name); });
+        Guarded(Node.Line, Label(Node), [&] { Child->SetParentComponent(&Parent); });
+        return *Child;
+    }
+
+    // The classic reader frees the component it failed on; this one frees all it created, newest
+    // first (children before their parents), so the root owns nothing half read.
+    void DiscardCreated() {
+        for (auto It = FCreated.rbegin(); It != FCreated.rend(); ++It) delete *It;
+        FCreated.clear();
+    }
+
+    // -----------------------------------------------------------------------------------------------
+    // Values
+
+    void ReadValues(TPersistent& Instance, const TClassInfo& Info,
+                    const std::vector<TFormProperty>& Properties, const std::string& Owner) {
+        for (const TFormProperty& P : Properties) ApplyProperty(Instance, Info, P, Owner);
+    }
+
+    // Follows a dotted path through sub-objects to the property it names, then applies the value.
+    void ApplyProperty(TPersistent& Instance, const TClassInfo& Info, const TFormProperty& P,
+                       const std::string& Owner) {
+        const std::string Path = Owner + "." + P.Path;
+        TPersistent* Target = &Instance;
+        const TClassInfo* TargetInfo = &Info;
+        for (size_t Start = 0;;) {
+            const size_t Dot = P.Path.find('.', Start);
+            const std::string Segment = P.Path.substr(Start, Dot == std::string::npos ? Dot : Dot - Start);
+            const TPropInfo* Prop = TargetInfo->FindProperty(Segment);
+            if (Prop && Dot == std::string::npos) return Apply({*Target, *Prop, P.Value, P.Line, Path});
+            if (!Prop || Prop->Kind != TPropKind::Object || !Prop->GetObject)
+                RaiseFormError(P.Line, "unknown property '" + P.Path + "' of " + Info.Name);
+            TPersistent* Sub = nullptr;
+            Guarded(P.Line, Path, [&] { Sub = Prop->GetObject(*Target); });
+            if (!Sub) RaiseFormError(P.Line, Path + ": " + Segment + " has no object to take the value");
+            Target = Sub;
+            TargetInfo = &Sub->ClassInfo();
+            Start = Dot + 1;
+        }
+    }
+
+    [[noreturn]] static void Fail(const TAssignment& A, const std::string& What) {
+        RaiseFormError(A.Line, A.Path + ": " + What);
+    }
+    [[noreturn]] static void WrongKind(const TAssignment& A, const std::string& Expected) {
+        Fail(A, "expected " + Expected + ", found " + DescribeFormValue(A.Value));
+    }
+    static bool Is(const TAssignment& A, TFormValue::TKind Kind) { return A.Value.Kind == Kind; }
+
+    void Apply(const TAssignment& A) {
+        switch (A.Prop.Kind) {
+        case TPropKind::Integer:
+            return ApplyInteger(A);
+        case TPropKind::Boolean:
+            return ApplyBoolean(A);
+        case TPropKind::Enumeration:
+            return ApplyEnumeration(A);
+        case TPropKind::Set:
+            return ApplySet(A);
+        case TPropKind::Color:
+            return ApplyColor(A);
+        case TPropKind::Float:
+            return ApplyFloat(A);
+        case TPropKind::String:
+            return ApplyString(A);
+        case TPropKind::Object:
+            return ApplyObject(A);
+        case TPropKind::Component:
+            return RecordReference(A);
+        case TPropKind::Event:
+            return ApplyEvent(A);
+        case TPropKind::Binary:
+            return ApplyBinary(A);
+        }
+        Fail(A, "the property cannot be read");
+    }
+
+    static void SetOrdinal(const TAssignment& A, int64_t Value) {
+        if (!A.Prop.SetOrd) Fail(A, "the property is read-only");
+        Guarded(A.Line, A.Path, [&] { A.Prop.SetOrd(A.Instance, Value); });
+    }
+
+    static void ApplyInteger(const TAssignment& A) {
+        if (!Is(A, TFormValue::TKind::Integer)) WrongKind(A, "an integer");
+        const int64_t V = A.Value.Integer;
+        if (V < std::numeric_limits<int32_t>::min() || V > std::numeric_limits<int32_t>::max())
+            Fail(A, std::to_string(V) + " is out of the integer range");
+        SetOrdinal(A, V);
+    }
+
+    static void ApplyBoolean(const TAssignment& A) {
+        if (Is(A, TFormValue::TKind::Ident) && SameText(A.Value.Text, "True")) return SetOrdinal(A, 1);
+        if (Is(A, TFormValue::TKind::Ident) && SameText(A.Value.Text, "False")) return SetOrdinal(A, 0);
+        WrongKind(A, "True or False");
+    }
+
+    static const TTypeInfo& TypeOf(const TAssignment& A) {
+        if (!A.Prop.Type) Fail(A, "the property has no type information");
+        return *A.Prop.Type;
+    }
+
+    static void ApplyEnumeration(const TAssignment& A) {
+        if (!Is(A, TFormValue::TKind::Ident)) WrongKind(A, "an identifier");
+        const TTypeInfo& Type = TypeOf(A);
+        const int Index = IndexOfName(Type.Names, A.Value.Text);
+        if (Index < 0) Fail(A, "unknown value '" + A.Value.Text + "' of " + Type.Name);
+        SetOrdinal(A, Index);
+    }
+
+    static void ApplySet(const TAssignment& A) {
+        if (!Is(A, TFormValue::TKind::Set)) WrongKind(A, "a set [...]");
+        const TTypeInfo& Type = TypeOf(A);
+        uint64_t Mask = 0;
+        for (const std::string& Member : A.Value.Names) {
+            const int Index = IndexOfName(Type.Names, Member);
+            if (Index < 0 || Index >= 64) Fail(A, "unknown member '" + Member + "' of " + Type.Name);
+            Mask |= uint64_t(1) << Index;
+        }
+        SetOrdinal(A, int64_t(Mask));
+    }
+
+    // A colour is a constant's name or an integer; integers up to $FFFFFFFF are taken as 32-bit
+    // patterns, so system colours may be written either signed or unsigned.
+    static void ApplyColor(const TAssignment& A) {
+        if (Is(A, TFormValue::TKind::Ident)) {
+            const std::optional<TColor> Color = IdentToColor(A.Value.Text);
+            if (!Color) Fail(A, "unknown colour '" + A.Value.Text + "'");
+            return SetOrdinal(A, *Color);
+        }
+        if (!Is(A, TFormValue::TKind::Integer)) WrongKind(A, "a colour name or an integer");
+        const int64_t V = A.Value.Integer;
+        if (V < std::numeric_limits<int32_t>::min() || V > int64_t(std::numeric_limits<uint32_t>::max()))
+            Fail(A, std::to_string(V) + " is out of the colour range");
+        SetOrdinal(A, int32_t(uint32_t(V)));
+    }
+
+    static void ApplyFloat(const TAssignment& A) {
+        if (!Is(A, TFormValue::TKind::Float) && !Is(A, TFormValue::TKind::Integer)) WrongKind(A, "a number");
+        if (!A.Prop.SetFloat) Fail(A, "the property is read-only");
+        const double V = Is(A, TFormValue::TKind::Float) ? A.Value.Float : double(A.Value.Integer);
+        Guarded(A.Line, A.Path, [&] { A.Prop.SetFloat(A.Instance, V); });
+    }
+
+    static void ApplyString(const TAssignment& A) {
+        if (!Is(A, TFormValue::TKind::String)) WrongKind(A, "a string");
+        if (!A.Prop.SetString) Fail(A, "the property is read-only");
+        Guarded(A.Line, A.Path, [&] { A.Prop.SetString(A.Instance, A.Value.Text); });
+    }
+
+    static void ApplyBinary(const TAssignment& A) {
+        if (!Is(A, TFormValue::TKind::Binary)) WrongKind(A, "binary data { ... }");
+        if (!A.Prop.SetBinary) Fail(A, "the property is read-only");
+        Guarded(A.Line, A.Path, [&] { A.Prop.SetBinary(A.Instance, A.Value.Bytes); });
+    }
+
+    // -----------------------------------------------------------------------------------------------
+    // Sub-objects and collections
+
+    void ApplyObject(const TAssignment& A) {
+        TPersistent* Sub = nullptr;
+        if (A.Prop.GetObject) Guarded(A.Line, A.Path, [&] { Sub = A.Prop.GetObject(A.Instance); });
+        auto* Collection = dynamic_cast<TCollection*>(Sub);
+        if (Collection && Is(A, TFormValue::TKind::Collection)) return ReadCollection(*Collection, A);
+        if (Collection) WrongKind(A, "a collection < ... >");
+        Fail(A, "expected values as '" + A.Prop.Name + ".Property = value', found " +
+                    DescribeFormValue(A.Value));
+    }
+
+    // Like the classic reader: one update bracket around clearing and refilling, so the owner hears
+    // of the new content once.
+    void ReadCollection(TCollection& Collection, const TAssignment& A) {
+        DropReferencesInto(Collection);
+        Collection.BeginUpdate();
+        FCollections.push_back(&Collection);
+        try {
+            Collection.Clear();
+            for (size_t I = 0; I < A.Value.Items.size(); ++I) {
+                const TFormItem& Node = A.Value.Items[I];
+                TCollectionItem* Item = nullptr;
+                Guarded(Node.Line, A.Path, [&] { Item = Collection.Add(); });
+                const std::string ItemPath = A.Path + "[" + std::to_string(I) + "]";
+                ReadValues(*Item, Collection.ItemClassInfo(), Node.Properties, ItemPath);
+            }
+        } catch (...) {
+            FCollections.pop_back();
+            Collection.EndUpdate();
+            throw;
+        }
+        FCollections.pop_back();
+        Guarded(A.Line, A.Path, [&] { Collection.EndUpdate(); });
+    }
+
+    void DropReferencesInto(const TCollection& Collection) {
+        std::erase_if(FReferences, [&](const TPendingReference& R) {
+            return std::find(R.Collections.begin(), R.Collections.end(), &Collection) != R.Collections.end();
+        });
+    }
+
+    // -----------------------------------------------------------------------------------------------
+    // References and events
+
+    void RecordReference(const TAssignment& A) {
+        if (!Is(A, TFormValue::TKind::Ident)) WrongKind(A, "a component name");
+        if (!A.Prop.SetComponent) Fail(A, "the property is read-only");
+        FReferences.push_back({&A.Instance, &A.Prop, A.Value.Text, A.Line, A.Path, FCollections});
+    }
+
+    void ResolveReferences() {
+        for (const TPendingReference& R : FReferences) {
+            TComponent* Target = FRoot.FindComponent(R.Name);
+            if (!Target && SameText(FRoot.Name(), R.Name)) Target = &FRoot;
+            if (!Target) RaiseFormError(R.Line, R.Path + ": unknown component '" + R.Name + "'");
+            Guarded(R.Line, R.Path, [&] { R.Prop->SetComponent(*R.Instance, Target); });
+        }
+        FReferences.clear();
+    }
+
+    void ApplyEvent(const TAssignment& A) const {
+        if (!Is(A, TFormValue::TKind::Ident)) WrongKind(A, "a handler name");
+        if (!A.Prop.SetHandler) Fail(A, "the property is read-only");
+        const TMethodBinding* Method = FRoot.FindMethod(A.Value.Text);
+        if (!Method)
+            Fail(A, "unknown handler '" + A.Value.Text + "': " + FRoot.ClassName() +
+                        " has no such published method");
+        // TMethodBinding's alternatives are in TEventSignature's order.
+        const auto Has = TEventSignature(Method->Method.index());
+        if (Has != A.Prop.Signature)
+            Fail(A, "handler '" + A.Value.Text + "' is a " + SignatureName(Has) + ", the event takes a " +
+                        SignatureName(A.Prop.Signature));
+        Guarded(A.Line, A.Path, [&] { A.Prop.SetHandler(A.Instance, *Method); });
+    }
+
+    TComponent& FRoot;
+    std::vector<TComponent*> FCreated; // in creation order
+    std::vector<TPendingReference> FReferences;
+    std::vector<const TCollection*> FCollections; // the collections being filled, outermost first
+};
+
+} // namespace
+
+void ReadComponentText(const std::string& Text, TComponent& Root) {
+    const TFormObject Tree = ParseFormText(Text);
+    TFormReader(Root).Read(Tree);
+}
+
+} // namespace vcl

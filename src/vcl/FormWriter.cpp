@@ -1,0 +1,305 @@
+// WriteComponentText: a component tree as canonical form text (see Streaming.h for the format).
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <strings.h>
+
+#include "vcl/Classes.h"
+#include "vcl/Color.h"
+#include "vcl/FormParser.h"
+#include "vcl/Streaming.h"
+#include "vcl/SysUtils.h"
+
+namespace vcl {
+
+namespace {
+
+constexpr size_t BinaryBytesPerLine = 32;
+constexpr size_t StringPieceBytes = 64;
+// A piece may run a few bytes long to finish a UTF-8 sequence; a run of stray continuation bytes
+// is cut anyway.
+constexpr size_t StringPieceSlack = 4;
+
+bool SameText(const std::string& A, const std::string& B) { return strcasecmp(A.c_str(), B.c_str()) == 0; }
+
+bool IsIdent(const std::string& S) {
+    if (S.empty()) return false;
+    for (size_t I = 0; I < S.size(); ++I) {
+        const char C = S[I];
+        const bool Letter = (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || C == '_';
+        if (!Letter && !(I > 0 && C >= '0' && C <= '9')) return false;
+    }
+    return true;
+}
+
+[[noreturn]] void CannotWrite(const std::string& Path, const std::string& Why) {
+    throw Exception("Cannot write " + Path + ": " + Why);
+}
+
+std::string Identifier(const std::string& Name, const std::string& Path, const char* What) {
+    if (!IsIdent(Name)) CannotWrite(Path, std::string(What) + " '" + Name + "' is not an identifier");
+    return Name;
+}
+
+bool IsContinuationByte(unsigned char C) { return (C & 0xC0) == 0x80; }
+
+// The string as quoted pieces: printable characters and bytes from 128 up inside quotes, control
+// characters as #nn between them.
+std::vector<std::string> QuotedPieces(const std::string& S) {
+    if (S.empty()) return {"''"};
+    std::vector<std::string> Pieces;
+    std::string Piece;
+    size_t Count = 0;
+    bool Quoted = false;
+    auto CloseQuote = [&] {
+        if (Quoted) Piece += '\'';
+        Quoted = false;
+    };
+    for (const char Ch : S) {
+        const auto C = static_cast<unsigned char>(Ch);
+        if (Count >= StringPieceBytes &&
+            (!IsContinuationByte(C) || Count >= StringPieceBytes + StringPieceSlack)) {
+            CloseQuote();
+            Pieces.push_back(std::move(Piece));
+            Piece.clear();
+            Count = 0;
+        }
+        if (C < 0x20 || C == 0x7F) {
+            CloseQuote();
+            Piece += '#' + std::to_string(C);
+        } else {
+            if (!Quoted) Piece += '\'';
+            Quoted = true;
+            Piece += Ch;
+            if (Ch == '\'') Piece += '\'';
+        }
+        ++Count;
+    }
+    CloseQuote();
+    Pieces.push_back(std::move(Piece));
+    return Pieces;
+}
+
+std::string FormatFloat(double V, const std::string& Path) {
+    if (!std::isfinite(V)) CannotWrite(Path, "the value is not a finite number");
+    char Buffer[64];
+    const auto [End, Err] = std::to_chars(Buffer, Buffer + sizeof Buffer, V);
+    std::string Text(Buffer, Err == std::errc() ? End : Buffer);
+    // Keep it a float token, so that the text shows the kind of the value.
+    if (Text.find_first_of(".e") == std::string::npos) Text += ".0";
+    return Text;
+}
+
+const TTypeInfo& TypeOf(const TPropInfo& P, const std::string& Path) {
+    if (!P.Type) CannotWrite(Path, "the property has no type information");
+    return *P.Type;
+}
+
+std::string FormatSet(const TPropInfo& P, int64_t Value, const std::string& Path) {
+    const TTypeInfo& Type = TypeOf(P, Path);
+    const auto Mask = uint64_t(Value);
+    if (Type.Names.size() < 64 && (Mask >> Type.Names.size()) != 0)
+        CannotWrite(Path, "the set holds members outside " + Type.Name);
+    std::string Text = "[";
+    for (size_t I = 0; I < Type.Names.size() && I < 64; ++I) {
+        if (!(Mask & (uint64_t(1) << I))) continue;
+        if (Text.size() > 1) Text += ", ";
+        Text += Type.Names[I];
+    }
+    return Text + "]";
+}
+
+std::string FormatOrdinal(const TPropInfo& P, int64_t Value, const std::string& Path) {
+    switch (P.Kind) {
+    case TPropKind::Boolean:
+        return Value ? "True" : "False";
+    case TPropKind::Enumeration: {
+        const TTypeInfo& Type = TypeOf(P, Path);
+        if (Value < 0 || uint64_t(Value) >= Type.Names.size())
+            CannotWrite(Path, std::to_string(Value) + " is not a value of " + Type.Name);
+        return Type.Names[size_t(Value)];
+    }
+    case TPropKind::Set:
+        return FormatSet(P, Value, Path);
+    case TPropKind::Color:
+        return ColorToIdent(TColor(Value)).value_or(std::to_string(TColor(Value)));
+    default:
+        return std::to_string(Value);
+    }
+}
+
+std::string HexLine(const std::vector<uint8_t>& Bytes, size_t Offset) {
+    static const char Digits[] = "0123456789ABCDEF";
+    std::string Line;
+    for (size_t I = Offset; I < Bytes.size() && I < Offset + BinaryBytesPerLine; ++I) {
+        Line += Digits[Bytes[I] >> 4];
+        Line += Digits[Bytes[I] & 15];
+    }
+    return Line;
+}
+
+class TFormWriter {
+  public:
+    std::string Write(const TComponent& Root) {
+        WriteComponent(Root, Root, 0);
+        return std::move(FOut);
+    }
+
+  private:
+    void Line(int Level, const std::string& Text) {
+        FOut.append(size_t(Level) * 2, ' ');
+        FOut += Text;
+        FOut += '\n';
+    }
+
+    // The reader's nesting limit applies to objects inside objects, and apart from that to
+    // collections inside collection items.
+    static void CheckDepth(int Depth, const std::string& Path) {
+        if (Depth > MaxFormNesting)
+            CannotWrite(Path, "nesting deeper than " + std::to_string(MaxFormNesting) + " levels");
+    }
+
+    void WriteComponent(const TComponent& C, const TComponent& Root, int Level) {
+        const std::string Label = C.Name().empty() ? C.ClassName() : C.Name();
+        CheckDepth(Level + 1, Label);
+        const std::string Name = C.Name().empty() ? "" : Identifier(C.Name(), Label, "the name") + ": ";
+        Line(Level, "object " + Name + Identifier(C.ClassName(), Label, "the class name"));
+        // The tables' object getters are non-const; writing only reads through them.
+        auto& Instance = const_cast<TComponent&>(C);
+        WriteProperties(Instance, C.ClassInfo(), {Label, "", Level + 1, 0, 0}, true);
+        C.GetChildren(
+            [&](TComponent* Child) {
+                if (Child) WriteComponent(*Child, Root, Level + 1);
+            },
+            &Root);
+        Line(Level, "end");
+    }
+
+    // Where an object's properties go: message label, dotted prefix, indent, collection depth, and how
+    // many sub-objects deep (a guard against tables whose objects lead back to themselves).
+    struct TPlace {
+        std::string Label;
+        std::string Prefix;
+        int Level;
+        int Depth;
+        int SubObjects;
+    };
+
+    void WriteProperties(TPersistent& Instance, const TClassInfo& Info, const TPlace& Place,
+                         bool IsComponent) {
+        for (const TPropInfo* P : Info.AllProperties()) {
+            // A component's name is written in its object header.
+            if (IsComponent && SameText(P->Name, "Name")) continue;
+            WriteProperty(Instance, *P, Place);
+        }
+        for (const TPropInfo* P : Info.AllDefinedProperties()) WriteProperty(Instance, *P, Place);
+    }
+
+    void WriteProperty(TPersistent& Instance, const TPropInfo& P, const TPlace& Place) {
+        if (P.Stored && !P.Stored(Instance)) return;
+        const std::string Name = Place.Prefix + Identifier(P.Name, Place.Label, "the property name");
+        const std::string Path = Place.Label + "." + Name;
+        switch (P.Kind) {
+        case TPropKind::Integer:
+        case TPropKind::Boolean:
+        case TPropKind::Enumeration:
+        case TPropKind::Set:
+        case TPropKind::Color: {
+            if (!P.GetOrd) CannotWrite(Path, "the property has no getter");
+            const int64_t V = P.GetOrd(Instance);
+            if (!P.Default || V != *P.Default) Line(Place.Level, Name + " = " + FormatOrdinal(P, V, Path));
+            return;
+        }
+        case TPropKind::Float: {
+            if (!P.GetFloat) CannotWrite(Path, "the property has no getter");
+            const double V = P.GetFloat(Instance);
+            if (!P.Default || V != double(*P.Default)) Line(Place.Level, Name + " = " + FormatFloat(V, Path));
+            return;
+        }
+        case TPropKind::String: {
+            if (!P.GetString) CannotWrite(Path, "the property has no getter");
+            const std::string V = P.GetString(Instance);
+            if (!P.DefaultString || V != *P.DefaultString) WriteString(Name, V, Place.Level);
+            return;
+        }
+        case TPropKind::Object:
+            return WriteObject(Instance, P, Name, Place);
+        case TPropKind::Component: {
+            const TComponent* Target = P.GetComponent ? P.GetComponent(Instance) : nullptr;
+            if (Target)
+                Line(Place.Level, Name + " = " + Identifier(Target->Name(), Path, "the referenced name"));
+            return;
+        }
+        case TPropKind::Event: {
+            const std::string Handler = P.GetHandlerName ? P.GetHandlerName(Instance) : std::string();
+            if (!Handler.empty())
+                Line(Place.Level, Name + " = " + Identifier(Handler, Path, "the handler name"));
+            return;
+        }
+        case TPropKind::Binary: {
+            if (!P.GetBinary) CannotWrite(Path, "the property has no getter");
+            const std::vector<uint8_t> Bytes = P.GetBinary(Instance);
+            if (!Bytes.empty()) WriteBinary(Name, Bytes, Place.Level, Path);
+            return;
+        }
+        }
+    }
+
+    void WriteObject(TPersistent& Instance, const TPropInfo& P, const std::string& Name,
+                     const TPlace& Place) {
+        TPersistent* Sub = P.GetObject ? P.GetObject(Instance) : nullptr;
+        if (!Sub) return;
+        if (Place.SubObjects >= MaxFormNesting)
+            CannotWrite(Place.Label + "." + Name, "sub-objects nested too deeply");
+        if (const auto* Collection = dynamic_cast<const TCollection*>(Sub))
+            return WriteCollection(*Collection, Name, Place);
+        WriteProperties(*Sub, Sub->ClassInfo(),
+                        {Place.Label, Name + ".", Place.Level, Place.Depth, Place.SubObjects + 1}, false);
+    }
+
+    void WriteCollection(const TCollection& Collection, const std::string& Name, const TPlace& Place) {
+        const std::string Path = Place.Label + "." + Name;
+        CheckDepth(Place.Depth + 1, Path);
+        if (Collection.Count() == 0) {
+            Line(Place.Level, Name + " = <>");
+            return;
+        }
+        Line(Place.Level, Name + " = <");
+        for (int I = 0; I < Collection.Count(); ++I) {
+            Line(Place.Level + 1, "item");
+            const TPlace ItemPlace{Path + "[" + std::to_string(I) + "]", "", Place.Level + 2, Place.Depth + 1,
+                                   Place.SubObjects + 1};
+            WriteProperties(*Collection.GetItem(I), Collection.ItemClassInfo(), ItemPlace, false);
+            Line(Place.Level + 1, I + 1 < Collection.Count() ? "end" : "end>");
+        }
+    }
+
+    void WriteString(const std::string& Name, const std::string& Value, int Level) {
+        const std::vector<std::string> Pieces = QuotedPieces(Value);
+        if (Pieces.size() == 1) {
+            Line(Level, Name + " = " + Pieces.front());
+            return;
+        }
+        Line(Level, Name + " =");
+        for (size_t I = 0; I < Pieces.size(); ++I)
+            Line(Level + 1, Pieces[I] + (I + 1 < Pieces.size() ? " +" : ""));
+    }
+
+    void WriteBinary(const std::string& Name, const std::vector<uint8_t>& Bytes, int Level,
+                     const std::string& Path) {
+        if (Bytes.size() > MaxFormBinarySize)
+            CannotWrite(Path, "binary data larger than " + std::to_string(MaxFormBinarySize >> 20) + " MiB");
+        Line(Level, Name + " = {");
+        for (size_t Offset = 0; Offset < Bytes.size(); Offset += BinaryBytesPerLine)
+            Line(Level + 1,
+                 HexLine(Bytes, Offset) + (Offset + BinaryBytesPerLine >= Bytes.size() ? "}" : ""));
+    }
+
+    std::string FOut;
+};
+
+} // namespace
+
+std::string WriteComponentText(const TComponent& Root) { return TFormWriter().Write(Root); }
+
+} // namespace vcl
