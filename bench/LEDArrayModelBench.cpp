@@ -1,0 +1,106 @@
+// The state grid's bulk operations against their physical limits: SetState inside an update bracket
+// against a plain store loop, and Scroll against one memmove of the whole grid.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "qxLEDArray1_3.h"
+#include "vcl/Forms.h"
+
+namespace {
+
+// An array of 1 x 1 LEDs (a small window surface) on a form, so the LED repaint has its window.
+struct ArrayOnForm {
+    std::unique_ptr<vcl::TForm> Form = std::make_unique<vcl::TForm>(nullptr);
+    TqxLEDArray* LED = new TqxLEDArray(Form.get());
+
+    ArrayOnForm(int Columns, int Rows) {
+        LED->SetLEDWidth(1);
+        LED->SetLEDHeight(1);
+        LED->SetSpacing(0);
+        LED->SetNumColumns(Columns);
+        LED->SetNumRows(Rows);
+        LED->SetParent(Form.get());
+        LED->BeginUpdate();
+        for (int J = 0; J < Rows; ++J)
+            for (int I = 0; I < Columns; ++I) LED->SetState(I, J, I * 7 + J * 13);
+        LED->EndUpdate();
+        LED->Update();
+    }
+};
+
+// The values a contour tick writes: cheap to compute, different per LED.
+inline int StateFor(int I, int J, int64_t Tick) { return int((I ^ J) + Tick); }
+
+void BM_SetStateInBracket(benchmark::State& State) {
+    const int Columns = int(State.range(0)), Rows = int(State.range(1));
+    ArrayOnForm A(Columns, Rows);
+    int64_t Tick = 0;
+    for (auto _ : State) {
+        A.LED->BeginUpdate();
+        for (int J = 0; J < Rows; ++J)
+            for (int I = 0; I < Columns; ++I) A.LED->SetState(I, J, StateFor(I, J, Tick));
+        A.LED->EndUpdate();
+        ++Tick;
+    }
+    benchmark::DoNotOptimize(A.LED->GetState(0, 0));
+    State.SetItemsProcessed(State.iterations() * int64_t(Columns) * Rows);
+}
+
+// Peer: the same values stored row-major into a plain vector of the same size.
+void BM_SetStatePeer_StoreLoop(benchmark::State& State) {
+    const int Columns = int(State.range(0)), Rows = int(State.range(1));
+    std::vector<int32_t> Grid(size_t(Columns) * size_t(Rows));
+    int64_t Tick = 0;
+    for (auto _ : State) {
+        int32_t* Data = Grid.data();
+        benchmark::DoNotOptimize(Data);
+        for (int J = 0; J < Rows; ++J)
+            for (int I = 0; I < Columns; ++I)
+                Data[size_t(I) + size_t(J) * size_t(Columns)] = StateFor(I, J, Tick);
+        benchmark::ClobberMemory();
+        ++Tick;
+    }
+    State.SetItemsProcessed(State.iterations() * int64_t(Columns) * Rows);
+}
+
+BENCHMARK(BM_SetStateInBracket)->Args({250, 150});
+BENCHMARK(BM_SetStatePeer_StoreLoop)->Args({250, 150});
+
+void BM_Scroll(benchmark::State& State) {
+    const int Columns = int(State.range(0)), Rows = int(State.range(1));
+    const int DX = int(State.range(2)), DY = int(State.range(3));
+    ArrayOnForm A(Columns, Rows);
+    for (auto _ : State) A.LED->Scroll(DX, DY);
+    benchmark::DoNotOptimize(A.LED->GetState(0, 0));
+    State.SetBytesProcessed(State.iterations() * int64_t(Columns) * Rows * int64_t(sizeof(int32_t)));
+}
+
+// Peer: one memmove of the whole grid into a second buffer of the same size.
+void BM_ScrollPeer_Memmove(benchmark::State& State) {
+    const size_t Count = size_t(State.range(0)) * size_t(State.range(1));
+    std::vector<int32_t> From(Count, 1), To(Count);
+    for (auto _ : State) {
+        std::memmove(To.data(), From.data(), Count * sizeof(int32_t));
+        benchmark::ClobberMemory();
+        From.swap(To);
+    }
+    State.SetBytesProcessed(State.iterations() * int64_t(Count * sizeof(int32_t)));
+}
+
+BENCHMARK(BM_Scroll)
+    ->ArgNames({"cols", "rows", "dx", "dy"})
+    ->Args({250, 150, 1, 0})
+    ->Args({250, 150, -5, 0})
+    ->Args({250, 150, 0, 1})
+    ->Args({250, 150, 3, -2})
+    ->Args({1000, 1000, 1, 0})
+    ->Args({1000, 1000, -5, 0})
+    ->Args({1000, 1000, 0, 1})
+    ->Args({1000, 1000, 3, -2});
+BENCHMARK(BM_ScrollPeer_Memmove)->ArgNames({"cols", "rows"})->Args({250, 150})->Args({1000, 1000});
+
+} // namespace
