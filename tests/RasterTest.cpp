@@ -284,3 +284,24 @@ TEST(RasterTest, TallShapesMatchTheReferenceToo) {
     for (const TShape& S : {TShape{TKind::Ellipse, 21, H}, TShape{TKind::RoundRect, 20, H, 15, H - 500}})
         EXPECT_TRUE(ImagesEqual(*ReferenceImage(S, 1, {}), *CanvasImage(S, 1, {}), S.Name()));
 }
+
+// Every start and length of a span on every format, with the pixels around it as sentinels: packed
+// formats write partial bytes at both ends and whole bytes in between.
+TEST(RasterTest, SpanFillsCoverExactlyTheirPixelsAtEveryOffset) {
+    const TPixelFormat Formats[] = {pf1bit, pf4bit, pf8bit, pf15bit, pf16bit, pf24bit, pf32bit};
+    constexpr int Width = 37;
+    for (const TPixelFormat Format : Formats)
+        for (int X0 = 0; X0 <= 18; ++X0)
+            for (int X1 = X0; X1 <= Width; ++X1) {
+                auto Image = FilledBitmap(Width, 3, clBlack, Format);
+                Image->Canvas().Brush().SetColor(clWhite);
+                Image->Canvas().FillRect({X0, 1, X1, 2});
+                for (int Y = 0; Y < 3; ++Y)
+                    for (int X = 0; X < Width; ++X) {
+                        const bool Inside = Y == 1 && X >= X0 && X < X1;
+                        ASSERT_EQ(Image->PixelRGB(X, Y), Inside ? clWhite : clBlack)
+                            << "format " << int(Format) << " span [" << X0 << ", " << X1 << ") at " << X
+                            << "," << Y;
+                    }
+            }
+}

@@ -9,11 +9,13 @@
 
 #include "vcl/Canvas.h"
 #include "vcl/PixelCodec.h"
+#include "vcl/PixelCopy.h"
 #include "vcl/SysUtils.h"
 
 namespace vcl {
 
 using pixels::CodeToRGB;
+using pixels::FillCodes;
 using pixels::IsIndexed;
 using pixels::LoadCode;
 using pixels::RGBToCode;
@@ -86,52 +88,6 @@ bool Inside(const TBitmap& Bitmap, int X, int Y) {
     return X >= 0 && Y >= 0 && X < Bitmap.Width() && Y < Bitmap.Height();
 }
 
-// Stores one code into [X0, X1) of a row: the inner loop of every span fill.
-void FillCodes(uint8_t* Row, int X0, int X1, TPixelFormat Format, uint32_t Code) {
-    switch (Format) {
-    case pf32bit:
-    case pfDevice: {
-        const uint32_t Value = Code | 0xFF000000u;
-        uint8_t* P = Row + 4 * size_t(X0);
-        // memcpy of 4 bytes compiles to one store and keeps the byte buffer free of aliasing questions.
-        for (int X = X0; X < X1; ++X, P += 4) std::memcpy(P, &Value, 4);
-        return;
-    }
-    case pf24bit: {
-        uint8_t* P = Row + 3 * size_t(X0);
-        const uint8_t B = uint8_t(Code), G = uint8_t(Code >> 8), R = uint8_t(Code >> 16);
-        if (B == G && G == R) {
-            std::memset(P, B, 3 * size_t(X1 - X0));
-            return;
-        }
-        for (int X = X0; X < X1; ++X, P += 3) {
-            P[0] = B;
-            P[1] = G;
-            P[2] = R;
-        }
-        return;
-    }
-    case pf8bit:
-        std::memset(Row + X0, int(Code & 0xFF), size_t(X1 - X0));
-        return;
-    case pf1bit:
-    case pf4bit: {
-        // Partial bytes at both ends pixel by pixel, whole bytes in between at once.
-        const int PerByte = 8 / BitsPerPixel(Format);
-        int X = X0;
-        for (; X < X1 && X % PerByte != 0; ++X) StoreCode(Row, X, Format, Code);
-        const int WholeEnd = X + (X1 - X) / PerByte * PerByte;
-        const uint8_t Pattern = Format == pf1bit ? ((Code & 1) ? 0xFF : 0x00) : uint8_t((Code & 0xF) * 0x11);
-        if (WholeEnd > X) std::memset(Row + X / PerByte, Pattern, size_t((WholeEnd - X) / PerByte));
-        for (X = std::max(X, WholeEnd); X < X1; ++X) StoreCode(Row, X, Format, Code);
-        return;
-    }
-    default:
-        for (int X = X0; X < X1; ++X) StoreCode(Row, X, Format, Code);
-        return;
-    }
-}
-
 // Copies the first Count pixels of a row; whole bytes where the format allows.
 void CopyPixels(const uint8_t* From, uint8_t* To, int Count, TPixelFormat Format) {
     if (BitsPerPixel(Format) % 8 == 0) {
@@ -177,6 +133,10 @@ void TBitmap::SetPixelFormat(TPixelFormat Value) {
     CheckFormat(Value);
     if (Value == FPixelFormat) return;
     CheckSize(FWidth, FHeight, Value);
+    if (BitsPerPixel(Value) == 32 && BitsPerPixel(FPixelFormat) == 32) {
+        FPixelFormat = Value; // pf32bit and pfDevice share one layout
+        return;
+    }
 
     std::vector<TColor> NewPalette;
     if (IsIndexed(Value)) {
@@ -270,7 +230,7 @@ void TBitmap::FillSpanRGB(int Y, int X0, int X1, TColor RGB) {
 }
 
 void TBitmap::Draw(TCanvas& Canvas, int X, int Y) const {
-    BitBlt(Canvas.RequiredHandle(), X, Y, FWidth, FHeight, const_cast<TBitmap*>(this), 0, 0, SRCCOPY);
+    CopyBlock(*Canvas.RequiredHandle(), X, Y, FWidth, FHeight, *this, 0, 0);
 }
 
 std::unique_ptr<TGraphic> TBitmap::Clone() const {

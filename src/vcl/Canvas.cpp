@@ -36,7 +36,8 @@ HDC TCanvas::RequiredHandle() {
 void TCanvas::FillRect(const TRect& R) {
     HDC Surface = RequiredHandle();
     if (FBrush.Style() == bsClear) return;
-    FillBox(*Surface, R.Left, R.Top, R.Right, R.Bottom, PixelColor(FBrush.Color()));
+    const TSpanFiller Filler(*Surface);
+    Filler.FillBox(R.Left, R.Top, R.Right, R.Bottom, Filler.Code(PixelColor(FBrush.Color())));
 }
 
 void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
@@ -100,23 +101,24 @@ int ClampToInt(int64_t V) {
 
 // One ring on the outermost pixels of (L, T, R, B). The top colour goes first so that, where a ring
 // is only one pixel wide or high and both colours claim a pixel, the bottom colour wins.
-void DrawRing(TBitmap& Surface, int64_t L, int64_t T, int64_t R, int64_t B, TColor Top, TColor Bottom) {
-    FillSpan(Surface, T, L, R - 1, Top);       // top row, l .. r-2
-    FillBox(Surface, L, T, L + 1, B - 1, Top); // left column, t .. b-2
-    FillBox(Surface, R - 1, T, R, B, Bottom);  // right column, t .. b-1
-    FillSpan(Surface, B - 1, L, R, Bottom);    // bottom row, l .. r-1
+void DrawRing(const TSpanFiller& Filler, int64_t L, int64_t T, int64_t R, int64_t B, uint32_t Top,
+              uint32_t Bottom) {
+    Filler.Fill(T, L, R - 1, Top);           // top row, l .. r-2
+    Filler.FillBox(L, T, L + 1, B - 1, Top); // left column, t .. b-2
+    Filler.FillBox(R - 1, T, R, B, Bottom);  // right column, t .. b-1
+    Filler.Fill(B - 1, L, R, Bottom);        // bottom row, l .. r-1
 }
 
 } // namespace
 
 void Frame3D(TCanvas& Canvas, TRect& Rect, TColor TopColor, TColor BottomColor, int Width) {
     if (Width <= 0) return;
-    TBitmap& Surface = *Canvas.RequiredHandle();
-    const TColor Top = PixelColor(TopColor), Bottom = PixelColor(BottomColor);
+    const TSpanFiller Filler(*Canvas.RequiredHandle());
+    const uint32_t Top = Filler.Code(PixelColor(TopColor)), Bottom = Filler.Code(PixelColor(BottomColor));
     int64_t L = Rect.Left, T = Rect.Top, R = Rect.Right, B = Rect.Bottom;
     // Rings stop once the box is empty, so a huge Width costs no more than the box allows.
     for (int Ring = 0; Ring < Width && L < R && T < B; ++Ring, ++L, ++T, --R, --B)
-        DrawRing(Surface, L, T, R, B, Top, Bottom);
+        DrawRing(Filler, L, T, R, B, Top, Bottom);
     Rect = {ClampToInt(int64_t(Rect.Left) + Width), ClampToInt(int64_t(Rect.Top) + Width),
             ClampToInt(int64_t(Rect.Right) - Width), ClampToInt(int64_t(Rect.Bottom) - Width)};
 }

@@ -1,5 +1,6 @@
 #include "vcl/PixelCodec.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace vcl::pixels {
@@ -167,6 +168,51 @@ uint32_t TPaletteMatcher::Nearest(TColor RGB) {
     const uint32_t Index = SearchNearest(FPalette, FCount, RGB);
     FMemo.emplace(RGB, Index);
     return Index;
+}
+
+void FillCodes(uint8_t* Row, int X0, int X1, TPixelFormat Format, uint32_t Code) {
+    switch (Format) {
+    case pf32bit:
+    case pfDevice: {
+        const uint32_t Value = Code | 0xFF000000u;
+        uint8_t* P = Row + 4 * size_t(X0);
+        // memcpy of 4 bytes compiles to one store and keeps the byte buffer free of aliasing questions.
+        for (int X = X0; X < X1; ++X, P += 4) std::memcpy(P, &Value, 4);
+        return;
+    }
+    case pf24bit: {
+        uint8_t* P = Row + 3 * size_t(X0);
+        const uint8_t B = uint8_t(Code), G = uint8_t(Code >> 8), R = uint8_t(Code >> 16);
+        if (B == G && G == R) {
+            std::memset(P, B, 3 * size_t(X1 - X0));
+            return;
+        }
+        for (int X = X0; X < X1; ++X, P += 3) {
+            P[0] = B;
+            P[1] = G;
+            P[2] = R;
+        }
+        return;
+    }
+    case pf8bit:
+        std::memset(Row + X0, int(Code & 0xFF), size_t(X1 - X0));
+        return;
+    case pf1bit:
+    case pf4bit: {
+        // Partial bytes at both ends pixel by pixel, whole bytes in between at once.
+        const int PerByte = 8 / BitsPerPixel(Format);
+        int X = X0;
+        for (; X < X1 && X % PerByte != 0; ++X) StoreCode(Row, X, Format, Code);
+        const int WholeEnd = X + (X1 - X) / PerByte * PerByte;
+        const uint8_t Pattern = Format == pf1bit ? ((Code & 1) ? 0xFF : 0x00) : uint8_t((Code & 0xF) * 0x11);
+        if (WholeEnd > X) std::memset(Row + X / PerByte, Pattern, size_t((WholeEnd - X) / PerByte));
+        for (X = std::max(X, WholeEnd); X < X1; ++X) StoreCode(Row, X, Format, Code);
+        return;
+    }
+    default:
+        for (int X = X0; X < X1; ++X) StoreCode(Row, X, Format, Code);
+        return;
+    }
 }
 
 uint32_t RGBToCode(TColor RGB, TPixelFormat Format, const std::vector<TColor>& Palette) {

@@ -20,6 +20,9 @@ namespace vcl::pixels {
 
 [[nodiscard]] uint32_t LoadCode(const uint8_t* Row, int X, TPixelFormat Format);
 void StoreCode(uint8_t* Row, int X, TPixelFormat Format, uint32_t Code);
+// Stores one code into the pixels [X0, X1) of a row: the inner loop of every span fill. Whole words or
+// bytes at a time where the format allows.
+void FillCodes(uint8_t* Row, int X0, int X1, TPixelFormat Format, uint32_t Code);
 
 // The colour of a code. An index past the end of the palette reads as black, so no stored byte can
 // reach outside the table.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "vcl/Bitmap.h"
+#include "vcl/PixelCodec.h"
 
 namespace vcl {
 
@@ -85,22 +85,30 @@ TRowSpans TShapeSpans::ComputeRow(int64_t Y) const {
 
 TRowSpans TShapeSpans::Row(int64_t Y) const { return FRows.empty() ? ComputeRow(Y) : FRows[size_t(Y)]; }
 
-void FillSpan(TBitmap& Surface, int64_t Y, int64_t X0, int64_t X1, TColor RGB) {
-    if (Y < 0 || Y >= Surface.Height()) return;
+TSpanFiller::TSpanFiller(TBitmap& Surface)
+    : FSurface(Surface), FBits(Surface.Bits()), FStride(size_t(Surface.BytesPerScanLine())),
+      FWidth(Surface.Width()), FHeight(Surface.Height()), FFormat(Surface.PixelFormat()) {}
+
+uint32_t TSpanFiller::Code(TColor RGB) const { return pixels::RGBToCode(RGB, FFormat, FSurface.Palette()); }
+
+void TSpanFiller::Fill(int64_t Y, int64_t X0, int64_t X1, uint32_t Code) const {
+    if (Y < 0 || Y >= FHeight) return;
     X0 = std::max<int64_t>(X0, 0);
-    X1 = std::min<int64_t>(X1, Surface.Width());
+    X1 = std::min<int64_t>(X1, FWidth);
     if (X1 <= X0) return;
-    Surface.FillSpanRGB(int(Y), int(X0), int(X1), RGB);
+    pixels::FillCodes(FBits + size_t(Y) * FStride, int(X0), int(X1), FFormat, Code);
 }
 
-void FillBox(TBitmap& Surface, int64_t Left, int64_t Top, int64_t Right, int64_t Bottom, TColor RGB) {
+void TSpanFiller::FillBox(int64_t Left, int64_t Top, int64_t Right, int64_t Bottom, uint32_t Code) const {
     const int64_t First = std::max<int64_t>(Top, 0);
-    const int64_t Last = std::min<int64_t>(Bottom, Surface.Height());
-    for (int64_t Y = First; Y < Last; ++Y) FillSpan(Surface, Y, Left, Right, RGB);
+    const int64_t Last = std::min<int64_t>(Bottom, FHeight);
+    for (int64_t Y = First; Y < Last; ++Y) Fill(Y, Left, Right, Code);
 }
 
 void PaintShape(TBitmap& Surface, int64_t Left, int64_t Top, const TShapeSpans& Spans,
                 const TShapePaint& Paint) {
+    const TSpanFiller Filler(Surface);
+    const uint32_t Pen = Filler.Code(Paint.Pen), Brush = Filler.Code(Paint.Brush);
     const int64_t W = Spans.Key().W;
     const int64_t FirstRow = std::max<int64_t>(0, -Top);
     const int64_t EndRow = std::min<int64_t>(Spans.Key().H, Surface.Height() - Top);
@@ -109,16 +117,16 @@ void PaintShape(TBitmap& Surface, int64_t Left, int64_t Top, const TShapeSpans& 
         const int64_t SurfaceY = Top + Y;
         const int64_t CoverEnd = W - Row.Left;
         if (!Paint.Outline) {
-            FillSpan(Surface, SurfaceY, Left + Row.Left, Left + CoverEnd, Paint.Brush);
+            Filler.Fill(SurfaceY, Left + Row.Left, Left + CoverEnd, Brush);
             continue;
         }
         if (Row.Inner >= W - Row.Inner) {
-            FillSpan(Surface, SurfaceY, Left + Row.Left, Left + CoverEnd, Paint.Pen);
+            Filler.Fill(SurfaceY, Left + Row.Left, Left + CoverEnd, Pen);
             continue;
         }
-        FillSpan(Surface, SurfaceY, Left + Row.Left, Left + Row.Inner, Paint.Pen);
-        if (Paint.Fill) FillSpan(Surface, SurfaceY, Left + Row.Inner, Left + W - Row.Inner, Paint.Brush);
-        FillSpan(Surface, SurfaceY, Left + W - Row.Inner, Left + CoverEnd, Paint.Pen);
+        Filler.Fill(SurfaceY, Left + Row.Left, Left + Row.Inner, Pen);
+        if (Paint.Fill) Filler.Fill(SurfaceY, Left + Row.Inner, Left + W - Row.Inner, Brush);
+        Filler.Fill(SurfaceY, Left + W - Row.Inner, Left + CoverEnd, Pen);
     }
 }
 

@@ -22,11 +22,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "vcl/Bitmap.h"
 #include "vcl/Color.h"
 
 namespace vcl {
-
-class TBitmap;
 
 enum class TShapeKind : uint8_t { Rectangle, Ellipse, RoundRect };
 
@@ -80,10 +79,26 @@ struct TShapePaint {
     TColor Brush = clWhite;
 };
 
-// The one span filler: fills the half-open span [X0, X1) of row Y, clipped to the surface.
-void FillSpan(TBitmap& Surface, int64_t Y, int64_t X0, int64_t X1, TColor RGB);
-// Fills the half-open box [Left, Right) x [Top, Bottom) as spans; only rows on the surface are visited.
-void FillBox(TBitmap& Surface, int64_t Left, int64_t Top, int64_t Right, int64_t Bottom, TColor RGB);
+// The one span filler. Every shape, fill and frame edge ends here: a half-open span [X0, X1) of row Y,
+// clipped to the surface, in a colour already turned into the surface's code (once per shape, not once
+// per span: on an indexed surface that is a palette search).
+class TSpanFiller {
+  public:
+    explicit TSpanFiller(TBitmap& Surface);
+    [[nodiscard]] uint32_t Code(TColor RGB) const;
+    void Fill(int64_t Y, int64_t X0, int64_t X1, uint32_t Code) const;
+    // The same for every row of the half-open box [Left, Right) x [Top, Bottom) that lies on the surface.
+    void FillBox(int64_t Left, int64_t Top, int64_t Right, int64_t Bottom, uint32_t Code) const;
+
+  private:
+    TBitmap& FSurface;
+    uint8_t* FBits;
+    size_t FStride;
+    int FWidth;
+    int FHeight;
+    TPixelFormat FFormat;
+};
+
 // Paints a shape whose box has its top-left corner at (Left, Top).
 void PaintShape(TBitmap& Surface, int64_t Left, int64_t Top, const TShapeSpans& Spans,
                 const TShapePaint& Paint);
