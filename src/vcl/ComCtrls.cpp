@@ -95,10 +95,11 @@ void TPageControl::SetTabIndex(int Value) {
 }
 
 void TPageControl::Loaded() {
-    TWinControl::Loaded();
+    // Still marked loading here, so the page chosen from the stored index gets no OnShow.
     if (!FActivePage && FPendingTabIndex >= 0 && FPendingTabIndex < PageCount())
         SetActivePage(FPages[size_t(FPendingTabIndex)]);
     FPendingTabIndex = -1;
+    TWinControl::Loaded();
 }
 
 TRect TPageControl::DisplayRect() const {
