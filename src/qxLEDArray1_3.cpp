@@ -22,6 +22,11 @@ template <class T> bool ChangeField(T& Field, T Value) {
     return true;
 }
 
+// Refuses a grid that would exhaust memory before anything changes.
+void CheckLEDCount(int Columns, int Rows) {
+    if (int64_t(Columns) * Rows > TqxLEDArray::MaxLEDCount) throw Exception("TqxLEDArray: Too many LEDs");
+}
+
 int ClampToInt(int64_t Value) {
     return int(std::clamp<int64_t>(Value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
@@ -232,6 +237,7 @@ void TqxLEDArray::SetLEDWidth(int Value) {
 
 void TqxLEDArray::SetNumColumns(int Value) {
     if (Value <= 0 || Value == FNumColumns) return;
+    CheckLEDCount(Value, FNumRows);
     const int OldColumns = FNumColumns;
     FNumColumns = Value;
     try {
@@ -247,6 +253,7 @@ void TqxLEDArray::SetNumColumns(int Value) {
 
 void TqxLEDArray::SetNumRows(int Value) {
     if (Value <= 0 || Value == FNumRows) return;
+    CheckLEDCount(FNumColumns, Value);
     const int OldRows = FNumRows;
     FNumRows = Value;
     try {

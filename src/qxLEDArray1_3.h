@@ -118,6 +118,9 @@ class TqxLEDArray : public vcl::TCustomControl {
     // Default 8; any value.
     [[nodiscard]] int LEDWidth() const { return FLEDWidth; }
     void SetLEDWidth(int Value);
+    // The grid holds at most this many states (256 MiB, as much as the largest bitmap): a column or
+    // row count that would go beyond it raises Exception "TqxLEDArray: Too many LEDs" and changes nothing.
+    static constexpr int64_t MaxLEDCount = int64_t(1) << 26;
     // Default 4; values <= 0 are ignored. Existing states keep their column and row.
     [[nodiscard]] int NumColumns() const { return FNumColumns; }
     void SetNumColumns(int Value);

@@ -76,6 +76,36 @@ TEST(LEDArrayGrid, StatesCutOffByShrinkingDoNotComeBack) {
     EXPECT_EQ(F.States(), Expected);
 }
 
+TEST(LEDArrayGrid, AGridBeyondTheLimitIsRefusedAndNothingChanges) {
+    const int JustOver = int(TqxLEDArray::MaxLEDCount / 4 + 1); // with the 4 rows or columns there are
+    const struct {
+        const char* Name;
+        void (TqxLEDArray::*Set)(int);
+        int Value;
+    } Cases[] = {
+        {"NumColumns just over", &TqxLEDArray::SetNumColumns, JustOver},
+        {"NumRows just over", &TqxLEDArray::SetNumRows, JustOver},
+        {"NumColumns INT_MAX", &TqxLEDArray::SetNumColumns, INT_MAX},
+        {"NumRows INT_MAX", &TqxLEDArray::SetNumRows, INT_MAX},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        TArrayOnForm F;
+        F.SetStates(Numbered(4, 4));
+        TqxLEDArray& LED = F.Ready();
+        try {
+            (LED.*C.Set)(C.Value);
+            ADD_FAILURE() << "the grid was accepted";
+        } catch (const Exception& E) {
+            EXPECT_STREQ(E.what(), "TqxLEDArray: Too many LEDs");
+        }
+        EXPECT_EQ(LED.NumColumns(), 4);
+        EXPECT_EQ(LED.NumRows(), 4);
+        EXPECT_EQ(F.States(), Numbered(4, 4));
+        EXPECT_EQ(LED.PendingPaint(), TPaintRequest::None);
+    }
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Index checks and the update bracket
 
