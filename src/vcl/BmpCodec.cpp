@@ -194,7 +194,9 @@ void CheckSize(TBmpLayout& L, const TRawInfo& Info, bool IconImage, const std::s
     if (Info.Width <= 0) throw Exception(Where + ": invalid width " + Num(Info.Width));
     int64_t Height = Info.Height;
     if (IconImage) {
-        if (Height <= 1) throw Exception(Where + ": invalid icon image height " + Num(Height));
+        // The height counts the colour rows and the mask rows, and icon images are always bottom-up.
+        if (Height <= 1)
+            throw Exception(Where + ": invalid icon image height " + Num(Height) + " (must be 2 or more)");
         Height /= 2;
     }
     if (Height == 0 || Height == INT32_MIN) throw Exception(Where + ": invalid height " + Num(Height));
@@ -255,7 +257,8 @@ void PlaceTableAndPixels(TBmpLayout& L, const TRawInfo& Info, std::span<const ui
     }
     if (L.PixelOffset > Bytes.size())
         throw Exception(Where + ": pixel data offset " + Num(int64_t(L.PixelOffset)) +
-                        " lies beyond the end of the data (" + Num(int64_t(Bytes.size())) + " bytes)");
+                        " lies beyond the end of the " + (Placement.PixelOffset ? "file (" : "image data (") +
+                        Num(int64_t(Bytes.size())) + " bytes)");
     if (Indexed) ReadPalette(L, Bytes, TableOffset, Declared, Entry, Where);
 }
 
@@ -283,7 +286,6 @@ TBmpLayout ReadBmpLayout(std::span<const uint8_t> Bytes, const TDibPlacement& Pl
         throw Exception(Where + ": unsupported bit count " + Num(Info.BitCount));
     L.BitCount = int(Info.BitCount);
     CheckSize(L, Info, Placement.IconImage, Where);
-    if (Placement.IconImage && L.TopDown) throw Exception(Where + ": an icon image cannot be top-down");
     const uint64_t MasksOffset = Placement.InfoOffset + Info.HeaderSize;
     const uint64_t MaskBytes = CheckCompression(L, Info, Placement.IconImage, Bytes, MasksOffset, Where);
     CheckDecodedBytes(L, Where);
