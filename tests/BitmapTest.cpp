@@ -146,6 +146,9 @@ TEST(BitmapTest, NegativeSizesBecomeZero) {
     EXPECT_EQ(B->Width(), 0);
     EXPECT_EQ(B->Height(), 2);
     EXPECT_TRUE(B->Empty());
+    // Growing back from zero width has no old pixels to keep: all new, all white.
+    B->SetWidth(2);
+    EXPECT_TRUE(ImagesEqual(*FilledBitmap(2, 2, clWhite), *B, "regrow-from-zero-width"));
     B->SetHeight(-1);
     EXPECT_EQ(B->Height(), 0);
 }

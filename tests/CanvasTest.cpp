@@ -64,7 +64,7 @@ TEST(CanvasTest, Frame3DOwnsCornersAndShrinksTheRect) {
         {"more rings than room", {0, 0, 4, 4}, 5, {"TTTB", "TTBB", "TBBB", "BBBB"}, {5, 5, -1, -1}},
         {"width zero draws nothing", {0, 0, 3, 3}, 0, {"...", "...", "..."}, {0, 0, 3, 3}},
         {"partly outside", {-1, -1, 3, 3}, 1, {"..B", "..B", "BBB"}, {0, 0, 2, 2}},
-        {"past the bottom right", {1, 1, 6, 6}, 1, {"....", ".TTT", ".T..", ".T.."}, {2, 2, 5, 5}},
+        {"past the bottom right", {1, 1, 6, 5}, 1, {"....", ".TTT", ".T..", ".T.."}, {2, 2, 5, 4}},
     };
     for (const TFrameCase& Case : Cases) {
         auto Image = FilledBitmap(int(Case.Expected[0].size()), int(Case.Expected.size()), Sentinel);

@@ -90,6 +90,7 @@ bool Inside(const TBitmap& Bitmap, int X, int Y) {
 
 // Copies the first Count pixels of a row; whole bytes where the format allows.
 void CopyPixels(const uint8_t* From, uint8_t* To, int Count, TPixelFormat Format) {
+    if (Count <= 0) return; // a zero-width bitmap has no buffer to copy from
     if (BitsPerPixel(Format) % 8 == 0) {
         std::memcpy(To, From, size_t(Count) * size_t(BitsPerPixel(Format) / 8));
         return;

@@ -171,6 +171,7 @@ uint32_t TPaletteMatcher::Nearest(TColor RGB) {
 }
 
 void FillCodes(uint8_t* Row, int X0, int X1, TPixelFormat Format, uint32_t Code) {
+    if (X1 <= X0) return; // also keeps an empty bitmap's null buffer out of memset
     switch (Format) {
     case pf32bit:
     case pfDevice: {

@@ -1,6 +1,7 @@
 #include "vcl/Raster.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "vcl/PixelCodec.h"
 
@@ -76,9 +77,10 @@ TShapeSpans::TShapeSpans(const TShapeKey& Key) : FKey(Key) {
 }
 
 TRowSpans TShapeSpans::ComputeRow(int64_t Y) const {
-    const int64_t Left = ShapeInset(FKey, Y);
-    if (Y == 0 || Y == FKey.H - 1) return {Left, FKey.W};
+    if (Y == 0 || Y == FKey.H - 1) return {ShapeInset(FKey, Y), FKey.W}; // an edge row is all outline
+    if (FKey.Kind == TShapeKind::Rectangle) return {0, 1};
     // A pixel left of a neighbour row's inset has an uncovered upper or lower neighbour: outline.
+    const int64_t Left = ShapeInset(FKey, Y);
     const int64_t Neighbours = std::max(ShapeInset(FKey, Y - 1), ShapeInset(FKey, Y + 1));
     return {Left, std::max(Left + 1, Neighbours)};
 }
@@ -96,7 +98,16 @@ void TSpanFiller::Fill(int64_t Y, int64_t X0, int64_t X1, uint32_t Code) const {
     X0 = std::max<int64_t>(X0, 0);
     X1 = std::min<int64_t>(X1, FWidth);
     if (X1 <= X0) return;
-    pixels::FillCodes(FBits + size_t(Y) * FStride, int(X0), int(X1), FFormat, Code);
+    uint8_t* Row = FBits + size_t(Y) * FStride;
+    if (FFormat == pf32bit || FFormat == pfDevice) {
+        // The surface format of every window: kept here so the loop inlines into the shape painter,
+        // where LED outlines are spans of one or two pixels.
+        const uint32_t Value = Code | 0xFF000000u;
+        uint8_t* P = Row + 4 * size_t(X0);
+        for (int64_t X = X0; X < X1; ++X, P += 4) std::memcpy(P, &Value, 4);
+        return;
+    }
+    pixels::FillCodes(Row, int(X0), int(X1), FFormat, Code);
 }
 
 void TSpanFiller::FillBox(int64_t Left, int64_t Top, int64_t Right, int64_t Bottom, uint32_t Code) const {
