@@ -305,3 +305,69 @@ TEST(RasterTest, SpanFillsCoverExactlyTheirPixelsAtEveryOffset) {
                     }
             }
 }
+
+// The fence of every primitive on every format: drawn into one box, the ring just inside the box is
+// painted (wholly for the rectangular ones, on each side for the round ones) and the ring just outside
+// still holds the sentinel.
+TEST(RasterTest, FencesHoldForEveryPrimitiveOnEveryFormat) {
+    const TRect Box{3, 2, 13, 10};
+    const auto Source = FilledBitmap(10, 8, clYellow);
+    struct TPrimitive {
+        const char* Name;
+        bool Rectangular;
+        std::function<void(TCanvas&)> Draw;
+    };
+    const TPrimitive Primitives[] = {
+        {"FillRect", true, [&](TCanvas& C) { C.FillRect(Box); }},
+        {"Rectangle", true, [&](TCanvas& C) { C.Rectangle(Box); }},
+        {"Ellipse", false, [&](TCanvas& C) { C.Ellipse(Box.Left, Box.Top, Box.Right, Box.Bottom); }},
+        {"RoundRect", false,
+         [&](TCanvas& C) { C.RoundRect(Box.Left, Box.Top, Box.Right, Box.Bottom, 5, 5); }},
+        {"Frame3D", true,
+         [&](TCanvas& C) {
+             TRect R = Box;
+             Frame3D(C, R, clWhite, C.Pen().Color(), 2);
+         }},
+        {"CopyRect", true,
+         [&](TCanvas& C) {
+             C.CopyRect(Box, Source->Canvas(), {0, 0, 3, 3});
+         }},
+        {"BitBlt", true,
+         [&](TCanvas& C) { BitBlt(C.Handle(), Box.Left, Box.Top, 10, 8, Source.get(), 0, 0, SRCCOPY); }},
+        {"Draw", true, [&](TCanvas& C) { C.Draw(Box.Left, Box.Top, *Source); }},
+    };
+    const TPixelFormat Formats[] = {pf1bit, pf4bit, pf8bit, pf15bit, pf16bit, pf24bit, pf32bit, pfDevice};
+    for (const TPixelFormat Format : Formats)
+        for (const TPrimitive& P : Primitives) {
+            auto Image = FilledBitmap(16, 12, Format == pf1bit ? clBlack : clGray, Format);
+            const TColor Fence = Image->PixelRGB(0, 0); // the sentinel as this format stores it
+            TCanvas& Canvas = Image->Canvas();
+            Canvas.Pen().SetColor(Format == pf1bit ? clWhite : clRed);
+            Canvas.Brush().SetColor(clWhite);
+            P.Draw(Canvas);
+            const std::string Where = std::string(P.Name) + " on format " + std::to_string(Format);
+            const TRect Outer = Box.Inflated(1);
+            for (int Y = Outer.Top; Y < Outer.Bottom; ++Y)
+                for (int X = Outer.Left; X < Outer.Right; ++X) {
+                    if (Box.Contains(X, Y)) continue;
+                    ASSERT_EQ(Image->PixelRGB(X, Y), Fence) << Where << " outside at " << X << "," << Y;
+                }
+            auto Painted = [&](int X, int Y) { return Image->PixelRGB(X, Y) != Fence; };
+            int Sides[4] = {0, 0, 0, 0}; // left, top, right, bottom
+            for (int Y = Box.Top; Y < Box.Bottom; ++Y) {
+                Sides[0] += Painted(Box.Left, Y);
+                Sides[2] += Painted(Box.Right - 1, Y);
+            }
+            for (int X = Box.Left; X < Box.Right; ++X) {
+                Sides[1] += Painted(X, Box.Top);
+                Sides[3] += Painted(X, Box.Bottom - 1);
+            }
+            const int Full[4] = {Box.Height(), Box.Width(), Box.Height(), Box.Width()};
+            for (int Side = 0; Side < 4; ++Side) {
+                if (P.Rectangular)
+                    EXPECT_EQ(Sides[Side], Full[Side]) << Where << " side " << Side;
+                else
+                    EXPECT_GT(Sides[Side], 0) << Where << " side " << Side;
+            }
+        }
+}
