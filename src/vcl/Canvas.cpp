@@ -2,7 +2,8 @@
 // the block copies (PixelCopy.h).
 //
 // Pens are one pixel wide whatever their Width, and every pen style other than psClear draws solid;
-// hatched brushes fill solid. Those are the only pens and brushes the controls use.
+// hatched brushes fill solid. Those are the only pens and brushes the controls use. CopyRect knows
+// only the copy mode SRCCOPY (the default) and copies nothing in any other, as BitBlt refuses others.
 #include "vcl/Canvas.h"
 
 #include <algorithm>
