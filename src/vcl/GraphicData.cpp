@@ -1,5 +1,6 @@
 #include "vcl/GraphicData.h"
 
+#include <algorithm>
 #include <strings.h>
 
 #include "vcl/Bitmap.h"
@@ -30,10 +31,9 @@ void ReadBitmapData(TBitmap& Bitmap, std::span<const uint8_t> Data) {
 
 std::vector<uint8_t> WriteBitmapData(const TBitmap& Bitmap) {
     const std::vector<uint8_t> File = Bitmap.SaveToBytes();
-    const auto Length = uint32_t(File.size());
-    std::vector<uint8_t> Data = {uint8_t(Length), uint8_t(Length >> 8), uint8_t(Length >> 16),
-                                 uint8_t(Length >> 24)};
-    Data.insert(Data.end(), File.begin(), File.end());
+    std::vector<uint8_t> Data(LengthFieldSize + File.size());
+    for (size_t I = 0; I < LengthFieldSize; ++I) Data[I] = uint8_t(File.size() >> (8 * I));
+    std::copy(File.begin(), File.end(), Data.begin() + LengthFieldSize);
     return Data;
 }
 
