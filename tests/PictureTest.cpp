@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <streambuf>
 #include <unistd.h>
 
 #include "ImageCompare.h"
@@ -175,6 +177,69 @@ TEST(Picture, SetGraphicAndAssignStoreCopies) {
     EXPECT_EQ(Picture.Graphic(), nullptr);
     EXPECT_EQ(Picture.Width(), 0);
     EXPECT_EQ(Changes, 2);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Streams
+
+// Claims to hold 1 GiB but holds nothing: a reader must refuse it from its length alone.
+class THugeStreamBuffer : public std::streambuf {
+  protected:
+    pos_type seekoff(off_type Offset, std::ios_base::seekdir Dir, std::ios_base::openmode) override {
+        FPosition = Dir == std::ios_base::beg   ? Offset
+                    : Dir == std::ios_base::end ? Size + Offset
+                                                : FPosition + Offset;
+        return FPosition;
+    }
+    pos_type seekpos(pos_type Position, std::ios_base::openmode) override { return FPosition = Position; }
+    int_type underflow() override {
+        ADD_FAILURE() << "the stream was read";
+        return traits_type::eof();
+    }
+
+  private:
+    static constexpr off_type Size = off_type(1) << 30;
+    off_type FPosition = 0;
+};
+
+TEST(GraphicStreams, StreamsOverTheLimitAreRefusedBeforeReading) {
+    THugeStreamBuffer Buffer;
+    std::istream Stream(&Buffer);
+    TBitmap Bitmap;
+    Bitmap.LoadFromFile(Portrait);
+    try {
+        Bitmap.LoadFromStream(Stream);
+        ADD_FAILURE() << "loaded";
+    } catch (const Exception& E) {
+        EXPECT_EQ(E.Message(), "Graphic file is larger than the limit of 512 MiB");
+    }
+    EXPECT_EQ(Bitmap.Width(), 32);
+}
+
+TEST(GraphicStreams, ReadFromTheCurrentPositionToTheEnd) {
+    TBitmap Bitmap;
+    Bitmap.LoadFromFile(Portrait);
+    std::stringstream Stream;
+    Stream << "header";
+    Bitmap.SaveToStream(Stream);
+    Stream.seekg(6);
+    TBitmap Copy;
+    Copy.LoadFromStream(Stream);
+    EXPECT_TRUE(imagetest::ImagesEqual(Bitmap, Copy, "stream-round-trip"));
+}
+
+TEST(GraphicStreams, FilesThatCannotBeOpenedAreNamed) {
+    const std::string Folder = fs::temp_directory_path().string();
+    EXPECT_THROW(
+        {
+            try {
+                (void)ReadFileBytes(Folder);
+            } catch (const Exception& E) {
+                EXPECT_EQ(E.Message(), "Cannot open file \"" + Folder + "\": it is a directory");
+                throw;
+            }
+        },
+        Exception);
 }
 
 // ---------------------------------------------------------------------------------------------------

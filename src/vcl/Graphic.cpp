@@ -12,15 +12,35 @@
 
 namespace vcl {
 
+namespace {
+
+[[noreturn]] void RaiseTooLarge() {
+    throw Exception("Graphic file is larger than the limit of " + std::to_string(MaxGraphicFileBytes >> 20) +
+                    " MiB");
+}
+
+// A stream that knows its length is refused before anything is read.
+void CheckKnownLength(std::istream& Stream) {
+    const std::streampos Start = Stream.tellg();
+    if (Start == std::streampos(-1)) return;
+    Stream.seekg(0, std::ios::end);
+    const std::streampos End = Stream.tellg();
+    Stream.clear(); // a stream that cannot seek to its end is read as it comes
+    Stream.seekg(Start);
+    if (End != std::streampos(-1) && End > Start && uint64_t(End - Start) > MaxGraphicFileBytes)
+        RaiseTooLarge();
+}
+
+} // namespace
+
 std::vector<uint8_t> ReadAllBytes(std::istream& Stream) {
+    CheckKnownLength(Stream);
     std::vector<uint8_t> Bytes;
     char Chunk[64 * 1024];
     while (Stream) {
         Stream.read(Chunk, sizeof Chunk);
         const auto Got = size_t(Stream.gcount());
-        if (Bytes.size() + Got > MaxGraphicFileBytes)
-            throw Exception("Graphic file is larger than the limit of " +
-                            std::to_string(MaxGraphicFileBytes >> 20) + " MiB");
+        if (Bytes.size() + Got > MaxGraphicFileBytes) RaiseTooLarge(); // streams of unknown length
         Bytes.insert(Bytes.end(), Chunk, Chunk + Got);
     }
     if (Stream.bad()) throw Exception("Cannot read graphic data from the stream");
