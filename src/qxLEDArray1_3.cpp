@@ -33,6 +33,28 @@ int ClampToInt(int64_t Value) {
 
 enum TFigure { fgEllipse, fgRectangle, fgRoundRect };
 
+// A TColor 0x00BBGGRR in the byte order of a pixel (blue, green, red), as a little-endian word.
+constexpr uint32_t PixelWord(TColor Color) {
+    const auto C = uint32_t(Color);
+    return ((C & 0xFF) << 16) | (C & 0xFF00) | ((C >> 16) & 0xFF);
+}
+
+// Writes one row of 24-bit pixels. Every pixel but the last is a 4-byte store whose fourth byte the
+// next pixel overwrites; the last is written byte by byte so nothing lands past the row.
+template <class ToWord> void StoreRow(uint8_t* Line, const int32_t* States, int Count, ToWord Word) {
+    int C = 0;
+    for (; C + 1 < Count; ++C, Line += 3) {
+        const uint32_t W = Word(States[C]);
+        std::memcpy(Line, &W, 4);
+    }
+    if (C < Count) {
+        const uint32_t W = Word(States[C]);
+        Line[0] = uint8_t(W);
+        Line[1] = uint8_t(W >> 8);
+        Line[2] = uint8_t(W >> 16);
+    }
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------
@@ -327,7 +349,7 @@ int TqxLEDArray::GetState(int I, int J) const {
     return FStates[size_t(I) + size_t(J) * size_t(FNumColumns)];
 }
 
-void TqxLEDArray::SetState(int I, int J, int Value) {
+void TqxLEDArray::SetStateChecked(int I, int J, int Value) {
     if (!ValidIndices(I, J)) {
         if (!FUpdating) throw Exception(InvalidIndices);
         return; // inside a bracket a write outside the grid is dropped
@@ -415,25 +437,24 @@ void TqxLEDArray::SaveToBitmap(TBitmap* Bitmap) const {
     // The bitmap becomes NumColumns x NumRows pixels of 24 bits, every one of them written below, so
     // it is remade at that size and format at once instead of resized and converted pixel by pixel.
     Bitmap->Reset(FNumColumns, FNumRows, pf24bit, {});
-    // The palette's colours are resolved once instead of once per LED.
-    std::vector<TColor> Resolved;
+    // The palette's colours are resolved once instead of once per LED; a state outside the palette
+    // takes the last slot, the disabled colour.
+    std::vector<uint32_t> Resolved;
     if (FUsePalette) {
-        Resolved.reserve(size_t(FPalette->Count()));
+        Resolved.reserve(size_t(FPalette->Count()) + 1);
         for (int K = 0; K < FPalette->Count(); ++K)
-            Resolved.push_back(ColorToRGB(FPalette->GetItem(K)->Value()));
+            Resolved.push_back(PixelWord(ColorToRGB(FPalette->GetItem(K)->Value())));
+        Resolved.push_back(PixelWord(ColorToRGB(FDisabledColor)));
     }
-    const TColor Disabled = ColorToRGB(FDisabledColor);
+    const uint32_t Disabled = uint32_t(Resolved.size()) - 1;
     for (int R = 0; R < FNumRows; ++R) {
         uint8_t* Line = Bitmap->ScanLine(R);
         const int32_t* States = FStates.data() + size_t(R) * size_t(FNumColumns);
-        for (int C = 0; C < FNumColumns; ++C, Line += 3) {
-            TColor Color = States[C];
-            if (FUsePalette)
-                Color = (Color >= 0 && size_t(Color) < Resolved.size()) ? Resolved[size_t(Color)] : Disabled;
-            Line[0] = GetBValue(Color);
-            Line[1] = GetGValue(Color);
-            Line[2] = GetRValue(Color);
-        }
+        if (FUsePalette)
+            StoreRow(Line, States, FNumColumns,
+                     [&](int32_t S) { return Resolved[std::min(uint32_t(S), Disabled)]; });
+        else
+            StoreRow(Line, States, FNumColumns, [](int32_t S) { return PixelWord(S); });
     }
 }
 

@@ -163,7 +163,15 @@ class TqxLEDArray : public vcl::TCustomControl {
     // no check runs; indices outside the grid then read 0 and write nothing.
     [[nodiscard]] int GetState(int I, int J) const;
     // Stores the state; outside a bracket also draws that LED at once.
-    void SetState(int I, int J, int Value);
+    void SetState(int I, int J, int Value) {
+        // Inside a bracket a valid write is a plain store, inlined for bulk updates (a contour frame
+        // sets 37,500 states); everything else takes the checked path.
+        if (FUpdating && ValidIndices(I, J)) {
+            FStates[size_t(I) + size_t(J) * size_t(FNumColumns)] = Value;
+            return;
+        }
+        SetStateChecked(I, J, Value);
+    }
     // The LED's colour: the state itself without palette; with it the entry's RGB, or the RGB of
     // DisabledColor for a state outside the palette.
     [[nodiscard]] vcl::TColor GetColor(int I, int J) const;
@@ -212,6 +220,7 @@ class TqxLEDArray : public vcl::TCustomControl {
     friend class TqxPalette;
     // Called by the palette whenever it changes: new random states in the designer, full repaint.
     void LEDPaletteChanged();
+    void SetStateChecked(int I, int J, int Value);
     void RandomizeDesign();
     // Rebuilds the grid for new counts, keeping the top-left block.
     void ReAllocate(int OldColumns, int OldRows);

@@ -196,7 +196,9 @@ TEST(LEDArrayPaint, FastPathAndPaintersAgreeOnOnePixelLEDs) {
             ASSERT_EQ(Fast.Pixel(19 + I, 19 + J), RGB(I * 10, J * 16, 77)) << I << "," << J;
             ASSERT_EQ(Painted.Pixel(19 + 2 * I, 19 + 2 * J), RGB(I * 10, J * 16, 77)) << I << "," << J;
             // With spacing, the gap between LEDs shows the background.
-            if (I < 24) ASSERT_EQ(Painted.Pixel(20 + 2 * I, 19 + 2 * J), ColorToRGB(clBtnFace));
+            if (I < 24) {
+                ASSERT_EQ(Painted.Pixel(20 + 2 * I, 19 + 2 * J), ColorToRGB(clBtnFace));
+            }
         }
     EXPECT_EQ(Fast.Pixel(18, 18), ColorToRGB(clBtnFace));
     EXPECT_EQ(Fast.Pixel(0, 0), ColorToRGB(clBtnShadow));

@@ -58,11 +58,20 @@ void CopyRowPixels(uint8_t* DstRow, int64_t DstX, const uint8_t* SrcRow, int64_t
     if (SrcFormat == pf24bit && (DstFormat == pf32bit || DstFormat == pfDevice)) {
         const uint8_t* S = SrcRow + 3 * SrcX;
         uint8_t* D = DstRow + 4 * DstX;
-        for (int64_t I = 0; I < Count; ++I, S += 3, D += 4) {
-            D[0] = S[0];
-            D[1] = S[1];
-            D[2] = S[2];
-            D[3] = 0xFF;
+        // One 4-byte load and one store per pixel: the image path of contour plots runs through here
+        // every frame. The load reaches one byte past the pixel, so the last pixel of the run, whose
+        // next byte may lie past the row, is read byte by byte.
+        int64_t I = 0;
+        for (; I + 1 < Count; ++I, S += 3, D += 4) {
+            uint32_t Pixel;
+            std::memcpy(&Pixel, S, 4);
+            Pixel = (Pixel & 0x00FFFFFFu) | 0xFF000000u; // little-endian: bytes B, G, R, then X
+            std::memcpy(D, &Pixel, 4);
+        }
+        if (I < Count) {
+            const uint32_t Pixel =
+                0xFF000000u | uint32_t(S[0]) | (uint32_t(S[1]) << 8) | (uint32_t(S[2]) << 16);
+            std::memcpy(D, &Pixel, 4);
         }
         return;
     }

@@ -116,8 +116,52 @@ void TSpanFiller::FillBox(int64_t Left, int64_t Top, int64_t Right, int64_t Bott
     for (int64_t Y = First; Y < Last; ++Y) Fill(Y, Left, Right, Code);
 }
 
+namespace {
+
+// Writes one 32-bit value over [X0, X1) of a row; memcpy keeps the byte buffer's aliasing rules.
+inline void Put32(uint8_t* Row, int64_t X0, int64_t X1, uint32_t Value) {
+    for (uint8_t* P = Row + 4 * X0; X0 < X1; ++X0, P += 4) std::memcpy(P, &Value, 4);
+}
+
+// A shape that lies wholly on a 32-bit surface (every LED of a window, as a rule) needs no clipping:
+// each row's spans go straight into the row, without a call or a bounds check per span.
+bool PaintShapeInside32(TBitmap& Surface, int64_t Left, int64_t Top, const TShapeSpans& Spans,
+                        const TShapePaint& Paint) {
+    const TPixelFormat Format = Surface.PixelFormat();
+    const int64_t W = Spans.Key().W, H = Spans.Key().H;
+    if ((Format != pf32bit && Format != pfDevice) || Left < 0 || Top < 0 || Left + W > Surface.Width() ||
+        Top + H > Surface.Height())
+        return false;
+    const uint32_t Pen = uint32_t(Paint.Pen & 0xFFFFFF), Brush = uint32_t(Paint.Brush & 0xFFFFFF);
+    // Stored as bytes B, G, R, 0xFF: the RGB TColor 0x00BBGGRR swapped into 0xFFRRGGBB.
+    auto Code = [](uint32_t C) {
+        return 0xFF000000u | ((C & 0xFF) << 16) | (C & 0xFF00) | ((C >> 16) & 0xFF);
+    };
+    const uint32_t PenCode = Code(Pen), BrushCode = Code(Brush);
+    const size_t Stride = size_t(Surface.BytesPerScanLine());
+    uint8_t* Bits = Surface.Bits() + size_t(Top) * Stride;
+    for (int64_t Y = 0; Y < H; ++Y, Bits += Stride) {
+        const TRowSpans Row = Spans.Row(Y);
+        uint8_t* Line = Bits + 4 * size_t(Left);
+        const int64_t CoverEnd = W - Row.Left;
+        if (!Paint.Outline) {
+            Put32(Line, Row.Left, CoverEnd, BrushCode);
+        } else if (Row.Inner >= W - Row.Inner) {
+            Put32(Line, Row.Left, CoverEnd, PenCode);
+        } else {
+            Put32(Line, Row.Left, Row.Inner, PenCode);
+            if (Paint.Fill) Put32(Line, Row.Inner, W - Row.Inner, BrushCode);
+            Put32(Line, W - Row.Inner, CoverEnd, PenCode);
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 void PaintShape(TBitmap& Surface, int64_t Left, int64_t Top, const TShapeSpans& Spans,
                 const TShapePaint& Paint) {
+    if (PaintShapeInside32(Surface, Left, Top, Spans, Paint)) return;
     const TSpanFiller Filler(Surface);
     const uint32_t Pen = Filler.Code(Paint.Pen), Brush = Filler.Code(Paint.Brush);
     const int64_t W = Spans.Key().W;
