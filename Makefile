@@ -42,5 +42,9 @@ fuzz:
 	CXX=clang++-14 cmake -S . -B build-fuzz -DLEDARRAY_FUZZ=ON -DLEDARRAY_TESTS=OFF -DLEDARRAY_BENCH=OFF -DLEDARRAY_DEMO=OFF
 	cmake --build build-fuzz -j $(JOBS)
 
+screenshots: all
+	@tools/install-deps.sh xvfb xauth imagemagick
+	tools/xvfb-screenshots.sh $(BUILD)
+
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) build-fuzz
