@@ -33,16 +33,10 @@ const TClassInfo& TBitmap::StaticClassInfo() {
         TClassInfo I;
         I.Name = "TBitmap";
         I.Parent = &TPersistent::StaticClassInfo();
-        TPropInfo Data;
-        Data.Name = "Data";
-        Data.Kind = TPropKind::Binary;
-        Data.GetBinary = [](const TPersistent& O) {
-            return WriteGraphicData(static_cast<const TBitmap&>(O));
-        };
-        Data.SetBinary = [](TPersistent& O, const std::vector<uint8_t>& Bytes) {
-            ReadGraphicData(static_cast<TBitmap&>(O), Bytes);
-        };
-        Data.Stored = [](const TPersistent& O) { return !static_cast<const TBitmap&>(O).Empty(); };
+        TPropInfo Data = BinaryProp<TBitmap>(
+            "Data", [](const TBitmap& B) { return WriteGraphicData(B); },
+            [](TBitmap& B, const std::vector<uint8_t>& Bytes) { ReadGraphicData(B, Bytes); },
+            [](const TBitmap& B) { return !B.Empty(); });
         I.DefinedProperties.push_back(std::move(Data));
         return I;
     }();

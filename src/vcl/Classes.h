@@ -321,6 +321,22 @@ template <class T, class Sub> TPropInfo ObjectProp(std::string Name, Sub* (T::*G
     return P;
 }
 
+// A binary property (a graphic's Data) read and written through free functions of the class, stored
+// only while Stored says so.
+template <class T>
+TPropInfo BinaryProp(std::string Name, std::vector<uint8_t> (*Get)(const T&),
+                     void (*Set)(T&, const std::vector<uint8_t>&), bool (*Stored)(const T&)) {
+    TPropInfo P;
+    P.Name = std::move(Name);
+    P.Kind = TPropKind::Binary;
+    P.GetBinary = [Get](const TPersistent& O) { return Get(static_cast<const T&>(O)); };
+    P.SetBinary = [Set](TPersistent& O, const std::vector<uint8_t>& Bytes) {
+        Set(static_cast<T&>(O), Bytes);
+    };
+    P.Stored = [Stored](const TPersistent& O) { return Stored(static_cast<const T&>(O)); };
+    return P;
+}
+
 // An event property over a setter taking the handler (TNotifyEvent or TClickEvent). The handler
 // name is kept on the component for the writer.
 template <class T, class F>

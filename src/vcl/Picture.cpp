@@ -69,18 +69,10 @@ const TClassInfo& TPicture::StaticClassInfo() {
         TClassInfo I;
         I.Name = "TPicture";
         I.Parent = &TPersistent::StaticClassInfo();
-        TPropInfo Data;
-        Data.Name = "Data";
-        Data.Kind = TPropKind::Binary;
-        Data.GetBinary = [](const TPersistent& O) {
-            return WritePictureData(static_cast<const TPicture&>(O));
-        };
-        Data.SetBinary = [](TPersistent& O, const std::vector<uint8_t>& Bytes) {
-            static_cast<TPicture&>(O).Replace(ReadPictureData(Bytes));
-        };
-        Data.Stored = [](const TPersistent& O) {
-            return static_cast<const TPicture&>(O).Graphic() != nullptr;
-        };
+        TPropInfo Data = BinaryProp<TPicture>(
+            "Data", [](const TPicture& P) { return WritePictureData(P); },
+            [](TPicture& P, const std::vector<uint8_t>& Bytes) { P.Replace(ReadPictureData(Bytes)); },
+            [](const TPicture& P) { return P.Graphic() != nullptr; });
         I.DefinedProperties.push_back(std::move(Data));
         return I;
     }();
