@@ -224,7 +224,7 @@ void TqxLEDArray::SetBackgroundColor(TColor Value) {
 }
 
 void TqxLEDArray::SetBevelType(TqxBevelType Value) {
-    if (!ChangeField(FBevelType, Value)) return;
+    if (Value > btRaised || !ChangeField(FBevelType, Value)) return; // not a bevel type: ignored
     UpdateSize();
     Invalidate();
 }

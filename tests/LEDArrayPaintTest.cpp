@@ -249,6 +249,8 @@ TEST(LEDArrayPaint, SetStateDrawsOneLEDAtOnceAndTheBracketDefersToOneRepaint) {
 
 TEST(LEDArrayPaint, NoBevelPutsTheFirstLEDAtTheBorder) {
     LEDArrayOnForm F;
+    F.LED->SetBevelType(TqxBevelType(7)); // not a bevel type: ignored like any out-of-range value
+    EXPECT_EQ(F.LED->BevelType(), btLowered);
     F.LED->SetBevelType(btNone);
     F.Paint();
     F.SetAllStates(clRed);
