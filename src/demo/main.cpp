@@ -40,6 +40,12 @@ int main(int argc, char** argv) {
         else
             SaveScreenshots(*Form1, Options.ScreenshotDir, Options.HoldMilliseconds);
     } catch (const Exception& E) {
+        // Taking screenshots runs unattended (often without a display): an error box nobody can close
+        // would hang it, so the message goes to stderr and the run fails instead.
+        if (!Options.ScreenshotDir.empty()) {
+            std::fprintf(stderr, "ledarray-demo: %s\n", E.what());
+            return 1;
+        }
         Application->ShowException(E);
     }
     return 0;
