@@ -15,6 +15,7 @@
 
 #include "ImageCompare.h"
 #include "vcl/BmpCodec.h"
+#include "vcl/ByteWriter.h"
 #include "vcl/Canvas.h"
 #include "vcl/Graphic.h"
 #include "vcl/SysUtils.h"
@@ -37,21 +38,16 @@ void Poke32(std::vector<uint8_t>& Bytes, size_t Offset, uint32_t Value) {
     Poke16(Bytes, Offset + 2, Value >> 16);
 }
 
-void Append32(std::vector<uint8_t>& Bytes, uint32_t Value) {
-    Bytes.resize(Bytes.size() + 4);
-    Poke32(Bytes, Bytes.size() - 4, Value);
-}
-
 // Colour-table entries B, G, R, 0 from 0x00RRGGBB values.
 std::vector<uint8_t> TableOf(std::initializer_list<uint32_t> RGBs) {
     std::vector<uint8_t> Table;
-    for (uint32_t C : RGBs) Append32(Table, C & 0xFFFFFF);
+    for (uint32_t C : RGBs) AppendLE32(Table, C & 0xFFFFFF);
     return Table;
 }
 
 std::vector<uint8_t> MasksOf(std::initializer_list<uint32_t> Masks) {
     std::vector<uint8_t> Table;
-    for (uint32_t M : Masks) Append32(Table, M);
+    for (uint32_t M : Masks) AppendLE32(Table, M);
     return Table;
 }
 

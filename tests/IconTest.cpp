@@ -7,6 +7,7 @@
 #include <map>
 
 #include "ImageCompare.h"
+#include "vcl/ByteWriter.h"
 #include "vcl/Canvas.h"
 #include "vcl/Icon.h"
 #include "vcl/SysUtils.h"
@@ -14,16 +15,6 @@
 using namespace vcl;
 
 namespace {
-
-void Put16(std::vector<uint8_t>& Out, uint32_t V) {
-    Out.push_back(uint8_t(V));
-    Out.push_back(uint8_t(V >> 8));
-}
-
-void Put32(std::vector<uint8_t>& Out, uint32_t V) {
-    Put16(Out, V & 0xFFFF);
-    Put16(Out, V >> 16);
-}
 
 // One bitmap image as an icon stores it: info header (height doubled), colour table, colour rows,
 // mask rows; rows bottom-up and padded to 4 bytes, as given by the caller.
@@ -38,11 +29,11 @@ struct TIconImage {
 
     [[nodiscard]] std::vector<uint8_t> Build() const {
         std::vector<uint8_t> Out;
-        for (uint32_t V : {40u, uint32_t(Width), uint32_t(2 * Height)}) Put32(Out, V);
-        Put16(Out, 1);
-        Put16(Out, uint32_t(BitCount));
-        for (uint32_t V : {Compression, 0u, 0u, 0u, uint32_t(Table.size()), 0u}) Put32(Out, V);
-        for (uint32_t C : Table) Put32(Out, C);
+        for (uint32_t V : {40u, uint32_t(Width), uint32_t(2 * Height)}) AppendLE32(Out, V);
+        AppendLE16(Out, 1);
+        AppendLE16(Out, uint32_t(BitCount));
+        for (uint32_t V : {Compression, 0u, 0u, 0u, uint32_t(Table.size()), 0u}) AppendLE32(Out, V);
+        for (uint32_t C : Table) AppendLE32(Out, C);
         const size_t Stride = size_t((Width * BitCount + 31) / 32 * 4),
                      MaskStride = size_t((Width + 31) / 32 * 4);
         const std::vector<uint8_t> Colour =
@@ -65,18 +56,18 @@ struct TDirectoryEntry {
 
 std::vector<uint8_t> IcoFile(const std::vector<TDirectoryEntry>& Entries) {
     std::vector<uint8_t> Out;
-    Put16(Out, 0);
-    Put16(Out, 1);
-    Put16(Out, uint32_t(Entries.size()));
+    AppendLE16(Out, 0);
+    AppendLE16(Out, 1);
+    AppendLE16(Out, uint32_t(Entries.size()));
     uint32_t Offset = 6 + 16 * uint32_t(Entries.size());
     for (const TDirectoryEntry& E : Entries) {
         Out.push_back(uint8_t(E.Width));
         Out.push_back(uint8_t(E.Height));
         Out.insert(Out.end(), {0, 0});
-        Put16(Out, 1);
-        Put16(Out, uint32_t(E.BitCount));
-        Put32(Out, uint32_t(E.Data.size()));
-        Put32(Out, Offset);
+        AppendLE16(Out, 1);
+        AppendLE16(Out, uint32_t(E.BitCount));
+        AppendLE32(Out, uint32_t(E.Data.size()));
+        AppendLE32(Out, Offset);
         Offset += uint32_t(E.Data.size());
     }
     for (const TDirectoryEntry& E : Entries) Out.insert(Out.end(), E.Data.begin(), E.Data.end());

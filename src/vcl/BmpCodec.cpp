@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "vcl/ByteReader.h"
+#include "vcl/ByteWriter.h"
 #include "vcl/SysUtils.h"
 
 namespace vcl {
@@ -441,20 +442,6 @@ void DecodeBmp(std::span<const uint8_t> File, TBitmap& Target) {
     DecodeBmpPixels(File, Layout, Target);
 }
 
-namespace {
-
-void Put16(std::vector<uint8_t>& Out, uint32_t V) {
-    Out.push_back(uint8_t(V));
-    Out.push_back(uint8_t(V >> 8));
-}
-
-void Put32(std::vector<uint8_t>& Out, uint32_t V) {
-    Put16(Out, V & 0xFFFF);
-    Put16(Out, V >> 16);
-}
-
-} // namespace
-
 std::vector<uint8_t> EncodeBmp(const TBitmap& Source) {
     if (Source.Empty()) throw Exception("Bitmap file: an empty bitmap cannot be written");
     if (Source.PixelFormat() != pf24bit) {
@@ -470,17 +457,17 @@ std::vector<uint8_t> EncodeBmp(const TBitmap& Source) {
     Out.reserve(size_t(HeadersSize + ImageBytes));
     Out.push_back('B');
     Out.push_back('M');
-    Put32(Out, uint32_t(HeadersSize + ImageBytes)); // fits: the bitmap itself is at most 256 MiB
-    Put32(Out, 0);                                  // reserved
-    Put32(Out, HeadersSize);                        // pixel offset
-    Put32(Out, 40);
-    Put32(Out, uint32_t(Source.Width()));
-    Put32(Out, uint32_t(Source.Height()));
-    Put16(Out, 1);  // planes
-    Put16(Out, 24); // bits per pixel
-    Put32(Out, BI_RGB);
-    Put32(Out, uint32_t(ImageBytes));
-    for (int I = 0; I < 4; ++I) Put32(Out, 0); // resolution, colours used, important colours
+    AppendLE32(Out, uint32_t(HeadersSize + ImageBytes)); // fits: the bitmap itself is at most 256 MiB
+    AppendLE32(Out, 0);                                  // reserved
+    AppendLE32(Out, HeadersSize);                        // pixel offset
+    AppendLE32(Out, 40);
+    AppendLE32(Out, uint32_t(Source.Width()));
+    AppendLE32(Out, uint32_t(Source.Height()));
+    AppendLE16(Out, 1);  // planes
+    AppendLE16(Out, 24); // bits per pixel
+    AppendLE32(Out, BI_RGB);
+    AppendLE32(Out, uint32_t(ImageBytes));
+    for (int I = 0; I < 4; ++I) AppendLE32(Out, 0); // resolution, colours used, important colours
     const size_t PixelBytes = size_t(Source.Width()) * 3;
     for (int Y = Source.Height() - 1; Y >= 0; --Y) {
         const uint8_t* Row = Source.ScanLine(Y);
