@@ -530,20 +530,27 @@ void TqxLEDArray::ChangeScale(int M, int D) {
 void TqxLEDArray::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
     TCustomControl::MouseUp(Button, Shift, X, Y);
     if (!FOnClick || Button != mbLeft) return;
+    int Column = 0, Row = 0;
+    if (LEDAt(X, Y, Column, Row)) FOnClick(this, Column, Row);
+}
+
+bool TqxLEDArray::LEDAt(int X, int Y, int& Column, int& Row) {
     UpdateMargin();
-    if (X < FMargin || Y < FMargin) return;
+    if (X < FMargin || Y < FMargin) return false;
     const int64_t PX = int64_t(X) - FMargin;
     const int64_t PY = int64_t(Y) - FMargin;
     const int64_t PitchX = int64_t(FLEDWidth) + FSpacing;
     const int64_t PitchY = int64_t(FLEDHeight) + FSpacing;
-    if (PitchX == 0 || PitchY == 0) return; // no pitch, no LED to hit
-    const int64_t Column = PX / PitchX;
-    const int64_t Row = PY / PitchY;
+    if (PitchX == 0 || PitchY == 0) return false; // no pitch, no LED to hit
+    const int64_t C = PX / PitchX;
+    const int64_t R = PY / PitchY;
     // Strict comparisons: the first pixel right of (or below) an LED still counts as a hit on it.
-    if (PX > Column * PitchX + FLEDWidth || PY > Row * PitchY + FLEDHeight) return;
-    if (Column > std::numeric_limits<int>::max() || Row > std::numeric_limits<int>::max()) return;
-    if (!ValidIndices(int(Column), int(Row))) return;
-    FOnClick(this, int(Column), int(Row));
+    if (PX > C * PitchX + FLEDWidth || PY > R * PitchY + FLEDHeight) return false;
+    if (C > std::numeric_limits<int>::max() || R > std::numeric_limits<int>::max()) return false;
+    if (!ValidIndices(int(C), int(R))) return false;
+    Column = int(C);
+    Row = int(R);
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -199,6 +199,10 @@ class TqxLEDArray : public vcl::TCustomControl {
     void GetUpdateSize(int& AWidth, int& AHeight);
     // Applies the natural size when AutoSize is on and the control is not being loaded.
     void UpdateSize();
+    // The click rule without the click: the LED whose column and row a release at client point (X, Y)
+    // reports (the first pixel right of or below an LED still counts), or false over the bevel, the
+    // border, a gap or beyond the grid. Recomputes the margin.
+    bool LEDAt(int X, int Y, int& Column, int& Row);
 
     // --- Scaling
 

@@ -2,7 +2,10 @@
 # Installs the Debian 12 packages the build needs, and only those that are missing.
 # Usage: tools/install-deps.sh [extra-package ...]
 set -euo pipefail
-packages=(g++ cmake make qt6-base-dev libgtest-dev libbenchmark-dev "$@")
+# qt6-tools-dev, libqt6uitools6 and libqt6opengl6-dev (which Qt6UiTools's CMake files need): the Designer
+# plugin and its QUiLoader test; pkg-config: the installed-package test; doxygen: make docs.
+packages=(g++ cmake make qt6-base-dev libgtest-dev libbenchmark-dev qt6-tools-dev libqt6uitools6
+          libqt6opengl6-dev pkg-config doxygen "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -188,7 +188,7 @@ TWinControl::~TWinControl() {
 
 HWND TWinControl::Handle() {
     if (FWindow) return FWindow.get();
-    if (!Parent() && !IsTopLevelWindow())
+    if (!Parent() && !IsTopLevelWindow() && !FParentWindow)
         throw Exception(FormatMessage("Control '%s' has no parent window", {Name()}));
     // The parent chain's windows first; creating the parent's window may create this one too.
     if (Parent()) Parent()->HandleNeeded();
@@ -217,6 +217,12 @@ void TWinControl::CreateWnd() {
             Win->HandleNeeded();
     // A window created outside loading asks for its size again, so auto-size takes effect.
     if (AutoSize() && !(ComponentState() & csLoading)) SetBounds(Left(), Top(), Width(), Height());
+}
+
+void TWinControl::SetParentWindow(void* Value) {
+    if (Value == FParentWindow) return;
+    if (!Parent()) DestroyWnd(); // the window was made inside the old native parent
+    FParentWindow = Value;
 }
 
 std::unique_ptr<TWindowPeer> TWinControl::CreatePeer() { return CreateDefaultWindowPeer(*this); }

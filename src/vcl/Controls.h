@@ -250,6 +250,11 @@ class TWinControl : public TControl {
     [[nodiscard]] bool HandleAllocated() const { return FWindow != nullptr; }
     [[nodiscard]] HWND WindowHandle() const { return FWindow.get(); } // nullptr if none; never creates
     void HandleNeeded() { (void)Handle(); }
+    // The classic "created parented" control: its window lives inside a foreign native window (a
+    // QWidget*) instead of a parent control's, so it needs no Parent. nullptr (default) for none.
+    // Changing it lets an existing window go; the next Handle() creates it in the new place.
+    [[nodiscard]] void* ParentWindow() const { return FParentWindow; }
+    void SetParentWindow(void* Value);
 
     // Runs the pending paint cycle at once (nothing when none is pending or there is no window).
     void Update();
@@ -299,6 +304,7 @@ class TWinControl : public TControl {
   private:
     std::unique_ptr<TWindow> FWindow;
     std::vector<TControl*> FControls;
+    void* FParentWindow = nullptr;
 };
 
 // Creates the windowing side's generic peer for a control (src/vcl/qt); nullptr when no GUI runs.

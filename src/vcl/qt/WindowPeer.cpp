@@ -47,7 +47,9 @@ void TQtWindowPeer::SetCaption(const std::string& Caption) {
 
 QWidget* ParentContainer(TWinControl& Control) {
     TWinControl* Parent = Control.Parent();
-    if (!Parent || !Parent->WindowHandle() || !Parent->WindowHandle()->Peer) return nullptr;
+    // A parentless control lives in its foreign native window ("created parented"), or is top level.
+    if (!Parent) return static_cast<QWidget*>(Control.ParentWindow());
+    if (!Parent->WindowHandle() || !Parent->WindowHandle()->Peer) return nullptr;
     return static_cast<QWidget*>(Parent->WindowHandle()->Peer->NativeContainer());
 }
 

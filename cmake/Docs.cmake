@@ -1,0 +1,14 @@
+# SPDX-License-Identifier: MIT
+# `make docs`: the API reference of the public headers, built by Doxygen from their comments.
+find_package(Doxygen QUIET)
+if(NOT DOXYGEN_FOUND)
+  add_custom_target(docs COMMAND ${CMAKE_COMMAND} -E echo "make docs needs doxygen (Debian package doxygen)"
+                    COMMAND ${CMAKE_COMMAND} -E false)
+  return()
+endif()
+configure_file(${CMAKE_CURRENT_SOURCE_DIR}/docs/Doxyfile.in ${PROJECT_BINARY_DIR}/Doxyfile @ONLY)
+add_custom_target(docs
+  COMMAND ${DOXYGEN_EXECUTABLE} ${PROJECT_BINARY_DIR}/Doxyfile
+  WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+  COMMENT "API reference in ${PROJECT_BINARY_DIR}/docs/html/index.html"
+  VERBATIM)

@@ -1,0 +1,55 @@
+# SPDX-License-Identifier: MIT
+# cmake --install: the three libraries, their headers (not the demo's), the CMake package qxLEDArray
+# with targets qxLEDArray::vcl, qxLEDArray::qxledarray and qxLEDArray::Widgets, the pkg-config file
+# qxledarray.pc and the licence; `make package` wraps the same files into a .deb.
+if(NOT LEDARRAY_INSTALL)
+  return()
+endif()
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+
+set(LEDARRAY_INCLUDE_DIR ${CMAKE_INSTALL_INCLUDEDIR}/qxLEDArray)
+set(LEDARRAY_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/qxLEDArray)
+
+install(TARGETS vcl qxledarray qxledarray-widgets
+        EXPORT qxLEDArrayTargets
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+        RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+        INCLUDES DESTINATION ${LEDARRAY_INCLUDE_DIR})
+# The platform layer's public headers are its plain C++ ones; src/vcl/qt stays inside the library.
+file(GLOB LEDARRAY_VCL_HEADERS ${CMAKE_CURRENT_SOURCE_DIR}/src/vcl/*.h)
+install(FILES ${LEDARRAY_VCL_HEADERS} DESTINATION ${LEDARRAY_INCLUDE_DIR}/vcl)
+install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/src/qxLEDArray1_3.h
+              ${CMAKE_CURRENT_SOURCE_DIR}/src/widgets/QxLEDArrayWidget.h
+        DESTINATION ${LEDARRAY_INCLUDE_DIR})
+
+install(EXPORT qxLEDArrayTargets NAMESPACE qxLEDArray:: FILE qxLEDArrayTargets.cmake
+        DESTINATION ${LEDARRAY_CMAKE_DIR})
+configure_package_config_file(${CMAKE_CURRENT_SOURCE_DIR}/cmake/qxLEDArrayConfig.cmake.in
+                              ${PROJECT_BINARY_DIR}/qxLEDArrayConfig.cmake
+                              INSTALL_DESTINATION ${LEDARRAY_CMAKE_DIR})
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/qxLEDArrayConfigVersion.cmake
+                                 VERSION ${PROJECT_VERSION} COMPATIBILITY SameMajorVersion)
+install(FILES ${PROJECT_BINARY_DIR}/qxLEDArrayConfig.cmake ${PROJECT_BINARY_DIR}/qxLEDArrayConfigVersion.cmake
+        DESTINATION ${LEDARRAY_CMAKE_DIR})
+
+# The .pc file finds its prefix from where it lies, so it is right for any --prefix.
+file(RELATIVE_PATH LEDARRAY_PC_TO_PREFIX /root/${CMAKE_INSTALL_LIBDIR}/pkgconfig /root)
+configure_file(${CMAKE_CURRENT_SOURCE_DIR}/cmake/qxledarray.pc.in ${PROJECT_BINARY_DIR}/qxledarray.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/qxledarray.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME qxledarray-dev)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "TqxLEDArray LED-array control, its vcl platform layer and QxLEDArrayWidget for Qt 6")
+set(CPACK_PACKAGE_CONTACT "qxLEDArray developers")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION libdevel)
+# Static libraries are linked into the consumer, which then needs Qt's development files.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-base-dev")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ${BUILD_SHARED_LIBS})
+include(CPack)

@@ -1,0 +1,18 @@
+# SPDX-License-Identifier: MIT
+# QxLEDArrayWidget, the control as a QWidget for any Qt program; and the namespaced names of the three
+# libraries, the same under add_subdirectory as from the installed package.
+add_library(qxledarray-widgets ${CMAKE_CURRENT_SOURCE_DIR}/src/widgets/QxLEDArrayWidget.cpp
+                               ${CMAKE_CURRENT_SOURCE_DIR}/src/widgets/QxLEDArrayWidget.h)
+set_target_properties(qxledarray-widgets PROPERTIES AUTOMOC ON EXPORT_NAME Widgets)
+target_include_directories(qxledarray-widgets
+                           PUBLIC $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}/src/widgets>)
+target_compile_options(qxledarray-widgets PRIVATE ${LEDARRAY_WARNINGS})
+target_link_libraries(qxledarray-widgets PUBLIC qxledarray Qt6::Widgets)
+
+# The headers need C++20, so every consumer gets it.
+target_compile_features(vcl PUBLIC cxx_std_20)
+target_compile_features(qxledarray PUBLIC cxx_std_20)
+
+add_library(qxLEDArray::vcl ALIAS vcl)
+add_library(qxLEDArray::qxledarray ALIAS qxledarray)
+add_library(qxLEDArray::Widgets ALIAS qxledarray-widgets)

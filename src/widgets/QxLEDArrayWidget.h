@@ -1,0 +1,160 @@
+// SPDX-License-Identifier: MIT
+/// \file QxLEDArrayWidget.h
+/// The LED array as an ordinary Qt widget, for any Qt 6 Widgets program.
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+#include <memory>
+
+#include "qxLEDArray1_3.h"
+
+class QxLEDArrayWidgetHost;
+
+/// A QWidget that shows one TqxLEDArray.
+///
+/// The widget owns the control, reachable through leds(): states, update brackets, Scroll, the
+/// palette, bitmap exchange and OnClick are used exactly as on the control. The widget needs only a
+/// QApplication (no form). It paints through the control's own paint cycle and forwards mouse input
+/// to it; a left-button release over an LED emits ledClicked() besides the control's OnClick.
+///
+/// **Sizes.** With autoSize on (the default) sizeHint() and minimumSizeHint() are the control's
+/// natural size and the size policy is fixed; a property change that changes the natural size
+/// updates the layout at once. With autoSize off the size policy is preferred, sizeHint() is still
+/// the natural size, minimumSizeHint() is empty, and the control takes whatever size the layout
+/// gives the widget.
+///
+/// **Device pixels.** One pixel of the control is one device pixel: on a screen with a device pixel
+/// ratio r the control is drawn at full device resolution, unscaled and unsmoothed, so every LED
+/// edge lies on a device pixel and all LEDs have the same size. The widget's logical size is the
+/// control's size divided by r, rounded up (an array of 294 x 78 pixels is 147 x 39 at r = 2 and
+/// 236 x 63 at r = 1.25); LED sizes are never scaled. A click at logical point p reaches the control
+/// at device pixel floor(p * r), the LED under the pointer.
+///
+/// **Properties.** Each published property of the control is a Qt property of the lower camel case
+/// name. Writing one through its setter or QObject::setProperty() follows the control's setter: an
+/// equal value changes nothing, a value out of range is ignored, anything else is stored. Colours
+/// are read as the RGB they show (system colours resolved); writing the colour a property already
+/// shows changes nothing, so a system colour stays one. Every property has a NOTIFY signal, emitted
+/// once per change, whether the change came through the widget or straight through leds() (then
+/// from the event loop, when the control asks to be repainted).
+class QxLEDArrayWidget : public QWidget {
+    Q_OBJECT
+    /// Number of columns, >= 1 (default 4).
+    Q_PROPERTY(int numColumns READ numColumns WRITE setNumColumns NOTIFY numColumnsChanged)
+    /// Number of rows, >= 1 (default 4).
+    Q_PROPERTY(int numRows READ numRows WRITE setNumRows NOTIFY numRowsChanged)
+    /// LED width in device pixels, any value (default 8).
+    Q_PROPERTY(int ledWidth READ ledWidth WRITE setLedWidth NOTIFY ledWidthChanged)
+    /// LED height in device pixels, any value (default 8).
+    Q_PROPERTY(int ledHeight READ ledHeight WRITE setLedHeight NOTIFY ledHeightChanged)
+    /// Gap between neighbouring LEDs, >= 0 (default 2).
+    Q_PROPERTY(int spacing READ spacing WRITE setSpacing NOTIFY spacingChanged)
+    /// Gap between bevel and LEDs, any value (default 3).
+    Q_PROPERTY(int borderWidth READ borderWidth WRITE setBorderWidth NOTIFY borderWidthChanged)
+    /// Bevel thickness, >= 1 (default 1).
+    Q_PROPERTY(int bevelWidth READ bevelWidth WRITE setBevelWidth NOTIFY bevelWidthChanged)
+    /// Bevel kind (default btLowered).
+    Q_PROPERTY(BevelType bevelType READ bevelType WRITE setBevelType NOTIFY bevelTypeChanged)
+    /// LED shape (default stRectangle).
+    Q_PROPERTY(ShapeType shape READ shape WRITE setShape NOTIFY shapeChanged)
+    /// States are palette indices (true) or RGB colours (false, default); a change zeroes all states.
+    Q_PROPERTY(bool usePalette READ usePalette WRITE setUsePalette NOTIFY usePaletteChanged)
+    /// White highlight pixels on the LEDs (default true).
+    Q_PROPERTY(bool showHighlight READ showHighlight WRITE setShowHighlight NOTIFY showHighlightChanged)
+    /// The control keeps its natural size (default true).
+    Q_PROPERTY(bool autoSize READ autoSize WRITE setAutoSize NOTIFY autoSizeChanged)
+    /// Background fill when there is no background bitmap (default the button face colour).
+    Q_PROPERTY(
+        QColor backgroundColor READ backgroundColor WRITE setBackgroundColor NOTIFY backgroundColorChanged)
+    /// Pen colour of the LED outlines (default black).
+    Q_PROPERTY(QColor outlineColor READ outlineColor WRITE setOutlineColor NOTIFY outlineColorChanged)
+    /// Colour of LEDs whose palette index is out of range (default the button face colour).
+    Q_PROPERTY(QColor disabledColor READ disabledColor WRITE setDisabledColor NOTIFY disabledColorChanged)
+
+  public:
+    /// The bevel kinds, with the control's values.
+    enum BevelType { btLowered = ::btLowered, btNone = ::btNone, btRaised = ::btRaised };
+    Q_ENUM(BevelType)
+    /// The LED shapes, with the control's values.
+    enum ShapeType { stEllipse = ::stEllipse, stRectangle = ::stRectangle, stRoundRect = ::stRoundRect };
+    Q_ENUM(ShapeType)
+
+    /// A widget with a default control (4 x 4 LEDs of 8 x 8).
+    explicit QxLEDArrayWidget(QWidget* parent = nullptr);
+    ~QxLEDArrayWidget() override;
+
+    /// The control; owned by the widget and valid for the widget's lifetime.
+    [[nodiscard]] TqxLEDArray* leds() const;
+
+    /// The control's size in logical pixels (its natural size while autoSize is on).
+    [[nodiscard]] QSize sizeHint() const override;
+    /// The same as sizeHint() while autoSize is on; empty otherwise.
+    [[nodiscard]] QSize minimumSizeHint() const override;
+
+    [[nodiscard]] int numColumns() const;
+    [[nodiscard]] int numRows() const;
+    [[nodiscard]] int ledWidth() const;
+    [[nodiscard]] int ledHeight() const;
+    [[nodiscard]] int spacing() const;
+    [[nodiscard]] int borderWidth() const;
+    [[nodiscard]] int bevelWidth() const;
+    [[nodiscard]] BevelType bevelType() const;
+    [[nodiscard]] ShapeType shape() const;
+    [[nodiscard]] bool usePalette() const;
+    [[nodiscard]] bool showHighlight() const;
+    [[nodiscard]] bool autoSize() const;
+    [[nodiscard]] QColor backgroundColor() const;
+    [[nodiscard]] QColor outlineColor() const;
+    [[nodiscard]] QColor disabledColor() const;
+
+  public Q_SLOTS:
+    void setNumColumns(int value);
+    void setNumRows(int value);
+    void setLedWidth(int value);
+    void setLedHeight(int value);
+    void setSpacing(int value);
+    void setBorderWidth(int value);
+    void setBevelWidth(int value);
+    void setBevelType(BevelType value);
+    void setShape(ShapeType value);
+    void setUsePalette(bool value);
+    void setShowHighlight(bool value);
+    void setAutoSize(bool value);
+    void setBackgroundColor(const QColor& value);
+    void setOutlineColor(const QColor& value);
+    void setDisabledColor(const QColor& value);
+
+  Q_SIGNALS:
+    /// A left-button release over the LED in \p column and \p row (the control's click rule).
+    void ledClicked(int column, int row);
+    void numColumnsChanged(int value);
+    void numRowsChanged(int value);
+    void ledWidthChanged(int value);
+    void ledHeightChanged(int value);
+    void spacingChanged(int value);
+    void borderWidthChanged(int value);
+    void bevelWidthChanged(int value);
+    void bevelTypeChanged(QxLEDArrayWidget::BevelType value);
+    void shapeChanged(QxLEDArrayWidget::ShapeType value);
+    void usePaletteChanged(bool value);
+    void showHighlightChanged(bool value);
+    void autoSizeChanged(bool value);
+    void backgroundColorChanged(const QColor& value);
+    void outlineColorChanged(const QColor& value);
+    void disabledColorChanged(const QColor& value);
+
+  protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+  private:
+    friend class QxLEDArrayWidgetHost;
+    struct Private;
+    std::unique_ptr<Private> d;
+};

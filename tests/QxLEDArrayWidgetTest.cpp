@@ -1,0 +1,319 @@
+// SPDX-License-Identifier: MIT
+// QxLEDArrayWidget in plain Qt programs: layouts, real mouse clicks, Qt properties, painting through
+// the control's own cycle, and device pixels (the DevicePixels suite also runs at scale factors 1.25,
+// 1.5 and 2; see CMakeLists.txt).
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+#include "ImageCompare.h"
+#include "QxLEDArrayWidget.h"
+#include "vcl/SysUtils.h"
+
+using namespace vcl;
+
+namespace {
+
+// A 32-bit bitmap of the image's device pixels, for the image-compare helper.
+std::unique_ptr<TBitmap> ToBitmap(const QImage& Source) {
+    const QImage Image = Source.convertToFormat(QImage::Format_RGB32);
+    auto Bitmap = std::make_unique<TBitmap>();
+    Bitmap->SetPixelFormat(pf32bit);
+    Bitmap->SetSize(Image.width(), Image.height());
+    for (int Y = 0; Y < Image.height(); ++Y)
+        std::memcpy(Bitmap->ScanLine(Y), Image.constScanLine(Y), size_t(Image.width()) * 4);
+    return Bitmap;
+}
+
+const TBitmap& Surface(QxLEDArrayWidget& W) { return W.leds()->WindowHandle()->Surface; }
+
+// The widget grabbed at device resolution; the paint cycle runs as on screen.
+QImage DeviceImage(QxLEDArrayWidget& W) { return W.grab().toImage(); }
+
+// 294 x 78 at 96 dpi: 12 x 3 LEDs of 22 x 22, spacing 2, margin 4.
+void MakeTwelveByThree(QxLEDArrayWidget& W) {
+    W.setNumColumns(12);
+    W.setNumRows(3);
+    W.setLedWidth(22);
+    W.setLedHeight(22);
+}
+
+QPoint LogicalCentre(const QxLEDArrayWidget& W, int Column, int Row) {
+    const TqxLEDArray& L = *W.leds();
+    const double Ratio = W.devicePixelRatioF();
+    const int X = L.Margin() + Column * (L.LEDWidth() + L.Spacing()) + L.LEDWidth() / 2;
+    const int Y = L.Margin() + Row * (L.LEDHeight() + L.Spacing()) + L.LEDHeight() / 2;
+    return QPoint(int(X / Ratio), int(Y / Ratio));
+}
+
+} // namespace
+
+TEST(QxLEDArrayWidget, LayoutGivesTheNaturalSizeAndFollowsGridChanges) {
+    QWidget Window;
+    auto* Layout = new QVBoxLayout(&Window);
+    auto* Leds = new QxLEDArrayWidget;
+    MakeTwelveByThree(*Leds);
+    Layout->addWidget(Leds);
+    Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+    EXPECT_EQ(Leds->size(), QSize(294, 78));
+    EXPECT_EQ(Leds->minimumSizeHint(), QSize(294, 78));
+
+    // A change made on the control itself reaches the layout at once.
+    Leds->leds()->SetNumColumns(20);
+    Layout->activate();
+    EXPECT_EQ(Leds->size(), QSize(20 * 24 - 2 + 8, 78));
+    EXPECT_EQ(Leds->leds()->Width(), 20 * 24 - 2 + 8);
+
+    // Without auto-size the control takes the size the layout gives.
+    Leds->setAutoSize(false);
+    Window.resize(900, 300);
+    Layout->activate();
+    QApplication::processEvents();
+    EXPECT_EQ(Leds->leds()->Width(), Leds->width());
+    EXPECT_EQ(Leds->leds()->Height(), Leds->height());
+    EXPECT_GT(Leds->height(), 78);
+}
+
+TEST(QxLEDArrayWidget, RealClicksReportTheLEDUnderThePointer) {
+    QxLEDArrayWidget W;
+    MakeTwelveByThree(W);
+    int OnClickColumn = -1, OnClickRow = -1;
+    W.leds()->SetOnClick([&](TObject*, int I, int J) { OnClickColumn = I, OnClickRow = J; });
+    QSignalSpy Clicked(&W, &QxLEDArrayWidget::ledClicked);
+    W.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&W));
+
+    struct Case {
+        QPoint At;
+        Qt::MouseButton Button;
+        int Column, Row; // -1: no report
+    };
+    const Case Cases[] = {
+        {{15, 15}, Qt::LeftButton, 0, 0},   {{4, 4}, Qt::LeftButton, 0, 0},
+        {{26, 4}, Qt::LeftButton, 0, 0},   // first pixel right of the LED still counts
+        {{27, 4}, Qt::LeftButton, -1, -1}, // gap
+        {{28, 4}, Qt::LeftButton, 1, 0},    {{3, 10}, Qt::LeftButton, -1, -1}, // border
+        {{285, 70}, Qt::LeftButton, 11, 2}, {{15, 15}, Qt::RightButton, -1, -1},
+    };
+    for (const Case& C : Cases) {
+        Clicked.clear();
+        OnClickColumn = OnClickRow = -1;
+        QTest::mouseClick(&W, C.Button, {}, C.At);
+        SCOPED_TRACE(testing::Message() << "at " << C.At.x() << "," << C.At.y());
+        if (C.Column < 0) {
+            EXPECT_EQ(Clicked.count(), 0);
+            EXPECT_EQ(OnClickColumn, -1);
+            continue;
+        }
+        ASSERT_EQ(Clicked.count(), 1);
+        EXPECT_EQ(Clicked[0][0].toInt(), C.Column);
+        EXPECT_EQ(Clicked[0][1].toInt(), C.Row);
+        EXPECT_EQ(OnClickColumn, C.Column);
+        EXPECT_EQ(OnClickRow, C.Row);
+    }
+
+    // The signal needs no OnClick handler.
+    W.leds()->SetOnClick(nullptr);
+    Clicked.clear();
+    QTest::mouseClick(&W, Qt::LeftButton, {}, QPoint(40, 40));
+    ASSERT_EQ(Clicked.count(), 1);
+    EXPECT_EQ(Clicked[0][0].toInt(), 1);
+    EXPECT_EQ(Clicked[0][1].toInt(), 1);
+}
+
+TEST(QxLEDArrayWidget, SetPropertyFollowsTheControlsSetterRules) {
+    QxLEDArrayWidget W;
+    const QColor Face = W.backgroundColor();
+    struct Case {
+        const char* Name;
+        QVariant Value;
+        QVariant Expected; // read back afterwards
+        bool Changes;
+    };
+    const Case Cases[] = {
+        {"numColumns", 4, 4, false},   // equal
+        {"numColumns", 0, 4, false},   // out of range
+        {"numColumns", 6, 6, true},    //
+        {"numRows", -2, 4, false},     //
+        {"numRows", 5, 5, true},       //
+        {"ledWidth", -3, -3, true},    // any value
+        {"ledHeight", 0, 0, true},     //
+        {"spacing", -1, 2, false},     //
+        {"spacing", 0, 0, true},       //
+        {"borderWidth", -5, -5, true}, //
+        {"bevelWidth", 0, 1, false},   //
+        {"bevelWidth", 3, 3, true},    //
+        {"bevelType", 7, int(QxLEDArrayWidget::btLowered), false},
+        {"bevelType", QStringLiteral("btRaised"), int(QxLEDArrayWidget::btRaised), true},
+        {"shape", int(QxLEDArrayWidget::stRectangle), int(QxLEDArrayWidget::stRectangle), false},
+        {"shape", QStringLiteral("stEllipse"), int(QxLEDArrayWidget::stEllipse), true},
+        {"usePalette", true, true, true},
+        {"showHighlight", true, true, false},
+        {"showHighlight", false, false, true},
+        {"autoSize", false, false, true},
+        {"backgroundColor", Face, Face, false}, // the system colour it shows: stays a system colour
+        {"backgroundColor", QColor(Qt::red), QColor(Qt::red), true},
+        {"outlineColor", QColor(Qt::black), QColor(Qt::black), false},
+        {"outlineColor", QColor(10, 20, 30), QColor(10, 20, 30), true},
+        {"disabledColor", QColor(Qt::blue), QColor(Qt::blue), true},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(testing::Message() << C.Name << " = " << C.Value.toString().toStdString());
+        const int Index = W.metaObject()->indexOfProperty(C.Name);
+        ASSERT_GE(Index, 0);
+        const QMetaProperty Property = W.metaObject()->property(Index);
+        ASSERT_TRUE(Property.hasNotifySignal());
+        QSignalSpy Notified(&W, Property.notifySignal());
+        W.setProperty(C.Name, C.Value);
+        QVariant Read = W.property(C.Name);
+        if (Property.isEnumType()) Read = Read.toInt();
+        EXPECT_EQ(Read, C.Expected);
+        EXPECT_EQ(Notified.count(), C.Changes ? 1 : 0);
+    }
+    EXPECT_EQ(W.leds()->BackgroundColor(), clRed);
+    EXPECT_EQ(W.leds()->OutlineColor(), RGB(10, 20, 30));
+    EXPECT_EQ(W.leds()->NumColumns(), 6);
+    EXPECT_EQ(W.leds()->BevelType(), btRaised);
+    EXPECT_STREQ(QxLEDArrayWidget::staticMetaObject.enumerator(0).name(), "BevelType");
+}
+
+TEST(QxLEDArrayWidget, ChangesMadeOnTheControlAreNotifiedOnceAndNamedForAccessibility) {
+    QxLEDArrayWidget W;
+    QSignalSpy Rows(&W, &QxLEDArrayWidget::numRowsChanged);
+    QSignalSpy Colour(&W, &QxLEDArrayWidget::outlineColorChanged);
+    EXPECT_EQ(W.accessibleName(), QStringLiteral("LED array, 4 columns x 4 rows"));
+    W.leds()->SetNumRows(7);
+    W.leds()->SetOutlineColor(clRed);
+    W.leds()->SetOutlineColor(clBlue);
+    QApplication::processEvents();
+    EXPECT_EQ(Rows.count(), 1);
+    ASSERT_EQ(Colour.count(), 1);
+    EXPECT_EQ(Colour[0][0].value<QColor>(), QColor(Qt::blue));
+    EXPECT_EQ(W.accessibleName(), QStringLiteral("LED array, 4 columns x 7 rows"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&W)->role(), QAccessible::Graphic);
+    EXPECT_NE(W.focusPolicy(), Qt::NoFocus);
+}
+
+TEST(QxLEDArrayWidget, ShowsExactlyWhatTheControlPaints) {
+    QxLEDArrayWidget W;
+    MakeTwelveByThree(W);
+    W.setShape(QxLEDArrayWidget::stEllipse);
+    for (int I = 0; I < 12; ++I) W.leds()->SetState(I, 1, RGB(I * 20, 255 - I * 20, 90));
+    W.resize(W.sizeHint());
+    const QImage Grabbed = DeviceImage(W);
+    EXPECT_TRUE(imagetest::ImagesEqual(Surface(W), *ToBitmap(Grabbed), "widget-12x3"));
+}
+
+TEST(QxLEDArrayWidget, SurvivesZeroSizeHidingReparentingAndEarlyDestruction) {
+    QWidget First, Second;
+    First.resize(400, 200);
+    Second.resize(400, 200);
+    QPalette Sentinel;
+    Sentinel.setColor(QPalette::Window, QColor(1, 2, 3));
+    First.setPalette(Sentinel);
+    First.setAutoFillBackground(true);
+    auto* Layout1 = new QVBoxLayout(&First);
+    auto* Layout2 = new QVBoxLayout(&Second);
+    QPointer<QxLEDArrayWidget> W = new QxLEDArrayWidget;
+    W->setAutoSize(false);
+    Layout1->addWidget(W);
+    First.show();
+    W->setFixedSize(0, 0);
+    QApplication::processEvents();
+    EXPECT_EQ(W->leds()->Width(), 0);
+    (void)First.grab();
+    W->setMinimumSize(0, 0);
+    W->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    W->hide();
+    W->leds()->SetNumColumns(30); // while hidden
+    W->show();
+    // Nothing outside the widget: the parent's pixels around it keep the sentinel colour.
+    W->setAutoSize(true);
+    W->setGeometry(10, 10, W->sizeHint().width(), W->sizeHint().height());
+    const QImage Parent = First.grab().toImage();
+    EXPECT_EQ(Parent.pixelColor(9, 9), QColor(1, 2, 3));
+    EXPECT_EQ(Parent.pixelColor(10 + W->width(), 10 + W->height()), QColor(1, 2, 3));
+
+    Layout2->addWidget(W); // re-parented into another layout
+    Second.show();
+    QApplication::processEvents();
+    EXPECT_EQ(W->parentWidget(), &Second);
+    EXPECT_EQ(W->size(), W->sizeHint());
+    delete W.data(); // destroyed before its parent, with repaints pending
+    QApplication::processEvents();
+    EXPECT_TRUE(W.isNull());
+}
+
+// Device pixels: one control pixel per device pixel at any ratio, so LEDs are all the same size with
+// one-device-pixel outlines; clicks land on the LED under the pointer.
+TEST(DevicePixels, EveryLEDIsTheSameSizeWithOnePixelEdges) {
+    QxLEDArrayWidget W;
+    W.setNumColumns(9);
+    W.setNumRows(5);
+    W.setLedWidth(15);
+    W.setLedHeight(15);
+    W.setShowHighlight(false);
+    W.setOutlineColor(Qt::black);
+    for (int J = 0; J < 5; ++J)
+        for (int I = 0; I < 9; ++I) W.leds()->SetState(I, J, clWhite);
+    W.resize(W.sizeHint());
+    const double Ratio = W.devicePixelRatioF();
+    W.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&W));
+    SCOPED_TRACE(testing::Message() << "device pixel ratio " << Ratio);
+
+    // The logical size holds the natural size; the control is drawn unscaled onto device pixels.
+    EXPECT_EQ(W.leds()->Width(), 9 * 17 - 2 + 8);
+    EXPECT_EQ(W.width(), int(std::ceil(W.leds()->Width() / Ratio - 1e-9)));
+    const QImage Image = DeviceImage(W);
+    ASSERT_GE(Image.width(), W.leds()->Width());
+    const auto Shown = ToBitmap(Image.copy(0, 0, W.leds()->Width(), W.leds()->Height()));
+    EXPECT_TRUE(imagetest::ImagesEqual(Surface(W), *Shown, "device-pixels"));
+
+    // Profile of a row through the LED centres: every LED is one black pixel, 13 white, one black.
+    const int Y = 4 + 7;
+    int X = 4;
+    for (int I = 0; I < 9; ++I, X += 17) {
+        SCOPED_TRACE(testing::Message() << "LED " << I);
+        EXPECT_EQ(Image.pixelColor(X, Y), QColor(Qt::black));
+        EXPECT_EQ(Image.pixelColor(X + 1, Y), QColor(Qt::white));
+        EXPECT_EQ(Image.pixelColor(X + 13, Y), QColor(Qt::white));
+        EXPECT_EQ(Image.pixelColor(X + 14, Y), QColor(Qt::black));
+        EXPECT_NE(Image.pixelColor(X + 15, Y), QColor(Qt::black));
+    }
+
+    QSignalSpy Clicked(&W, &QxLEDArrayWidget::ledClicked);
+    for (const auto& [Column, Row] : {std::pair{0, 0}, {8, 0}, {4, 2}, {0, 4}, {8, 4}}) {
+        Clicked.clear();
+        QTest::mouseClick(&W, Qt::LeftButton, {}, LogicalCentre(W, Column, Row));
+        ASSERT_EQ(Clicked.count(), 1);
+        EXPECT_EQ(Clicked[0][0].toInt(), Column);
+        EXPECT_EQ(Clicked[0][1].toInt(), Row);
+    }
+}
+
+// The seam under the widget: a control "created parented" to any QWidget gets its window inside it
+// with the generic peer, and loses it when the parent window goes away.
+TEST(ParentWindow, AControlWithAForeignParentWindowLivesInsideIt) {
+    QWidget Host;
+    TqxLEDArray Leds(nullptr);
+    Leds.SetName("Leds");
+    Leds.SetLeft(5);
+    Leds.SetParentWindow(&Host);
+    Leds.HandleNeeded();
+    const auto Children = Host.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(Children.size(), 1);
+    EXPECT_EQ(Children[0]->geometry(), QRect(5, 0, 46, 46)); // auto-sized on window creation
+    Leds.SetParentWindow(nullptr);
+    EXPECT_FALSE(Leds.HandleAllocated());
+    EXPECT_TRUE(Host.findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty());
+    EXPECT_THROW(Leds.HandleNeeded(), Exception);
+}
