@@ -1,10 +1,18 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
-# Doxygen input filter: a header's plain `//` comment lines become documentation of what follows;
-# section rulers, the section index and licence lines stay plain comments. Characters that Doxygen
-# would read as commands or HTML in prose are escaped.
-exec sed -E \
-    -e '/^[[:space:]]*\/\/ ?(-{3,}|SPDX-License-Identifier)/b' \
-    -e '/^[[:space:]]*\/\/[\/!]/b' \
-    -e '/^[[:space:]]*\/\/ /{s/[\\@<>#%&$]/\\&/g; s#^([[:space:]]*)\\?/\\?/ #\1/// #; s#^([[:space:]]*)// #\1/// #}' \
-    "$1"
+# Doxygen input filter: a header's plain `//` comment lines become documentation of the declaration
+# that follows. The file's opening comment, section rulers with their titles and licence lines stay
+# plain comments; characters Doxygen would read as commands or HTML are escaped.
+exec awk '
+/^[ \t]*\/\/ ?-+$/ { ruler = 1; print; next }
+/^[ \t]*\/\/[\/!]/ { print; next }
+/^[ \t]*\/\// {
+    if (!body || ruler || $0 ~ /SPDX-License-Identifier/) { print; next }
+    match($0, /\/\//)
+    text = substr($0, RSTART + 2)
+    gsub(/[\\@<>&#%$]/, "\\\\&", text)
+    print substr($0, 1, RSTART - 1) "///" text
+    next
+}
+{ if ($0 !~ /^[ \t]*$/) body = 1; ruler = 0; print }
+' "$1"

@@ -40,36 +40,22 @@ class QxLEDArrayWidgetHost;
 /// from the event loop, when the control asks to be repainted).
 class QxLEDArrayWidget : public QWidget {
     Q_OBJECT
-    /// Number of columns, >= 1 (default 4).
+    // One Qt property per published property of the control; documented at the getters.
     Q_PROPERTY(int numColumns READ numColumns WRITE setNumColumns NOTIFY numColumnsChanged)
-    /// Number of rows, >= 1 (default 4).
     Q_PROPERTY(int numRows READ numRows WRITE setNumRows NOTIFY numRowsChanged)
-    /// LED width in device pixels, any value (default 8).
     Q_PROPERTY(int ledWidth READ ledWidth WRITE setLedWidth NOTIFY ledWidthChanged)
-    /// LED height in device pixels, any value (default 8).
     Q_PROPERTY(int ledHeight READ ledHeight WRITE setLedHeight NOTIFY ledHeightChanged)
-    /// Gap between neighbouring LEDs, >= 0 (default 2).
     Q_PROPERTY(int spacing READ spacing WRITE setSpacing NOTIFY spacingChanged)
-    /// Gap between bevel and LEDs, any value (default 3).
     Q_PROPERTY(int borderWidth READ borderWidth WRITE setBorderWidth NOTIFY borderWidthChanged)
-    /// Bevel thickness, >= 1 (default 1).
     Q_PROPERTY(int bevelWidth READ bevelWidth WRITE setBevelWidth NOTIFY bevelWidthChanged)
-    /// Bevel kind (default btLowered).
     Q_PROPERTY(BevelType bevelType READ bevelType WRITE setBevelType NOTIFY bevelTypeChanged)
-    /// LED shape (default stRectangle).
     Q_PROPERTY(ShapeType shape READ shape WRITE setShape NOTIFY shapeChanged)
-    /// States are palette indices (true) or RGB colours (false, default); a change zeroes all states.
     Q_PROPERTY(bool usePalette READ usePalette WRITE setUsePalette NOTIFY usePaletteChanged)
-    /// White highlight pixels on the LEDs (default true).
     Q_PROPERTY(bool showHighlight READ showHighlight WRITE setShowHighlight NOTIFY showHighlightChanged)
-    /// The control keeps its natural size (default true).
     Q_PROPERTY(bool autoSize READ autoSize WRITE setAutoSize NOTIFY autoSizeChanged)
-    /// Background fill when there is no background bitmap (default the button face colour).
     Q_PROPERTY(
         QColor backgroundColor READ backgroundColor WRITE setBackgroundColor NOTIFY backgroundColorChanged)
-    /// Pen colour of the LED outlines (default black).
     Q_PROPERTY(QColor outlineColor READ outlineColor WRITE setOutlineColor NOTIFY outlineColorChanged)
-    /// Colour of LEDs whose palette index is out of range (default the button face colour).
     Q_PROPERTY(QColor disabledColor READ disabledColor WRITE setDisabledColor NOTIFY disabledColorChanged)
 
   public:
@@ -92,20 +78,35 @@ class QxLEDArrayWidget : public QWidget {
     /// The same as sizeHint() while autoSize is on; empty otherwise.
     [[nodiscard]] QSize minimumSizeHint() const override;
 
+    /// Number of columns, >= 1 (default 4).
     [[nodiscard]] int numColumns() const;
+    /// Number of rows, >= 1 (default 4).
     [[nodiscard]] int numRows() const;
+    /// LED width in device pixels, any value (default 8).
     [[nodiscard]] int ledWidth() const;
+    /// LED height in device pixels, any value (default 8).
     [[nodiscard]] int ledHeight() const;
+    /// Gap between neighbouring LEDs, >= 0 (default 2).
     [[nodiscard]] int spacing() const;
+    /// Gap between bevel and LEDs, any value (default 3).
     [[nodiscard]] int borderWidth() const;
+    /// Bevel thickness, >= 1 (default 1).
     [[nodiscard]] int bevelWidth() const;
+    /// Bevel kind (default btLowered).
     [[nodiscard]] BevelType bevelType() const;
+    /// LED shape (default stRectangle).
     [[nodiscard]] ShapeType shape() const;
+    /// States are palette indices (true) or RGB colours (false, default); a change zeroes all states.
     [[nodiscard]] bool usePalette() const;
+    /// White highlight pixels on the LEDs (default true).
     [[nodiscard]] bool showHighlight() const;
+    /// The control keeps its natural size (default true).
     [[nodiscard]] bool autoSize() const;
+    /// Background fill when there is no background bitmap (default the button face colour).
     [[nodiscard]] QColor backgroundColor() const;
+    /// Pen colour of the LED outlines (default black).
     [[nodiscard]] QColor outlineColor() const;
+    /// Colour of LEDs whose palette index is out of range (default the button face colour).
     [[nodiscard]] QColor disabledColor() const;
 
   public Q_SLOTS:
