@@ -8,7 +8,7 @@ SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps run test test-plain test-sanitize bench fuzz screenshots clean
+.PHONY: all deps run test test-plain test-sanitize bench fuzz screenshots docs package install clean
 
 all: deps
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
@@ -45,6 +45,19 @@ fuzz:
 screenshots: all
 	@tools/install-deps.sh xvfb xauth imagemagick
 	tools/xvfb-screenshots.sh $(BUILD)
+
+docs: deps
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake --build $(BUILD) --target docs
+
+# A .deb of the libraries, headers, CMake package, pkg-config file and Designer plugin (CPack).
+package: all
+	cmake --build $(BUILD) --target package
+
+# PREFIX=/usr/local by default; the Designer plugin goes where Qt's plugins are under that prefix.
+PREFIX ?= /usr/local
+install: all
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) build-fuzz

@@ -4,6 +4,8 @@
 add_library(qxledarray-widgets ${CMAKE_CURRENT_SOURCE_DIR}/src/widgets/QxLEDArrayWidget.cpp
                                ${CMAKE_CURRENT_SOURCE_DIR}/src/widgets/QxLEDArrayWidget.h)
 set_target_properties(qxledarray-widgets PROPERTIES AUTOMOC ON EXPORT_NAME Widgets)
+# A library file named plainly "libvcl" would be ambiguous among a system's libraries.
+set_target_properties(vcl PROPERTIES OUTPUT_NAME qxledarray-vcl)
 target_include_directories(qxledarray-widgets
                            PUBLIC $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}/src/widgets>)
 target_compile_options(qxledarray-widgets PRIVATE ${LEDARRAY_WARNINGS})
