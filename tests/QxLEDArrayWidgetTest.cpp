@@ -152,7 +152,9 @@ TEST(QxLEDArrayWidget, SetPropertyFollowsTheControlsSetterRules) {
         {"bevelWidth", 0, 1, false},   //
         {"bevelWidth", 3, 3, true},    //
         {"bevelType", 7, int(QxLEDArrayWidget::btLowered), false},
+        {"shape", -1, int(QxLEDArrayWidget::stRectangle), false},
         {"bevelType", QStringLiteral("btRaised"), int(QxLEDArrayWidget::btRaised), true},
+        {"bevelType", 256, int(QxLEDArrayWidget::btRaised), false}, // not narrowed into range
         {"shape", int(QxLEDArrayWidget::stRectangle), int(QxLEDArrayWidget::stRectangle), false},
         {"shape", QStringLiteral("stEllipse"), int(QxLEDArrayWidget::stEllipse), true},
         {"usePalette", true, true, true},

@@ -279,9 +279,12 @@ void QxLEDArrayWidget::setBevelWidth(int value) {
     d->Set([&](TqxLEDArray& L) { L.SetBevelWidth(value); });
 }
 void QxLEDArrayWidget::setBevelType(BevelType value) {
+    // Checked before narrowing to the control's byte-sized type, where 256 would read as btLowered.
+    if (value < btLowered || value > btRaised) return;
     d->Set([&](TqxLEDArray& L) { L.SetBevelType(TqxBevelType(value)); });
 }
 void QxLEDArrayWidget::setShape(ShapeType value) {
+    if (value < stEllipse || value > stRoundRect) return;
     d->Set([&](TqxLEDArray& L) { L.SetShape(TqxShapeType(value)); });
 }
 void QxLEDArrayWidget::setUsePalette(bool value) {

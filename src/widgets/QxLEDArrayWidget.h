@@ -59,11 +59,16 @@ class QxLEDArrayWidget : public QWidget {
     Q_PROPERTY(QColor disabledColor READ disabledColor WRITE setDisabledColor NOTIFY disabledColorChanged)
 
   public:
-    /// The bevel kinds, with the control's values.
-    enum BevelType { btLowered = ::btLowered, btNone = ::btNone, btRaised = ::btRaised };
+    /// The bevel kinds, with the control's values. The fixed underlying type lets any int arrive
+    /// through setProperty(), so an out-of-range value can be ignored like the control ignores it.
+    enum BevelType : int { btLowered = ::btLowered, btNone = ::btNone, btRaised = ::btRaised };
     Q_ENUM(BevelType)
     /// The LED shapes, with the control's values.
-    enum ShapeType { stEllipse = ::stEllipse, stRectangle = ::stRectangle, stRoundRect = ::stRoundRect };
+    enum ShapeType : int {
+        stEllipse = ::stEllipse,
+        stRectangle = ::stRectangle,
+        stRoundRect = ::stRoundRect
+    };
     Q_ENUM(ShapeType)
 
     /// A widget with a default control (4 x 4 LEDs of 8 x 8).
