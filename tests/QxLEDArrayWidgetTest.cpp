@@ -6,6 +6,8 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -202,6 +204,15 @@ TEST(QxLEDArrayWidget, ChangesMadeOnTheControlAreNotifiedOnceAndNamedForAccessib
     EXPECT_EQ(W.accessibleName(), QStringLiteral("LED array, 4 columns x 7 rows"));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&W)->role(), QAccessible::Graphic);
     EXPECT_NE(W.focusPolicy(), Qt::NoFocus);
+
+    // The control's hint is the widget's tooltip.
+    W.leds()->SetHint("Status lights");
+    W.leds()->SetShowHint(true);
+    W.show();
+    QHelpEvent Help(QEvent::ToolTip, QPoint(5, 5), W.mapToGlobal(QPoint(5, 5)));
+    EXPECT_TRUE(QApplication::sendEvent(&W, &Help));
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Status lights"));
+    QToolTip::hideText();
 }
 
 TEST(QxLEDArrayWidget, ShowsExactlyWhatTheControlPaints) {
