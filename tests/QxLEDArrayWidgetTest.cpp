@@ -7,9 +7,9 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QHelpEvent>
-#include <QToolTip>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <cmath>
 #include <cstring>
