@@ -192,6 +192,7 @@ class QxLEDArrayWidgetHost final : public TWindowPeer {
     void SetBounds(const TRect&) override {
         if (!FWidget.d) return; // the control is being created
         FWidget.d->UpdateHint();
+        FWidget.d->PostPropertyCheck();
         FWidget.update();
     }
     void SetVisible(bool) override {} // the widget is shown and hidden the Qt way

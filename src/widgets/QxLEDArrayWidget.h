@@ -37,7 +37,8 @@ class QxLEDArrayWidgetHost;
 /// are read as the RGB they show (system colours resolved); writing the colour a property already
 /// shows changes nothing, so a system colour stays one. Every property has a NOTIFY signal, emitted
 /// once per change, whether the change came through the widget or straight through leds() (then
-/// from the event loop, when the control asks to be repainted).
+/// from the event loop, after the control asks to be repainted or resized, which every published
+/// setter does except AutoSize switched off).
 class QxLEDArrayWidget : public QWidget {
     Q_OBJECT
     // One Qt property per published property of the control; documented at the getters.
