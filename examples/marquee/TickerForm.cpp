@@ -11,8 +11,10 @@ constexpr const char* Message = "+++ Welcome to the LED ticker +++ Text in a 5 x
                                 "\xC3\xA0 la fa\xC3\xA7on des enseignes: \xC3\xA4\xC3\xB6\xC3\xBC \xC3\x9F "
                                 "\xC3\xA9 \xC3\xB1, 21\xC2\xB0"
                                 "C, 9,99 \xE2\x82\xAC";
-constexpr int Amber = 0x0090FF; // 0x00BBGGRR
-constexpr int DarkLED = 0x202020;
+// The arrays use a palette: state 0 is a dark LED, state 1 a lit one.
+constexpr TColor DarkAmber = 0x10203A; // 0x00BBGGRR
+constexpr TColor Amber = 0x00A0FF;
+constexpr int Lit = 1;
 
 } // namespace
 
@@ -31,7 +33,7 @@ TTickerForm::TTickerForm(TComponent* AOwner) : TForm(AOwner) {
     Marquee->SetName("Marquee");
     Marquee->SetLEDArray(Ticker);
     Marquee->SetText(Message);
-    Marquee->SetState(Amber);
+    Marquee->SetState(Lit);
     Marquee->SetGap(24);
     Marquee->SetInterval(40);
     Marquee->SetActive(true);
@@ -59,10 +61,9 @@ TqxLEDArray* TTickerForm::MakeArray(const char* Name, int Columns, int Rows, int
     Array->SetBevelType(btNone);
     Array->SetNumColumns(Columns);
     Array->SetNumRows(Rows);
-    Array->BeginUpdate();
-    for (int J = 0; J < Rows; ++J)
-        for (int I = 0; I < Columns; ++I) Array->SetState(I, J, 0);
-    Array->EndUpdate();
+    Array->Palette()->Add()->SetValue(DarkAmber);
+    Array->Palette()->Add()->SetValue(Amber);
+    Array->SetUsePalette(true); // every LED dark
     return Array;
 }
 
@@ -72,7 +73,7 @@ void TTickerForm::ShowTime(const std::string& Time) {
     for (int J = 0; J < Clock->NumRows(); ++J)
         for (int I = 0; I < Clock->NumColumns(); ++I) Clock->SetState(I, J, 0);
     const int Left = (Clock->NumColumns() - TqxLEDArray::TextWidth(Time, &Small)) / 2;
-    Clock->DrawText(Left, (Clock->NumRows() - Small.Height()) / 2, Time, Amber, &Small);
+    Clock->DrawText(Left, (Clock->NumRows() - Small.Height()) / 2, Time, Lit, &Small);
     Clock->EndUpdate();
 }
 
