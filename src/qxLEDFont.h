@@ -21,10 +21,10 @@
 // name"; a family that is not installed raises "TqxLEDFont: Font 'X' is not installed"; a typeface
 // needs the windowing side (Exception "TqxLEDFont: Installed fonts need a running application").
 //
-// A typeface is rasterised once, when its name or height is set: each character of the 5 x 7 font's
-// repertoire that the family has is drawn anti-aliased into an 8-bit coverage image Height rows high
-// (the largest pixel size whose ascent plus descent fits, baseline at the ascent), and a pixel is lit
-// when its coverage is at least TypefaceThreshold (128 of 255, i.e. half covered). Blank columns on
+// A typeface is rasterised once, when its name or height is set: each printable character of ASCII and
+// Latin-1 and the euro sign that the family has is drawn anti-aliased into an 8-bit coverage image Height
+// rows high (the largest pixel size whose ascent plus descent fits, baseline at the ascent), and a pixel is
+// lit when its coverage is at least TypefaceThreshold (128 of 255, i.e. half covered). Blank columns on
 // either side of a glyph are trimmed (the gap spaces the letters); the space keeps its advance.
 #pragma once
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The ticker example. With "--frames DIR COUNT" it writes COUNT pictures of the window, one marquee
-// tick (two columns) apart, starting with the ticker full, as DIR/frame-NNN.png instead of opening the window (for an animated picture; runs on the
-// offscreen platform too).
+// tick (two columns) apart, starting with the ticker full, as DIR/frame-NNN.png instead of opening the window
+// (for an animated picture; runs on the offscreen platform too).
 #include <QPixmap>
 #include <QWidget>
 #include <algorithm>
