@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The ticker window: a 120 x 9 array of round LEDs with a scrolling message, and a clock in the small
-// 3 x 5 font beneath it.
+// The ticker window: a 120 x 9 array of round LEDs showing a clock in the small 3 x 5 font at its left
+// and a message in the 5 x 7 font that scrolls in from the right and slides away behind the clock.
 #pragma once
 
 #include <string>
@@ -15,15 +15,14 @@ class TTickerForm : public vcl::TForm {
     explicit TTickerForm(vcl::TComponent* AOwner);
 
     TqxLEDArray* Ticker;
-    TqxLEDArray* Clock;
     TqxMarquee* Marquee;
-    vcl::TTimer* ClockTimer;
+    vcl::TTimer* TickTimer;
 
-    // Shows Time ("12:34:56") on the clock.
-    void ShowTime(const std::string& Time);
+    // One step of the ticker: the marquee's tick, then the clock drawn again over what scrolled, in one
+    // update bracket (one repaint).
+    void Step();
+    // Shows Time ("12:34:56") in the clock box.
+    void DrawClock(const std::string& Time);
     // The time of day now, as the clock shows it.
     [[nodiscard]] static std::string Now();
-
-  private:
-    TqxLEDArray* MakeArray(const char* Name, int Columns, int Rows, int Top);
 };

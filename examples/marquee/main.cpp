@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The ticker example. With "--frames DIR COUNT" it writes COUNT pictures of the window, one marquee
-// tick (two columns) apart, starting with the ticker full, as DIR/frame-NNN.png instead of opening the window
+// step (two columns) apart, starting with the ticker full, as DIR/frame-NNN.png instead of opening the window
 // (for an animated picture; runs on the offscreen platform too).
 #include <QPixmap>
 #include <QWidget>
@@ -21,15 +21,14 @@ TTickerForm* TickerForm = nullptr;
 
 void SaveFrames(const std::string& Dir, int Count) {
     std::filesystem::create_directories(Dir);
-    TickerForm->Marquee->SetActive(false); // frames advance by exactly one tick each
+    TickerForm->TickTimer->SetEnabled(false); // frames advance by exactly one step each
     TickerForm->Marquee->SetStep(2);
     TickerForm->Show();
     auto* Window = static_cast<QWidget*>(TickerForm->Handle()->Peer->NativeContainer());
     // The first picture shows a full ticker, not the text just entering a dark one.
-    for (int K = 0; K < TickerForm->Ticker->NumColumns() / 2; ++K) TickerForm->Marquee->Tick();
+    for (int K = 0; K < TickerForm->Ticker->NumColumns() / 2; ++K) TickerForm->Step();
     for (int K = 0; K < Count; ++K) {
-        TickerForm->Marquee->Tick();
-        TickerForm->ShowTime(TTickerForm::Now());
+        TickerForm->Step();
         Application->ProcessMessages();
         char Name[32];
         std::snprintf(Name, sizeof Name, "frame-%03d.png", K);
