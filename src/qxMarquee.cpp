@@ -166,6 +166,18 @@ void TqxMarquee::DrawColumn(int X, int Row, TColumn Column) {
     }
 }
 
+namespace {
+
+// EndUpdate clears the bracket before it asks for the repaint, so a refused request leaves it closed.
+void CloseBracket(TqxLEDArray& Array) {
+    try {
+        Array.EndUpdate();
+    } catch (const Exception&) {
+    }
+}
+
+} // namespace
+
 void TqxMarquee::Tick() {
     if (!FLEDArray) return;
     TqxLEDArray& Array = *FLEDArray;
@@ -183,8 +195,14 @@ void TqxMarquee::Tick() {
     const int Row = std::max(0, (Array.NumRows() - FFont->Height()) / 2);
     const bool Bracket = !Array.Updating();
     if (Bracket) Array.BeginUpdate();
-    Array.Scroll(FStep, 0);
-    for (int K = 0; K < Entering; ++K) DrawColumn(Columns - Entering + K, Row, NextColumn(Cycled));
+    try {
+        Array.Scroll(FStep, 0);
+        for (int K = 0; K < Entering; ++K) DrawColumn(Columns - Entering + K, Row, NextColumn(Cycled));
+    } catch (...) {
+        // An array without a window refuses the repaint request: the bracket must not stay open.
+        if (Bracket) CloseBracket(Array);
+        throw;
+    }
     if (Bracket) Array.EndUpdate();
     if (Cycled && FOnCycle) FOnCycle(this); // last: the handler may change or free anything
 }

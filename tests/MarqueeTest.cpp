@@ -171,6 +171,22 @@ TEST(MarqueeLifetime, EitherSideMayGoFirst) {
     EXPECT_EQ(First->LEDArray(), nullptr);
 }
 
+TEST(MarqueeWithoutWindow, TickRaisesAndLeavesNoBracketOpen) {
+    TqxLEDArray Orphan(nullptr);
+    Orphan.SetName("Orphan");
+    TqxMarquee M(nullptr);
+    M.SetLEDArray(&Orphan);
+    M.SetText("A");
+    try {
+        M.Tick();
+        ADD_FAILURE() << "an array without a window took the repaint request";
+    } catch (const vcl::Exception& E) {
+        EXPECT_STREQ(E.what(), "Control 'Orphan' has no parent window");
+    }
+    EXPECT_FALSE(Orphan.Updating());
+    M.SetLEDArray(nullptr);
+}
+
 TEST_F(MarqueeOnArray, RefusedValuesChangeNothing) {
     M->SetInterval(0);
     M->SetInterval(-5);
