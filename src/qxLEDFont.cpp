@@ -263,6 +263,16 @@ void TqxLEDFont::RenderGlyph(const TqxStateGrid& Grid, int64_t I, int64_t J, con
     const int64_t Left = std::max<int64_t>(Grid.ClipLeft, 0);
     const int64_t Right = std::min<int64_t>(Grid.ClipRight, Grid.Columns);
     if (I >= Right || I + Glyph.Width <= Left || J >= Grid.Rows || J + FHeight <= 0) return;
+    if (I >= Left && I + Glyph.Width <= Right && J >= 0 && J + FHeight <= Grid.Rows) {
+        // Wholly inside, the common case: no clipping per run.
+        const size_t Pitch = size_t(Grid.Columns);
+        int32_t* Origin = Grid.States + size_t(J) * Pitch + size_t(I);
+        for (const TqxGlyph::TRun& Run : Glyph.Runs) {
+            int32_t* Line = Origin + Run.Row * Pitch;
+            for (int X = Run.Left; X < Run.Right; ++X) Line[X] = State;
+        }
+        return;
+    }
     for (const TqxGlyph::TRun& Run : Glyph.Runs) {
         const int64_t Row = J + Run.Row;
         if (Row < 0 || Row >= Grid.Rows) continue;
