@@ -21,6 +21,7 @@ install(TARGETS vcl qxledarray qxledarray-widgets
 file(GLOB LEDARRAY_VCL_HEADERS ${CMAKE_CURRENT_SOURCE_DIR}/src/vcl/*.h)
 install(FILES ${LEDARRAY_VCL_HEADERS} DESTINATION ${LEDARRAY_INCLUDE_DIR}/vcl)
 install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/src/qxLEDArray1_3.h
+              ${CMAKE_CURRENT_SOURCE_DIR}/src/qxLEDFont.h ${CMAKE_CURRENT_SOURCE_DIR}/src/qxMarquee.h
               ${CMAKE_CURRENT_SOURCE_DIR}/src/widgets/QxLEDArrayWidget.h
         DESTINATION ${LEDARRAY_INCLUDE_DIR})
 

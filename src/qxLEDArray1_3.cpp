@@ -4,6 +4,7 @@
 #include <cstring>
 #include <limits>
 
+#include "qxMarquee.h"
 #include "vcl/SysUtils.h"
 
 using namespace vcl;
@@ -209,7 +210,9 @@ void TqxLEDArray::Loaded() { TCustomControl::Loaded(); }
 TPersistent* TqxLEDArray::BackgroundBitmapObject() { return FBackgroundBitmap.get(); }
 TPersistent* TqxLEDArray::PaletteObject() { return FPalette.get(); }
 
-void Register() { RegisterComponents("qx", {&TqxLEDArray::StaticClassInfo()}); }
+void Register() {
+    RegisterComponents("qx", {&TqxLEDArray::StaticClassInfo(), &TqxMarquee::StaticClassInfo()});
+}
 
 // ---------------------------------------------------------------------------------------------------
 // Property setters

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "vcl/Bitmap.h"
@@ -33,6 +34,7 @@ extern const vcl::TTypeInfo TqxBevelTypeInfo;
 extern const vcl::TTypeInfo TqxShapeTypeInfo;
 
 class TqxLEDArray;
+class TqxLEDFont;
 
 // One palette entry. Value has no declared default, so a form description always stores it.
 class TqxColor : public vcl::TCollectionItem {
@@ -181,6 +183,16 @@ class TqxLEDArray : public vcl::TCustomControl {
     // positive DY moves it up. LED repaint, also when nothing moved.
     void Scroll(int DX, int DY);
 
+    // --- Text (qxLEDFont.h; a null font is the built-in 5 x 7 font)
+
+    // Sets the LEDs under the lit pixels of Text (UTF-8) to State, the glyph cell's top-left at column
+    // I, row J; clips at every edge and leaves unlit LEDs as they are. Returns the text's width in
+    // columns (as TextWidth, also where clipped). Outside an update bracket: one LED repaint; inside
+    // one: nothing is drawn until EndUpdate.
+    int DrawText(int I, int J, const std::string& Text, int State, const TqxLEDFont* Font = nullptr);
+    // Width of Text in columns: its glyphs plus one blank column between neighbours; clamped to int.
+    [[nodiscard]] static int TextWidth(const std::string& Text, const TqxLEDFont* Font = nullptr);
+
     // --- Bitmap exchange (24-bit, one pixel per LED, scan line 0 = row 0)
 
     // No bitmap: Exception "Invalid bitmap".
@@ -262,5 +274,5 @@ class TqxLEDArray : public vcl::TCustomControl {
     std::vector<int32_t> FScratch;
 };
 
-// Adds TqxLEDArray to the form designer's component palette.
+// Adds TqxLEDArray and TqxMarquee to the form designer's component palette.
 void Register();

@@ -3,9 +3,10 @@
 # Usage: tools/install-deps.sh [extra-package ...]
 set -euo pipefail
 # qt6-tools-dev, libqt6uitools6 and libqt6opengl6-dev (which Qt6UiTools's CMake files need): the Designer
-# plugin and its QUiLoader test; pkg-config: the installed-package test; doxygen: make docs.
+# plugin and its QUiLoader test; pkg-config: the installed-package test; doxygen: make docs;
+# fonts-dejavu-core: the typeface the LED-font tests rasterise.
 packages=(g++ cmake make qt6-base-dev libgtest-dev libbenchmark-dev qt6-tools-dev libqt6uitools6
-          libqt6opengl6-dev pkg-config doxygen "$@")
+          libqt6opengl6-dev pkg-config doxygen fonts-dejavu-core "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

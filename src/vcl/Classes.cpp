@@ -119,6 +119,13 @@ TComponent::TComponent(TComponent* AOwner) {
 
 TComponent::~TComponent() {
     FComponentState |= csDestroying;
+    // Everyone linked to this component hears of its end first, and forgets it.
+    while (!FFreeNotifies.empty()) {
+        TComponent* Other = FFreeNotifies.back();
+        FFreeNotifies.pop_back();
+        std::erase(Other->FFreeNotifies, this);
+        Other->Notification(this, opRemove);
+    }
     // Owned components go last-created first, as the classic library frees them.
     while (!FComponents.empty()) {
         TComponent* Child = FComponents.back();
@@ -141,6 +148,21 @@ void TComponent::SetName(const std::string& Value) {
     }
     FName = Value;
 }
+
+void TComponent::FreeNotification(TComponent* AComponent) {
+    if (!AComponent || AComponent == this) return;
+    if (std::find(FFreeNotifies.begin(), FFreeNotifies.end(), AComponent) != FFreeNotifies.end()) return;
+    FFreeNotifies.push_back(AComponent);
+    AComponent->FFreeNotifies.push_back(this);
+}
+
+void TComponent::RemoveFreeNotification(TComponent* AComponent) {
+    if (!AComponent) return;
+    std::erase(FFreeNotifies, AComponent);
+    std::erase(AComponent->FFreeNotifies, this);
+}
+
+void TComponent::Notification(TComponent*, TOperation) {}
 
 TComponent* TComponent::FindComponent(const std::string& AName) const {
     if (AName.empty()) return nullptr;

@@ -150,6 +150,9 @@ enum TComponentStateFlag : uint16_t {
 };
 using TComponentState = uint16_t;
 
+// What Notification reports: a component was inserted into or is being removed from the model.
+enum TOperation : uint8_t { opInsert, opRemove };
+
 class TComponent : public TPersistent {
   public:
     static const TClassInfo& StaticClassInfo();
@@ -196,7 +199,18 @@ class TComponent : public TPersistent {
     // Loaded (a form scales its controls here).
     virtual void ReadStateDone() {}
 
+    // Free notification, as the classic library has it: a component that keeps a pointer to another
+    // one it does not own asks to be told when that one goes. The link is two-way, so either side may
+    // be destroyed first; each side gets Notification(other, opRemove) when the other is destroyed.
+    // Asking again, or for oneself, adds nothing.
+    void FreeNotification(TComponent* AComponent);
+    void RemoveFreeNotification(TComponent* AComponent);
+
   protected:
+    // AComponent is being destroyed (opRemove): by the time this runs only its TComponent part is
+    // left, so compare the pointer and drop it, never call into it.
+    virtual void Notification(TComponent* AComponent, TOperation Operation);
+
     TComponentState FComponentState = 0;
 
   private:
@@ -206,6 +220,7 @@ class TComponent : public TPersistent {
     TComponent* FOwner = nullptr;
     std::string FName;
     std::vector<TComponent*> FComponents;
+    std::vector<TComponent*> FFreeNotifies;
     std::vector<std::pair<std::string, std::string>> FEventNames;
     int32_t FDesignInfo = 0;
 };

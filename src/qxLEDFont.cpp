@@ -1,0 +1,297 @@
+// SPDX-License-Identifier: MIT
+#include "qxLEDFont.h"
+
+#include <algorithm>
+#include <limits>
+#include <strings.h>
+
+#include "qxLEDGlyphSet.h"
+#include "vcl/SysUtils.h"
+
+using namespace vcl;
+
+// ---------------------------------------------------------------------------------------------------
+// Glyphs and glyph sets
+
+bool TqxGlyph::Lit(int Column, int Row) const {
+    return std::any_of(Runs.begin(), Runs.end(),
+                       [&](const TRun& R) { return R.Row == Row && Column >= R.Left && Column < R.Right; });
+}
+
+std::vector<std::string_view> ArtRows(std::string_view Art) {
+    std::vector<std::string_view> Rows;
+    size_t Start = 0;
+    while (Start <= Art.size()) {
+        const size_t End = std::min(Art.find(' ', Start), Art.size());
+        Rows.push_back(Art.substr(Start, End - Start));
+        Start = End + 1;
+    }
+    return Rows;
+}
+
+TqxLEDFont::TGlyphSet::TGlyphSet(int AHeight) : FHeight(AHeight) { FLatin1.fill(-1); }
+
+const TqxGlyph* TqxLEDFont::TGlyphSet::Find(char32_t Code) const {
+    if (Code < FLatin1.size()) {
+        const int32_t Index = FLatin1[Code];
+        return Index < 0 ? nullptr : &FGlyphs[size_t(Index)];
+    }
+    auto It = std::lower_bound(FOthers.begin(), FOthers.end(), Code,
+                               [](const auto& Entry, char32_t C) { return Entry.first < C; });
+    return It != FOthers.end() && It->first == Code ? &FGlyphs[size_t(It->second)] : nullptr;
+}
+
+TqxGlyph TqxLEDFont::TGlyphSet::Build(char32_t Code, const std::vector<std::string_view>& Rows) const {
+    const size_t Width = Rows.empty() ? 0 : Rows.front().size();
+    if (int(Rows.size()) != FHeight ||
+        std::any_of(Rows.begin(), Rows.end(), [&](std::string_view R) { return R.size() != Width; }) ||
+        Width > size_t(std::numeric_limits<uint16_t>::max()))
+        throw Exception("TqxLEDFont: Glyph U+" + std::to_string(uint32_t(Code)) + " is not " +
+                        std::to_string(FHeight) + " rows of one width");
+    TqxGlyph Glyph;
+    Glyph.Width = int(Width);
+    for (size_t Row = 0; Row < Rows.size(); ++Row) {
+        const std::string_view R = Rows[Row];
+        for (size_t X = 0; X < Width;) {
+            if (R[X] != '#') {
+                ++X;
+                continue;
+            }
+            const size_t Left = X;
+            while (X < Width && R[X] == '#') ++X;
+            Glyph.Runs.push_back({uint16_t(Row), uint16_t(Left), uint16_t(X)});
+        }
+    }
+    return Glyph;
+}
+
+void TqxLEDFont::TGlyphSet::Store(char32_t Code, TqxGlyph Glyph) {
+    if (const TqxGlyph* Existing = Find(Code)) {
+        FGlyphs[size_t(Existing - FGlyphs.data())] = std::move(Glyph);
+        return;
+    }
+    const auto Index = int32_t(FGlyphs.size());
+    FGlyphs.push_back(std::move(Glyph));
+    if (Code < FLatin1.size()) {
+        FLatin1[Code] = Index;
+        return;
+    }
+    auto It = std::lower_bound(FOthers.begin(), FOthers.end(), Code,
+                               [](const auto& Entry, char32_t C) { return Entry.first < C; });
+    FOthers.insert(It, {Code, Index});
+}
+
+void TqxLEDFont::TGlyphSet::Add(char32_t Code, const std::vector<std::string_view>& Rows) {
+    Store(Code, Build(Code, Rows));
+}
+
+void TqxLEDFont::TGlyphSet::AddArt(char32_t Code, std::string_view Art) { Add(Code, ArtRows(Art)); }
+
+void TqxLEDFont::TGlyphSet::Alias(char32_t Code, char32_t From) {
+    if (const TqxGlyph* Source = Find(From)) Store(Code, *Source);
+}
+
+void TqxLEDFont::TGlyphSet::SetReplacement(const std::vector<std::string_view>& Rows) {
+    FReplacement = Build(0xFFFD, Rows);
+}
+
+void TqxLEDFont::TGlyphSet::AddPixels(char32_t Code, int Width, const std::vector<uint8_t>& Pixels) {
+    std::vector<std::string> Rows(size_t(FHeight), std::string(size_t(Width), '.'));
+    for (int Y = 0; Y < FHeight; ++Y)
+        for (int X = 0; X < Width; ++X)
+            if (Pixels[size_t(Y) * size_t(Width) + size_t(X)]) Rows[size_t(Y)][size_t(X)] = '#';
+    Add(Code, std::vector<std::string_view>(Rows.begin(), Rows.end()));
+}
+
+// ---------------------------------------------------------------------------------------------------
+// UTF-8
+
+namespace {
+
+bool IsContinuation(unsigned char C) { return (C & 0xC0) == 0x80; }
+
+} // namespace
+
+char32_t NextCodePoint(std::string_view Text, size_t& Pos) {
+    const auto Lead = static_cast<unsigned char>(Text[Pos++]);
+    if (Lead < 0x80) return Lead;
+    int Length;
+    char32_t Code;
+    // The lowest and highest second byte each lead allows exclude overlong forms, surrogates and
+    // code points above U+10FFFF, so a sequence whose second byte fits can only fail by being cut short.
+    unsigned char Low = 0x80, High = 0xBF;
+    if (Lead >= 0xC2 && Lead <= 0xDF) {
+        Length = 2, Code = Lead & 0x1F;
+    } else if (Lead >= 0xE0 && Lead <= 0xEF) {
+        Length = 3, Code = Lead & 0x0F;
+        if (Lead == 0xE0) Low = 0xA0;
+        if (Lead == 0xED) High = 0x9F;
+    } else if (Lead >= 0xF0 && Lead <= 0xF4) {
+        Length = 4, Code = Lead & 0x07;
+        if (Lead == 0xF0) Low = 0x90;
+        if (Lead == 0xF4) High = 0x8F;
+    } else {
+        return InvalidCodePoint; // a stray continuation byte or a lead that never starts a valid sequence
+    }
+    for (int K = 1; K < Length; ++K) {
+        if (Pos >= Text.size()) return InvalidCodePoint;
+        const auto C = static_cast<unsigned char>(Text[Pos]);
+        if (K == 1 ? (C < Low || C > High) : !IsContinuation(C)) return InvalidCodePoint;
+        Code = (Code << 6) | (C & 0x3F);
+        ++Pos;
+    }
+    return Code;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// TqxLEDFont
+
+namespace {
+
+bool SameName(const std::string& A, const char* B) { return strcasecmp(A.c_str(), B) == 0; }
+
+bool IsControl(char32_t Code) { return Code < 0x20 || (Code >= 0x7F && Code <= 0x9F); }
+
+} // namespace
+
+const TClassInfo& TqxLEDFont::StaticClassInfo() {
+    static const TClassInfo Info = [] {
+        using F = TqxLEDFont;
+        TClassInfo I{"TqxLEDFont", &TPersistent::StaticClassInfo(), nullptr, {}, {}};
+        I.Properties = {StringProp("Name", &F::Name, &F::SetName, std::string("5x7")),
+                        OrdProp("Height", TPropKind::Integer, &F::Height, &F::SetHeight, 7)};
+        return I;
+    }();
+    return Info;
+}
+
+TqxLEDFont::TqxLEDFont() : FName("5x7"), FHeight(7), FGlyphs(Font5x7().FGlyphs) {}
+
+TqxLEDFont::TqxLEDFont(const std::string& AName, int AHeight) : FHeight(0) { Load(AName, AHeight); }
+
+TqxLEDFont::TqxLEDFont(const TqxLEDFont& Other)
+    : TPersistent(), FName(Other.FName), FHeight(Other.FHeight), FGlyphs(Other.FGlyphs) {}
+
+TqxLEDFont& TqxLEDFont::operator=(const TqxLEDFont& Other) {
+    Assign(&Other);
+    return *this;
+}
+
+TqxLEDFont::~TqxLEDFont() = default;
+
+const TqxLEDFont& TqxLEDFont::Font5x7() {
+    static const TqxLEDFont Font("5x7");
+    return Font;
+}
+
+const TqxLEDFont& TqxLEDFont::Font3x5() {
+    static const TqxLEDFont Font("3x5");
+    return Font;
+}
+
+bool TqxLEDFont::BuiltIn() const { return SameName(FName, "5x7") || SameName(FName, "3x5"); }
+
+// Validates and builds first, so a refused name or height leaves the font as it was.
+void TqxLEDFont::Load(const std::string& AName, int AHeight) {
+    std::shared_ptr<const TGlyphSet> Glyphs;
+    if (AName.empty()) throw Exception("TqxLEDFont: Empty font name");
+    if (SameName(AName, "5x7")) {
+        static const auto Built = BuildFont5x7();
+        Glyphs = Built;
+    } else if (SameName(AName, "3x5")) {
+        static const auto Built = BuildFont3x5();
+        Glyphs = Built;
+    } else {
+        if (AHeight < 1 || AHeight > MaxHeight) throw Exception("TqxLEDFont: Height must be 1 to 128");
+        Glyphs = BuildTypeface(AName, AHeight);
+    }
+    FName = AName;
+    FHeight = Glyphs->Height();
+    FGlyphs = std::move(Glyphs);
+}
+
+void TqxLEDFont::SetName(const std::string& Value) {
+    if (Value == FName) return;
+    Load(Value, FHeight);
+    Changed();
+}
+
+void TqxLEDFont::SetHeight(int Value) {
+    if (Value == FHeight || BuiltIn()) return;
+    Load(FName, Value);
+    Changed();
+}
+
+void TqxLEDFont::Assign(const TPersistent* Source) {
+    const auto* Other = dynamic_cast<const TqxLEDFont*>(Source);
+    if (!Other) {
+        TPersistent::Assign(Source);
+        return;
+    }
+    if (Other == this) return;
+    FName = Other->FName;
+    FHeight = Other->FHeight;
+    FGlyphs = Other->FGlyphs;
+    Changed();
+}
+
+void TqxLEDFont::Changed() {
+    if (FOnChange) FOnChange(this);
+}
+
+const TqxGlyph* TqxLEDFont::Find(char32_t Code) const { return FGlyphs->Find(Code); }
+
+const TqxGlyph& TqxLEDFont::Replacement() const { return FGlyphs->Replacement(); }
+
+const TqxGlyph& TqxLEDFont::GlyphFor(char32_t Code) const {
+    if (Code == InvalidCodePoint || IsControl(Code)) return Replacement();
+    const TqxGlyph* Glyph = FGlyphs->Find(Code);
+    return Glyph ? *Glyph : Replacement();
+}
+
+int64_t TqxLEDFont::TextWidth(std::string_view Text) const {
+    int64_t Width = 0;
+    for (size_t Pos = 0; Pos < Text.size();) {
+        if (Pos > 0) Width += Gap;
+        Width += GlyphFor(NextCodePoint(Text, Pos)).Width;
+    }
+    return Width;
+}
+
+void TqxLEDFont::RenderGlyph(const TqxStateGrid& Grid, int64_t I, int64_t J, const TqxGlyph& Glyph,
+                             int32_t State) const {
+    const int64_t Left = std::max<int64_t>(Grid.ClipLeft, 0);
+    const int64_t Right = std::min<int64_t>(Grid.ClipRight, Grid.Columns);
+    if (I >= Right || I + Glyph.Width <= Left || J >= Grid.Rows || J + FHeight <= 0) return;
+    if (I >= Left && I + Glyph.Width <= Right && J >= 0 && J + FHeight <= Grid.Rows) {
+        // Wholly inside, the common case: no clipping per run.
+        const size_t Pitch = size_t(Grid.Columns);
+        int32_t* Origin = Grid.States + size_t(J) * Pitch + size_t(I);
+        for (const TqxGlyph::TRun& Run : Glyph.Runs) {
+            int32_t* Line = Origin + Run.Row * Pitch;
+            for (int X = Run.Left; X < Run.Right; ++X) Line[X] = State;
+        }
+        return;
+    }
+    for (const TqxGlyph::TRun& Run : Glyph.Runs) {
+        const int64_t Row = J + Run.Row;
+        if (Row < 0 || Row >= Grid.Rows) continue;
+        const int64_t X0 = std::max(I + Run.Left, Left);
+        const int64_t X1 = std::min(I + Run.Right, Right);
+        if (X0 >= X1) continue;
+        int32_t* Line = Grid.States + size_t(Row) * size_t(Grid.Columns);
+        std::fill(Line + X0, Line + X1, State);
+    }
+}
+
+int64_t TqxLEDFont::Render(const TqxStateGrid& Grid, int64_t I, int64_t J, std::string_view Text,
+                           int32_t State) const {
+    int64_t X = I;
+    for (size_t Pos = 0; Pos < Text.size();) {
+        if (Pos > 0) X += Gap;
+        const TqxGlyph& Glyph = GlyphFor(NextCodePoint(Text, Pos));
+        RenderGlyph(Grid, X, J, Glyph, State);
+        X += Glyph.Width;
+    }
+    return X - I;
+}

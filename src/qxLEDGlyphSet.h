@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: MIT
+// The glyph table behind a TqxLEDFont: built once (from text art or from a typeface), then shared
+// read-only by every copy of the font.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "qxLEDFont.h"
+
+class TqxLEDFont::TGlyphSet {
+  public:
+    explicit TGlyphSet(int AHeight);
+
+    [[nodiscard]] int Height() const { return FHeight; }
+    [[nodiscard]] const TqxGlyph* Find(char32_t Code) const;
+    [[nodiscard]] const TqxGlyph& Replacement() const { return FReplacement; }
+
+    // Adds (or replaces) the glyph of Code from its pixel rows, top first. Rows must number Height,
+    // all of one width ('#' lit, any other character unlit); otherwise Exception naming the code point.
+    void Add(char32_t Code, const std::vector<std::string_view>& Rows);
+    // Adds a glyph from space-separated rows: "#.# .#. #.#".
+    void AddArt(char32_t Code, std::string_view Art);
+    // The glyph of From drawn for Code as well (a font without lower case shows capitals).
+    void Alias(char32_t Code, char32_t From);
+    void SetReplacement(const std::vector<std::string_view>& Rows);
+    // A glyph from a row-major 0/1 pixel block Width x Height.
+    void AddPixels(char32_t Code, int Width, const std::vector<uint8_t>& Pixels);
+
+  private:
+    [[nodiscard]] TqxGlyph Build(char32_t Code, const std::vector<std::string_view>& Rows) const;
+    void Store(char32_t Code, TqxGlyph Glyph);
+
+    int FHeight;
+    std::vector<TqxGlyph> FGlyphs;
+    std::array<int32_t, 256> FLatin1;                  // glyph index per code below 256, -1 none
+    std::vector<std::pair<char32_t, int32_t>> FOthers; // sorted by code
+    TqxGlyph FReplacement;
+};
+
+// Splits space-separated art into rows.
+std::vector<std::string_view> ArtRows(std::string_view Art);
+
+std::shared_ptr<const TqxLEDFont::TGlyphSet> BuildFont5x7();
+std::shared_ptr<const TqxLEDFont::TGlyphSet> BuildFont3x5();
+// Rasterises an installed family at Height rows (see TqxLEDFont). Exceptions as documented there.
+std::shared_ptr<const TqxLEDFont::TGlyphSet> BuildTypeface(const std::string& Family, int Height);
