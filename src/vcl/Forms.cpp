@@ -142,7 +142,10 @@ void TForm::ReadFormDescription(const std::string& Text) { ReadComponentText(Tex
 void TForm::ReadStateDone() {
     const int D = FTextHeight;
     const int M = MulDiv(D, ScreenPixelsPerInch(), FPixelsPerInch);
-    if (M > 0 && M != D) ScaleForm(M, D);
+    if (M > 0 && M != D)
+        ScaleForm(M, D);
+    else
+        for (int I = 0; I < ControlCount(); ++I) Controls(I)->ChangeScale(1, 1); // empties ScalingFlags
 }
 
 void TForm::ScaleForm(int M, int D) {
