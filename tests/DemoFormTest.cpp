@@ -490,19 +490,20 @@ TEST(DemoIcon, IsOne32x32ImageWith4BitsPerPixel) {
     EXPECT_EQ(std::pair(Icon.Width(), Icon.Height()), std::pair(32, 32));
 }
 
-// At 120 dpi the form's font grows to -14, whose text height is 16 for the stored 13: every stored
-// coordinate scales by 16/13 except the sizes of the auto-sized arrays and of the label sized to its
-// text; LED sizes stay; the window keeps its designed place.
+// At 120 dpi the form's font grows to -14, whose text line is 17 pixels high for the stored 13 (in
+// DejaVu Sans, the face the classic family maps to): every stored coordinate scales by 17/13 except the sizes
+// of the auto-sized arrays and of the label sized to its text; LED sizes stay; the window keeps its designed
+// place.
 TEST(DemoScaling, AtAnotherDensityEveryStoredBoundScalesByTheTextHeights) {
     std::unique_ptr<TForm1> Form;
     {
         const PretendScreenDensity Screen(120);
         Form = std::make_unique<TForm1>(nullptr);
     }
-    ASSERT_EQ(Form->TextHeight(), 16);
+    ASSERT_EQ(Form->TextHeight(), 17);
     EXPECT_EQ(Form->PixelsPerInch(), 120);
     EXPECT_EQ(Form->Font().Height(), -14);
-    const auto Scaled = [](int V) { return MulDiv(V, 16, 13); };
+    const auto Scaled = [](int V) { return MulDiv(V, 17, 13); };
     EXPECT_EQ(Form->BoundsRect(), Bounds(243, 136, Scaled(491), Scaled(353)));
     for (const TPlacement& P : Placements) {
         SCOPED_TRACE(P.Name);

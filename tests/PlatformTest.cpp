@@ -461,12 +461,12 @@ TEST(PlatformScaling, EveryStoredCoordinateAndOnlyThoseScaleAtLoad) {
     RegisterClass(TButton::StaticClassInfo());
     const struct {
         const char* Stored;
-        TRect At96, At120; // at 120 dpi the form's text height is 16 for the stored 13
+        TRect At96, At120; // at 120 dpi the form's text line is 17 pixels high for the stored 13
     } Cases[] = {
-        {"Left = 0\nTop = 0\nWidth = 75\nHeight = 25", Bounds(0, 0, 75, 25), Bounds(0, 0, 92, 31)},
-        {"Left = 8\nTop = 13\nWidth = 76\nHeight = 26", Bounds(8, 13, 76, 26), Bounds(10, 16, 94, 32)},
-        {"Left = 8\nTop = 13", Bounds(8, 13, 75, 25), Bounds(10, 16, 75, 25)},
-        {"Width = 75", Bounds(0, 0, 75, 25), Bounds(0, 0, 92, 25)},
+        {"Left = 0\nTop = 0\nWidth = 75\nHeight = 25", Bounds(0, 0, 75, 25), Bounds(0, 0, 98, 33)},
+        {"Left = 8\nTop = 13\nWidth = 76\nHeight = 26", Bounds(8, 13, 76, 26), Bounds(10, 17, 99, 34)},
+        {"Left = 8\nTop = 13", Bounds(8, 13, 75, 25), Bounds(10, 17, 75, 25)},
+        {"Width = 75", Bounds(0, 0, 75, 25), Bounds(0, 0, 98, 25)},
         {"", Bounds(0, 0, 75, 25), Bounds(0, 0, 75, 25)},
     };
     for (int Density : {96, 120})
