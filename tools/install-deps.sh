@@ -2,7 +2,8 @@
 # Installs the Debian 12 packages the build needs, and only those that are missing.
 # Usage: tools/install-deps.sh [extra-package ...]
 set -euo pipefail
-packages=(g++ cmake make qt6-base-dev libgtest-dev libbenchmark-dev "$@")
+# fonts-dejavu-core: the face the classic sans family maps to; scaling tests measure its text heights.
+packages=(g++ cmake make qt6-base-dev libgtest-dev libbenchmark-dev fonts-dejavu-core "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
