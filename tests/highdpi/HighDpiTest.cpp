@@ -91,6 +91,35 @@ TEST(HighDpi, APageChangeLeavesNothingOfThePageBefore) {
     }
 }
 
+// A window moved to a screen of another density (the two-screen configuration: desktop densities of
+// 96 and 192): the form is not scaled again, as the classic platform scales at load only, and its
+// next paint is still one surface pixel per device pixel.
+TEST(HighDpiScreens, AFormMovedToAScreenOfAnotherDensityKeepsItsSizeAndStaysCrisp) {
+    const QList<QScreen*> Screens = QGuiApplication::screens();
+    if (Screens.size() != 2 || Screens[0]->logicalDotsPerInch() == Screens[1]->logicalDotsPerInch())
+        GTEST_SKIP() << "needs the two-screen platform configuration";
+    const ShownDemo Demo;
+    QWidget* Window = WidgetOf(*Demo.Form);
+    QScreen* To = Window->screen() == Screens[0] ? Screens[1] : Screens[0];
+    const TRect Loaded = Demo.Form->BoundsRect();
+    const TRect LED = Demo.Form->StandardLED1->BoundsRect();
+    const int TextHeight = Demo.Form->TextHeight();
+    Demo.Form->SetBounds(To->geometry().left() + 100, To->geometry().top() + 100, Loaded.Width(),
+                         Loaded.Height());
+    ShownDemo::Settle();
+    ASSERT_EQ(Window->screen(), To);
+    EXPECT_EQ(Window->devicePixelRatioF(), 1.0);
+    EXPECT_EQ(Demo.Form->TextHeight(), TextHeight);
+    EXPECT_EQ(std::pair(Demo.Form->Width(), Demo.Form->Height()), std::pair(Loaded.Width(), Loaded.Height()));
+    EXPECT_EQ(Demo.Form->StandardLED1->BoundsRect(), LED);
+    Demo.Form->StandardLED1->Invalidate();
+    ShownDemo::Settle();
+    const QImage OnScreen = To->grabWindow(Window->winId()).toImage();
+    EXPECT_EQ(OnScreen.size(), QSize(Loaded.Width(), Loaded.Height()));
+    EXPECT_TRUE(imagetest::ImagesEqual(*ToBitmap(Window->grab().toImage()), *ToBitmap(OnScreen),
+                                       "moved-to-another-screen"));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
