@@ -110,8 +110,9 @@ TEST(FormScaling, ScaleFactorsFromTheEnvironmentAreNumbersOrOne) {
     const struct {
         const char* Text;
         double Factor;
-    } Cases[] = {{"1.25", 1.25}, {"2", 2.0},  {"0.5", 0.5}, {"", 1.0},    {"0", 1.0},  {"-2", 1.0},
-                 {"abc", 1.0},   {"2x", 1.0}, {"nan", 1.0}, {"inf", 1.0}, {"1;2", 1.0}};
+    } Cases[] = {{"1.25", 1.25}, {"2", 2.0},     {"0.5", 0.5}, {"", 1.0},    {"0", 1.0},
+                 {"-2", 1.0},    {"abc", 1.0},   {"2x", 1.0},  {"nan", 1.0}, {"inf", 1.0},
+                 {"1;2", 1.0},   {" 1.5 ", 1.5}, {"1,5", 1.0}};
     for (const auto& C : Cases) EXPECT_EQ(qt::ParseScaleFactor(C.Text), C.Factor) << "'" << C.Text << "'";
     EXPECT_EQ(qt::ScreenDensity(nullptr), 96) << "no screen: the classic density";
 }

@@ -2,10 +2,10 @@
 #include "vcl/qt/ScreenScaling.h"
 
 #include <QScreen>
+#include <QString>
 #include <QtGlobal>
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 namespace vcl::qt {
 
@@ -25,11 +25,10 @@ constexpr int MaxDensity = FallbackDensity * 8;
 } // namespace
 
 double ParseScaleFactor(const std::string& Text) {
-    char* End = nullptr;
-    const double Value = std::strtod(Text.c_str(), &End);
-    if (Text.empty() || End == Text.c_str() || *End != '\0' || !std::isfinite(Value) || Value <= 0)
-        return 1.0;
-    return Value;
+    // QString's conversion reads the C locale's decimal point whatever the user's locale is.
+    bool Ok = false;
+    const double Value = QString::fromStdString(Text).toDouble(&Ok);
+    return Ok && std::isfinite(Value) && Value > 0 ? Value : 1.0;
 }
 
 void KeepQtScalingAway() {
@@ -44,8 +43,6 @@ void KeepQtScalingAway() {
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
 }
-
-double RequestedScaleFactor() { return Requested(); }
 
 int ScreenDensity(const QScreen* Screen) {
     const double Logical = Screen ? Screen->logicalDotsPerInch() : 0.0;

@@ -23,9 +23,6 @@ namespace vcl::qt {
 // remembers the scale factor the user had asked Qt for.
 void KeepQtScalingAway();
 
-// The factor the user had asked Qt for (1 when none, or when it was not a positive number).
-[[nodiscard]] double RequestedScaleFactor();
-
 // A scale factor as the environment gives it: a positive finite number, else 1.
 [[nodiscard]] double ParseScaleFactor(const std::string& Text);
 
