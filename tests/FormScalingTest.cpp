@@ -80,6 +80,10 @@ TEST(FormScaling, SmallFormHasExactBoundsAt96_120And192Dpi) {
         EXPECT_EQ(F.Fixed->BoundsRect(), C.Fixed);
         EXPECT_EQ(std::pair(F.Fixed->LEDWidth(), F.Fixed->LEDHeight()), std::pair(8, 8))
             << "LEDs never scale";
+        for (const TControl* Control :
+             {static_cast<const TControl*>(F.Form.get()), static_cast<const TControl*>(F.Auto),
+              static_cast<const TControl*>(F.Fixed)})
+            EXPECT_EQ(Control->ScalingFlags(), 0) << Control->Name() << " keeps scaling flags after loading";
     }
 }
 

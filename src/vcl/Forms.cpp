@@ -159,6 +159,7 @@ void TForm::ReadStateDone() {
 
 void TForm::ScaleForm(int M, int D) {
     for (int I = 0; I < ControlCount(); ++I) Controls(I)->ChangeScale(M, D);
+    SetScalingFlags(0); // the form's own size scales below, its position never
     if (M == D) return;
     // The position on the screen stays; the client area grows with the controls.
     SetBounds(Left(), Top(), MulDiv(Width(), M, D), MulDiv(Height(), M, D));
