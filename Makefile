@@ -43,7 +43,7 @@ fuzz:
 	cmake --build build-fuzz -j $(JOBS)
 
 screenshots: all
-	@tools/install-deps.sh xvfb xauth imagemagick
+	@tools/install-deps.sh xvfb xauth x11-xserver-utils imagemagick
 	tools/xvfb-screenshots.sh $(BUILD)
 
 docs: deps

@@ -9,6 +9,7 @@
 
 #include "AppIcon.h"
 #include "DemoFixture.h"
+#include "ScreenDensity.h"
 #include "vcl/Bitmap.h"
 #include "vcl/Icon.h"
 #include "vcl/Streaming.h"
@@ -489,25 +490,38 @@ TEST(DemoIcon, IsOne32x32ImageWith4BitsPerPixel) {
     EXPECT_EQ(std::pair(Icon.Width(), Icon.Height()), std::pair(32, 32));
 }
 
-TEST(DemoScaling, AnotherScreenDensityScalesPositionsButKeepsNaturalSizes) {
-    SetScreenPixelsPerInch(120); // text height 13 * 120 / 96 = 16.25 -> 16
+// At 120 dpi the form's font grows to -14, whose text line is 17 pixels high for the stored 13 (in
+// DejaVu Sans, the face the classic family maps to): every stored coordinate scales by 17/13 except the sizes
+// of the auto-sized arrays and of the label sized to its text; LED sizes stay; the window keeps its designed
+// place.
+TEST(DemoScaling, AtAnotherDensityEveryStoredBoundScalesByTheTextHeights) {
     std::unique_ptr<TForm1> Form;
-    try {
+    {
+        const PretendScreenDensity Screen(120);
         Form = std::make_unique<TForm1>(nullptr);
-    } catch (...) {
-        SetScreenPixelsPerInch(0);
-        throw;
     }
-    SetScreenPixelsPerInch(0);
-    EXPECT_EQ(Form->TextHeight(), 16);
+    ASSERT_EQ(Form->TextHeight(), 17);
     EXPECT_EQ(Form->PixelsPerInch(), 120);
-    EXPECT_EQ(Form->ClientWidth(), MulDiv(491, 16, 13));
-    EXPECT_EQ(Form->Left(), 243) << "the window stays where it was designed";
-    // ButtonField (AutoSize off) scales in position and size; its LEDs do not.
-    EXPECT_EQ(Form->ButtonField->BoundsRect(),
-              Bounds(MulDiv(64, 16, 13), MulDiv(88, 16, 13), MulDiv(321, 16, 13), MulDiv(129, 16, 13)));
+    EXPECT_EQ(Form->Font().Height(), -14);
+    const auto Scaled = [](int V) { return MulDiv(V, 17, 13); };
+    EXPECT_EQ(Form->BoundsRect(), Bounds(243, 136, Scaled(491), Scaled(353)));
+    for (const TPlacement& P : Placements) {
+        SCOPED_TRACE(P.Name);
+        auto* Control = dynamic_cast<TControl*>(Form->FindComponent(P.Name));
+        ASSERT_NE(Control, nullptr);
+        TRect Expected = Bounds(Scaled(P.Left), Scaled(P.Top), Scaled(P.Width), Scaled(P.Height));
+        if (dynamic_cast<TTabSheet*>(Control)) {
+            Expected = Form->PageControl1->DisplayRect(); // a page follows its page control
+        } else if (auto* LED = dynamic_cast<TqxLEDArray*>(Control); LED && LED->AutoSize()) {
+            Expected = Bounds(Scaled(P.Left), Scaled(P.Top), P.Width, P.Height);
+        } else if (P.Width < 0) {
+            const auto Extent = native::TextExtent(Form->Font(), static_cast<TLabel*>(Control)->Caption(), 0);
+            ASSERT_TRUE(Extent);
+            Expected = Bounds(Scaled(P.Left), Scaled(P.Top), Extent->X, Extent->Y);
+        }
+        EXPECT_EQ(Control->BoundsRect(), Expected);
+        EXPECT_EQ(Control->ScalingFlags(), 0);
+    }
     EXPECT_EQ(Form->ButtonField->LEDWidth(), 24);
-    // Auto-sized arrays move but keep their natural size.
-    EXPECT_EQ(Form->ContourArray->BoundsRect(), Bounds(MulDiv(81, 16, 13), MulDiv(72, 16, 13), 288, 188));
-    EXPECT_EQ(Form->StandardLED1->BoundsRect(), Bounds(MulDiv(144, 16, 13), MulDiv(224, 16, 13), 214, 32));
+    EXPECT_EQ(Form->ButtonField->LEDHeight(), 12);
 }

@@ -7,10 +7,13 @@
 #include <vector>
 
 #include "LEDArrayModelFixture.h"
+#include "ScreenDensity.h"
 #include "vcl/Classes.h"
 #include "vcl/Color.h"
 #include "vcl/Controls.h"
 #include "vcl/Forms.h"
+#include "vcl/StdCtrls.h"
+#include "vcl/Streaming.h"
 #include "vcl/SysUtils.h"
 
 using namespace vcl;
@@ -181,6 +184,30 @@ TEST(PlatformComponents, NamesAreUniqueAmongSiblingsIgnoringCase) {
     }
     EXPECT_EQ(B->Name(), "");
     EXPECT_EQ(Owner.FindComponent("timer1"), A);
+}
+
+TEST(PlatformComponents, NamesAreIdentifiersOrEmpty) {
+    const struct {
+        const char* Name;
+        bool Valid;
+    } Cases[] = {
+        {"Button1", true}, {"_x", true},   {"a_1", true},     {"", true},   {"1abc", false},
+        {"a b", false},    {"a.b", false}, {"Name-2", false}, {"Ä", false}, {" a", false},
+    };
+    for (const auto& C : Cases) {
+        TComponent Owner(nullptr);
+        auto* Child = new TComponent(&Owner);
+        Child->SetName("Before");
+        try {
+            Child->SetName(C.Name);
+            EXPECT_TRUE(C.Valid) << "accepted '" << C.Name << "'";
+            EXPECT_EQ(Child->Name(), C.Name);
+        } catch (const Exception& E) {
+            EXPECT_FALSE(C.Valid) << "refused '" << C.Name << "'";
+            EXPECT_EQ(E.Message(), std::string("'") + C.Name + "' is not a valid component name");
+            EXPECT_EQ(Child->Name(), "Before") << "a refused name changes nothing";
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -405,6 +432,59 @@ TEST(PlatformWindows, ControlWithoutParentWindowRaises) {
     // A form is a top-level window and needs no parent.
     TForm Form(nullptr);
     EXPECT_NE(Form.Handle(), nullptr);
+}
+
+TEST(PlatformWindows, ClientRectCreatesAMissingWindowLikeHandle) {
+    TForm Form(nullptr);
+    auto* Placed = new TWinControl(&Form);
+    Placed->SetBounds(3, 4, 50, 20);
+    Placed->SetParent(&Form);
+    ASSERT_FALSE(Placed->HandleAllocated());
+    EXPECT_EQ(Placed->ClientRect(), Rect(0, 0, 50, 20));
+    EXPECT_TRUE(Placed->HandleAllocated());
+    EXPECT_TRUE(Form.HandleAllocated()) << "the parent chain's windows come first";
+
+    TWinControl Orphan(nullptr);
+    Orphan.SetName("Panel7");
+    try {
+        (void)Orphan.ClientRect();
+        FAIL() << "a client rectangle without a parent window";
+    } catch (const Exception& E) {
+        EXPECT_STREQ(E.what(), "Control 'Panel7' has no parent window");
+    }
+    EXPECT_FALSE(Orphan.HandleAllocated());
+}
+
+// A stored coordinate is scaled with the form whatever its value, also when it equals what the
+// constructor set (a button's 75 x 25); a coordinate the description leaves out is not.
+TEST(PlatformScaling, EveryStoredCoordinateAndOnlyThoseScaleAtLoad) {
+    RegisterClass(TButton::StaticClassInfo());
+    const struct {
+        const char* Stored;
+        TRect At96, At120; // at 120 dpi the form's text line is 17 pixels high for the stored 13
+    } Cases[] = {
+        {"Left = 0\nTop = 0\nWidth = 75\nHeight = 25", Bounds(0, 0, 75, 25), Bounds(0, 0, 98, 33)},
+        {"Left = 8\nTop = 13\nWidth = 76\nHeight = 26", Bounds(8, 13, 76, 26), Bounds(10, 17, 99, 34)},
+        {"Left = 8\nTop = 13", Bounds(8, 13, 75, 25), Bounds(10, 17, 75, 25)},
+        {"Width = 75", Bounds(0, 0, 75, 25), Bounds(0, 0, 98, 25)},
+        {"", Bounds(0, 0, 75, 25), Bounds(0, 0, 75, 25)},
+    };
+    for (int Density : {96, 120})
+        for (const auto& C : Cases) {
+            const PretendScreenDensity Screen(Density);
+            TForm Form(nullptr);
+            ReadComponentText(std::string("object Form1: TForm\n  ClientHeight = 100\n  ClientWidth = 200\n"
+                                          "  Font.Height = -11\n  Font.Name = 'MS Sans Serif'\n"
+                                          "  PixelsPerInch = 96\n  TextHeight = 13\n"
+                                          "  object Button1: TButton\n") +
+                                  C.Stored + "\n  end\nend\n",
+                              Form);
+            auto* Button = static_cast<TButton*>(Form.FindComponent("Button1"));
+            ASSERT_NE(Button, nullptr);
+            EXPECT_EQ(Button->BoundsRect(), Density == 96 ? C.At96 : C.At120)
+                << Density << " dpi, stored: " << C.Stored;
+            EXPECT_EQ(Button->ScalingFlags(), 0) << "loading leaves no flags behind";
+        }
 }
 
 TEST(PlatformWindows, AutoSizeIsAskedAgainWhenTheWindowIsCreatedOutsideLoading) {

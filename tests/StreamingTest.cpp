@@ -431,8 +431,6 @@ TEST_F(FormStreaming, WriterRefusesValuesWithoutATextForm) {
     P->SetBuddy(new TTestTimer(&Form));
     ExpectRefusal("Cannot write P.Buddy: the referenced name '' is not an identifier");
     P->SetBuddy(nullptr);
-    P->SetName("two words");
-    ExpectRefusal("Cannot write two words: the name 'two words' is not an identifier");
 }
 
 } // namespace

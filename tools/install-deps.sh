@@ -4,7 +4,7 @@
 set -euo pipefail
 # qt6-tools-dev, libqt6uitools6 and libqt6opengl6-dev (which Qt6UiTools's CMake files need): the Designer
 # plugin and its QUiLoader test; pkg-config: the installed-package test; doxygen: make docs;
-# fonts-dejavu-core: the typeface the LED-font tests rasterise.
+# fonts-dejavu-core: the typeface the LED-font tests rasterise and whose text heights the scaling tests measure.
 packages=(g++ cmake make qt6-base-dev libgtest-dev libbenchmark-dev qt6-tools-dev libqt6uitools6
           libqt6opengl6-dev pkg-config doxygen fonts-dejavu-core "$@")
 missing=()

@@ -142,6 +142,9 @@ const TClassInfo& TComponent::StaticClassInfo() {
 
 void TComponent::SetName(const std::string& Value) {
     if (Value == FName) return;
+    // A name is what a form description and its handlers refer to: it must be an identifier.
+    if (!Value.empty() && !IsValidIdent(Value))
+        throw Exception("'" + Value + "' is not a valid component name");
     if (FOwner && !Value.empty()) {
         TComponent* Other = FOwner->FindComponent(Value);
         if (Other && Other != this) throw Exception("A component named " + Value + " already exists");

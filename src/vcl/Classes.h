@@ -164,8 +164,8 @@ class TComponent : public TPersistent {
 
     [[nodiscard]] TComponent* Owner() const { return FOwner; }
     [[nodiscard]] const std::string& Name() const { return FName; }
-    // Names must be unique among the owner's components (case-insensitive): Exception
-    // "A component named %s already exists".
+    // A name is empty or an identifier (Exception "'%s' is not a valid component name"), and unique
+    // among the owner's components, ignoring case (Exception "A component named %s already exists").
     void SetName(const std::string& Value);
     [[nodiscard]] int ComponentCount() const { return int(FComponents.size()); }
     [[nodiscard]] TComponent* Components(int Index) const { return FComponents.at(size_t(Index)); }

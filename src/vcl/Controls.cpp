@@ -71,6 +71,31 @@ TControl::~TControl() {
     if (FParent) FParent->RemoveControl(this);
 }
 
+void TControl::SetLeft(int Value) {
+    SetBounds(Value, FTop, FWidth, FHeight);
+    MarkStored(sfLeft);
+}
+
+void TControl::SetTop(int Value) {
+    SetBounds(FLeft, Value, FWidth, FHeight);
+    MarkStored(sfTop);
+}
+
+void TControl::SetWidth(int Value) {
+    SetBounds(FLeft, FTop, Value, FHeight);
+    MarkStored(sfWidth);
+}
+
+void TControl::SetHeight(int Value) {
+    SetBounds(FLeft, FTop, FWidth, Value);
+    MarkStored(sfHeight);
+}
+
+// Remembers which coordinates the form description stored, for scaling after loading.
+void TControl::MarkStored(TScalingFlags Flag) {
+    if (ComponentState() & csLoading) FScalingFlags |= Flag;
+}
+
 void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     if (FAutoSize && AutoSizeApplies()) {
         int W = AWidth, H = AHeight;
@@ -78,13 +103,6 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
             AWidth = W;
             AHeight = H;
         }
-    }
-    if ((ComponentState() & csLoading)) {
-        // Remember which coordinates the form description stored, for scaling after loading.
-        if (ALeft != FLeft) FScalingFlags |= sfLeft;
-        if (ATop != FTop) FScalingFlags |= sfTop;
-        if (AWidth != FWidth) FScalingFlags |= sfWidth;
-        if (AHeight != FHeight) FScalingFlags |= sfHeight;
     }
     if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight) return;
     const bool SizeChanged = AWidth != FWidth || AHeight != FHeight;
@@ -196,6 +214,13 @@ HWND TWinControl::Handle() {
     return FWindow.get();
 }
 
+TRect TWinControl::ClientRect() const {
+    // Creating the window on demand does not change what the control is, only when its window
+    // comes into being; hence the cast.
+    const_cast<TWinControl*>(this)->HandleNeeded();
+    return TControl::ClientRect();
+}
+
 void TWinControl::CreateWnd() {
     FWindow = std::make_unique<TWindow>();
     FWindow->Control = this;
@@ -267,8 +292,8 @@ void TWinControl::GetChildren(const std::function<void(TComponent*)>& Proc, cons
 }
 
 void TWinControl::ChangeScale(int M, int D) {
-    if (M != D)
-        for (TControl* C : FControls) C->ChangeScale(M, D);
+    // Also when M = D: every control's ScalingFlags are emptied.
+    for (TControl* C : FControls) C->ChangeScale(M, D);
     TControl::ChangeScale(M, D);
 }
 

@@ -122,10 +122,12 @@ class TControl : public TComponent {
     [[nodiscard]] int Top() const { return FTop; }
     [[nodiscard]] int Width() const { return FWidth; }
     [[nodiscard]] int Height() const { return FHeight; }
-    void SetLeft(int Value) { SetBounds(Value, FTop, FWidth, FHeight); }
-    void SetTop(int Value) { SetBounds(FLeft, Value, FWidth, FHeight); }
-    void SetWidth(int Value) { SetBounds(FLeft, FTop, Value, FHeight); }
-    void SetHeight(int Value) { SetBounds(FLeft, FTop, FWidth, Value); }
+    // While loading, each of these also marks its coordinate as stored (ScalingFlags), whatever the
+    // value: a stored coordinate is scaled with the form even when it equals the constructor's.
+    void SetLeft(int Value);
+    void SetTop(int Value);
+    void SetWidth(int Value);
+    void SetHeight(int Value);
     // Stores what is asked; with a window and AutoSize on, the request first passes CanAutoSize.
     virtual void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
     [[nodiscard]] TRect BoundsRect() const { return Bounds(FLeft, FTop, FWidth, FHeight); }
@@ -208,6 +210,7 @@ class TControl : public TComponent {
 
   private:
     friend class TWinControl;
+    void MarkStored(TScalingFlags Flag);
     int FLeft = 0;
     int FTop = 0;
     int FWidth = 0;
@@ -255,6 +258,10 @@ class TWinControl : public TControl {
     // Changing it lets an existing window go; the next Handle() creates it in the new place.
     [[nodiscard]] void* ParentWindow() const { return FParentWindow; }
     void SetParentWindow(void* Value);
+    // (0, 0, Width, Height). Like Handle, it needs the window: asking creates a missing one, and
+    // without a parent window raises the same Exception. The paint cycle and the auto-size query
+    // never reach it without a window, so the control's own paths are unchanged.
+    [[nodiscard]] TRect ClientRect() const override;
 
     // Runs the pending paint cycle at once (nothing when none is pending or there is no window).
     void Update();

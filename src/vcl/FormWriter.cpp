@@ -22,22 +22,12 @@ constexpr size_t StringPieceSlack = 4;
 
 bool SameText(const std::string& A, const std::string& B) { return strcasecmp(A.c_str(), B.c_str()) == 0; }
 
-bool IsIdent(const std::string& S) {
-    if (S.empty()) return false;
-    for (size_t I = 0; I < S.size(); ++I) {
-        const char C = S[I];
-        const bool Letter = (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || C == '_';
-        if (!Letter && !(I > 0 && C >= '0' && C <= '9')) return false;
-    }
-    return true;
-}
-
 [[noreturn]] void CannotWrite(const std::string& Path, const std::string& Why) {
     throw Exception("Cannot write " + Path + ": " + Why);
 }
 
 std::string Identifier(const std::string& Name, const std::string& Path, const char* What) {
-    if (!IsIdent(Name)) CannotWrite(Path, std::string(What) + " '" + Name + "' is not an identifier");
+    if (!IsValidIdent(Name)) CannotWrite(Path, std::string(What) + " '" + Name + "' is not an identifier");
     return Name;
 }
 

@@ -3,6 +3,7 @@
 #include "vcl/Streaming.h"
 #include "vcl/SysUtils.h"
 #include "vcl/qt/NativeForms.h"
+#include "vcl/qt/NativeStdCtrls.h"
 
 namespace vcl {
 
@@ -140,18 +141,29 @@ void TForm::Close() {
 void TForm::ReadFormDescription(const std::string& Text) { ReadComponentText(Text, *this); }
 
 void TForm::ReadStateDone() {
-    const int D = FTextHeight;
-    const int M = MulDiv(D, ScreenPixelsPerInch(), FPixelsPerInch);
-    if (M > 0 && M != D) ScaleForm(M, D);
+    const int Density = ScreenPixelsPerInch();
+    const int Stored = FTextHeight;
+    int Current = Stored;
+    if (Density != FPixelsPerInch) {
+        // The font keeps its size in points, so its height in pixels follows the density; what the
+        // controls scale by is the text height of that font as this screen draws it.
+        FFont->SetHeight(MulDiv(FFont->Height(), Density, FPixelsPerInch));
+        const auto Extent = native::TextExtent(*FFont, "0", 0);
+        Current = Extent ? Extent->Y : MulDiv(Stored, Density, FPixelsPerInch);
+        if (Current <= 0) Current = Stored;
+        FPixelsPerInch = Density;
+    }
+    // At M = D this only empties every control's ScalingFlags.
+    ScaleForm(Current, Stored);
 }
 
 void TForm::ScaleForm(int M, int D) {
     for (int I = 0; I < ControlCount(); ++I) Controls(I)->ChangeScale(M, D);
-    // The position on the screen stays; the client area and the font grow with the controls.
+    SetScalingFlags(0); // the form's own size scales below, its position never
+    if (M == D) return;
+    // The position on the screen stays; the client area grows with the controls.
     SetBounds(Left(), Top(), MulDiv(Width(), M, D), MulDiv(Height(), M, D));
-    FFont->SetHeight(MulDiv(FFont->Height(), M, D));
     FTextHeight = M;
-    FPixelsPerInch = ScreenPixelsPerInch();
 }
 
 TForm* GetParentForm(const TControl& Control) {

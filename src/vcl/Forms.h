@@ -77,8 +77,14 @@ class TForm : public TWinControl {
     // Hides the form; closing the application's main form ends the application's Run.
     void Close();
 
-    // Scales the controls when this screen's text height for the form font differs from the stored
-    // one: M = TextHeight * screen pixels per inch / PixelsPerInch (so M = D at 96 dpi), D = TextHeight.
+    // The platform's scaling rule, applied once while the description is read (a form already loaded
+    // is never scaled again, also not when its window moves to a screen of another density). On a
+    // screen whose density differs from the stored PixelsPerInch, the font's pixel height follows the
+    // density (MulDiv), and every control gets ChangeScale(M, D): M the text height of that font on
+    // this screen, D the stored TextHeight (with no windowing system to measure text, M is
+    // MulDiv(D, density, PixelsPerInch)). The client size scales by M/D too; the window's position
+    // on the screen does not. At the stored density nothing scales, whatever the installed fonts
+    // measure. Afterwards TextHeight and PixelsPerInch describe this screen.
     void ReadStateDone() override;
 
   protected:
@@ -110,8 +116,9 @@ TForm* GetParentForm(const TControl& Control);
 // The font a control draws its text with: its form's font, or the default font without a form.
 const TFont& ControlFont(const TControl& Control);
 
-// The screen's logical pixels per inch, from the windowing system (96 without one). Tests may
-// pretend another density with SetScreenPixelsPerInch; 0 asks the windowing system again.
+// The screen's pixels per inch, from the windowing system: its logical density (on X11 the desktop's
+// Xft.dpi) times any scale factor the user asked Qt for; 96 without one or when it cannot be read.
+// Tests may pretend another density with SetScreenPixelsPerInch; 0 asks the windowing system again.
 int ScreenPixelsPerInch();
 void SetScreenPixelsPerInch(int Value);
 

@@ -32,6 +32,16 @@ int MulDiv(int Number, int Numerator, int Denominator) {
     return int(Quotient);
 }
 
+bool IsValidIdent(const std::string& S) {
+    if (S.empty()) return false;
+    for (size_t I = 0; I < S.size(); ++I) {
+        const char C = S[I];
+        const bool Letter = (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || C == '_';
+        if (!Letter && !(I > 0 && C >= '0' && C <= '9')) return false;
+    }
+    return true;
+}
+
 uint32_t RandSeed = 0;
 
 namespace {

@@ -27,6 +27,9 @@ std::string FormatMessage(const std::string& Format, std::initializer_list<std::
 // zero; -1 when Denominator is 0 or the result does not fit in 32 bits.
 int MulDiv(int Number, int Numerator, int Denominator);
 
+// Whether S is an identifier: a letter or '_' first, then letters, digits or '_' (ASCII only).
+[[nodiscard]] bool IsValidIdent(const std::string& S);
+
 // The classic linear congruential generator. RandSeed is global state, as on the platform; the
 // control re-seeds it from the clock at every Randomize.
 extern uint32_t RandSeed;

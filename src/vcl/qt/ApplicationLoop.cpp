@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "vcl/qt/NativeForms.h"
+#include "vcl/qt/ScreenScaling.h"
 
 namespace vcl::native {
 
@@ -14,6 +15,7 @@ bool GuiRunning() { return qobject_cast<QApplication*>(QCoreApplication::instanc
 
 std::shared_ptr<void> CreateGuiApplication(int& Argc, char** Argv) {
     if (QCoreApplication::instance()) return nullptr;
+    qt::KeepQtScalingAway(); // our windows work in device pixels (ScreenScaling.h)
     auto App = std::make_shared<QApplication>(Argc, Argv);
     // The application object decides when the program ends: when its main form closes.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -10,6 +10,7 @@
 #include "vcl/qt/ControlWidget.h"
 #include "vcl/qt/FontMapping.h"
 #include "vcl/qt/NativeForms.h"
+#include "vcl/qt/ScreenScaling.h"
 #include "vcl/qt/WindowPeer.h"
 
 namespace vcl::qt {
@@ -115,8 +116,7 @@ void ApplyFormStyle(TWindowPeer& Peer, const TForm& Form) {
 
 int ScreenPixelsPerInch() {
     auto* App = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-    QScreen* Screen = App ? QGuiApplication::primaryScreen() : nullptr;
-    return Screen ? qRound(Screen->logicalDotsPerInch()) : 96;
+    return qt::ScreenDensity(App ? QGuiApplication::primaryScreen() : nullptr);
 }
 
 void SetApplicationIcon(const TIcon& Icon) {

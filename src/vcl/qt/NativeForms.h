@@ -20,7 +20,7 @@ namespace vcl::native {
 std::unique_ptr<TWindowPeer> CreateFormPeer(TForm& Form);
 // Frame, buttons, fixed size, background colour and font of the form's window.
 void ApplyFormStyle(TWindowPeer& Peer, const TForm& Form);
-// Logical pixels per inch of the primary screen; 96 without one.
+// Pixels per inch of the primary screen as the platform scales by (ScreenScaling.h); 96 without one.
 int ScreenPixelsPerInch();
 // The window icon of every window (an empty icon removes it).
 void SetApplicationIcon(const TIcon& Icon);
