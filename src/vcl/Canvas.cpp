@@ -117,8 +117,12 @@ void Frame3D(TCanvas& Canvas, TRect& Rect, TColor TopColor, TColor BottomColor, 
     const TSpanFiller Filler(*Canvas.RequiredHandle());
     const uint32_t Top = Filler.Code(PixelColor(TopColor)), Bottom = Filler.Code(PixelColor(BottomColor));
     int64_t L = Rect.Left, T = Rect.Top, R = Rect.Right, B = Rect.Bottom;
-    // Rings stop once the box is empty, so a huge Width costs no more than the box allows.
-    for (int Ring = 0; Ring < Width && L < R && T < B; ++Ring, ++L, ++T, --R, --B)
+    // Rings stop once the box is empty, or once they start right of or below the surface (every
+    // further ring lies within the last one), so a huge Width costs no more than the surface allows.
+    const int64_t SurfaceWidth = Canvas.RequiredHandle()->Width(),
+                  SurfaceHeight = Canvas.RequiredHandle()->Height();
+    for (int Ring = 0; Ring < Width && L < R && T < B && L < SurfaceWidth && T < SurfaceHeight;
+         ++Ring, ++L, ++T, --R, --B)
         DrawRing(Filler, L, T, R, B, Top, Bottom);
     Rect = {ClampToInt(int64_t(Rect.Left) + Width), ClampToInt(int64_t(Rect.Top) + Width),
             ClampToInt(int64_t(Rect.Right) - Width), ClampToInt(int64_t(Rect.Bottom) - Width)};

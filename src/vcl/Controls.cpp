@@ -88,7 +88,7 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     }
     if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight) return;
     const bool SizeChanged = AWidth != FWidth || AHeight != FHeight;
-    const TRect Old = BoundsRect();
+    const int OldLeft = FLeft, OldTop = FTop, OldWidth = FWidth, OldHeight = FHeight;
     FLeft = ALeft;
     FTop = ATop;
     FWidth = AWidth;
@@ -97,10 +97,10 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
         BoundsChanged(SizeChanged);
     } catch (...) {
         // A size the window cannot take (its surface would be too large) leaves the old bounds.
-        FLeft = Old.Left;
-        FTop = Old.Top;
-        FWidth = Old.Width();
-        FHeight = Old.Height();
+        FLeft = OldLeft;
+        FTop = OldTop;
+        FWidth = OldWidth;
+        FHeight = OldHeight;
         throw;
     }
 }
