@@ -134,8 +134,12 @@ TEST_P(ExtremeValues, PaintClickAndSaveStayDefined) {
     EXPECT_EQ(F.LED->Height(), C.ExpectedHeight);
     // The bounds rectangle saturates: a size that fits an int keeps its corner in the int range.
     const TRect Bounds = F.LED->BoundsRect();
-    if (C.ExpectedWidth >= 0) EXPECT_GE(Bounds.Right, Bounds.Left);
-    if (C.ExpectedHeight >= 0) EXPECT_GE(Bounds.Bottom, Bounds.Top);
+    if (C.ExpectedWidth >= 0) {
+        EXPECT_GE(Bounds.Right, Bounds.Left);
+    }
+    if (C.ExpectedHeight >= 0) {
+        EXPECT_GE(Bounds.Bottom, Bounds.Top);
+    }
 
     // How many clicks land depends on the row; every one must name an LED of the grid.
     F.LED->SetOnClick(
@@ -160,9 +164,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, ExtremeValues, testing::ValuesIn(ExtremeCases()),
 // The limits agree: a grid longer than any screen is saved, written to a file, read back by our own
 // reader and loaded into another array unchanged.
 TEST(Limits, AWideGridSurvivesSaveWriteReadAndLoad) {
-    TqxLEDArray Source(nullptr);
-    LEDArrayOnForm F; // loading repaints, which needs a window
-    TqxLEDArray& Target = *F.LED;
+    LEDArrayOnForm From, To; // state changes repaint, which needs a window
+    TqxLEDArray &Source = *From.LED, &Target = *To.LED;
     for (TqxLEDArray* L : {&Source, &Target}) {
         L->SetNumRows(1);
         L->SetNumColumns(40000);
