@@ -120,6 +120,7 @@ TComponent::TComponent(TComponent* AOwner) {
 
 TComponent::~TComponent() {
     FComponentState |= csDestroying;
+    FNameIndex.clear(); // nothing looks names up any more: the owned components go without a lookup each
     // Owned components go last-created first, as the classic library frees them.
     while (!FComponents.empty()) {
         TComponent* Child = FComponents.back();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "vcl/SysUtils.h"
 
@@ -293,8 +294,9 @@ void TWinControl::InsertControl(TControl* Control) {
 
 void TWinControl::RemoveControl(TControl* Control) {
     if (auto* Win = dynamic_cast<TWinControl*>(Control)) Win->DestroyWnd();
-    auto It = std::find(FControls.begin(), FControls.end(), Control);
-    if (It != FControls.end()) FControls.erase(It);
+    // Searched from the back: a window frees its children last-inserted first.
+    auto It = std::find(FControls.rbegin(), FControls.rend(), Control);
+    if (It != FControls.rend()) FControls.erase(std::next(It).base());
     Control->FParent = nullptr;
 }
 
