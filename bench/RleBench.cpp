@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 // Hostile run-length files against the limit they may reach: a 1 KB file declaring the largest 8-bit
 // picture (8192 x 8192, 64 MiB), and a 2 MB file of nothing but maximal runs that never end their
-// row (the same picture), each against the peer of filling the same 64 MiB picture with memset. Reading either may
-// cost a small multiple of the peer (allocation and the fill of every pixel), never more.
+// row (the same picture), each against the peer of filling the same 64 MiB picture with memset. Reading
+// either may cost a small multiple of the peer (allocation and the fill of every pixel), never more.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -16,14 +17,15 @@ constexpr int Side = 8192;
 
 // An RLE8 file of Width x Height whose data is Data.
 std::vector<uint8_t> RleFile(int Width, int Height, const std::vector<uint8_t>& Data) {
-    std::vector<uint8_t> F(54 + 1024, 0);
+    constexpr size_t Headers = 54 + 1024; // file and info header, 256 palette entries (black)
+    std::vector<uint8_t> F(Headers + Data.size(), 0);
     auto Put32 = [&](size_t At, uint32_t V) {
         for (int K = 0; K < 4; ++K) F[At + size_t(K)] = uint8_t(V >> (8 * K));
     };
     F[0] = 'B';
     F[1] = 'M';
-    Put32(2, uint32_t(F.size() + Data.size()));
-    Put32(10, 54 + 1024);
+    Put32(2, uint32_t(F.size()));
+    Put32(10, Headers);
     Put32(14, 40);
     Put32(18, uint32_t(Width));
     Put32(22, uint32_t(Height));
@@ -31,7 +33,7 @@ std::vector<uint8_t> RleFile(int Width, int Height, const std::vector<uint8_t>& 
     F[28] = 8;    // bits per pixel
     Put32(30, 1); // RLE8
     Put32(34, uint32_t(Data.size()));
-    F.insert(F.end(), Data.begin(), Data.end());
+    std::copy(Data.begin(), Data.end(), F.begin() + Headers);
     return F;
 }
 

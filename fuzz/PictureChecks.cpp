@@ -32,7 +32,8 @@ bool DeclaresHugePicture(const std::vector<uint8_t>& Bytes) {
     if (Bytes.size() < 18 || Bytes[0] != 'B' || Bytes[1] != 'M') return false;
     vcl::TDibPlacement Placement;
     Placement.InfoOffset = 14;
-    Placement.PixelOffset = uint32_t(Bytes[10] | Bytes[11] << 8 | Bytes[12] << 16 | uint32_t(Bytes[13]) << 24);
+    Placement.PixelOffset =
+        uint32_t(Bytes[10] | Bytes[11] << 8 | Bytes[12] << 16 | uint32_t(Bytes[13]) << 24);
     try {
         const vcl::TBmpLayout Layout = vcl::ReadBmpLayout(Bytes, Placement, "Bitmap file");
         return int64_t(Layout.Width) * Layout.Height > MaxDecodedPixels;
@@ -45,11 +46,13 @@ void CheckRoundTrip(const vcl::TBitmap& Loaded) {
     if (Loaded.Empty() || int64_t(Loaded.Width()) * Loaded.Height() > MaxRoundTripPixels) return;
     vcl::TBitmap Again;
     Again.LoadFromBytes(Loaded.SaveToBytes());
-    if (Again.Width() != Loaded.Width() || Again.Height() != Loaded.Height() || Again.PixelFormat() != vcl::pf24bit)
+    if (Again.Width() != Loaded.Width() || Again.Height() != Loaded.Height() ||
+        Again.PixelFormat() != vcl::pf24bit)
         Finding("a written bitmap reads back with another size or format");
     for (int Y = 0; Y < Loaded.Height(); ++Y)
         for (int X = 0; X < Loaded.Width(); ++X)
-            if (Again.PixelRGB(X, Y) != Loaded.PixelRGB(X, Y)) Finding("a written bitmap reads back with other colours");
+            if (Again.PixelRGB(X, Y) != Loaded.PixelRGB(X, Y))
+                Finding("a written bitmap reads back with other colours");
 }
 
 } // namespace
@@ -71,7 +74,8 @@ bool CheckIconInput(const uint8_t* Data, size_t Size) {
     try {
         vcl::TIcon Icon;
         Icon.LoadFromBytes(std::vector<uint8_t>(Data, Data + Size));
-        if (!Icon.Empty() && Icon.Image().PixelFormat() != vcl::pf32bit) Finding("an icon image is not 32-bit");
+        if (!Icon.Empty() && Icon.Image().PixelFormat() != vcl::pf32bit)
+            Finding("an icon image is not 32-bit");
         return true;
     } catch (const vcl::Exception&) {
         return false;

@@ -32,7 +32,8 @@ TEST_P(FuzzCorpus, EveryStoredInputPassesItsCheck) {
     int Accepted = 0;
     for (const auto& File : Files) {
         std::ifstream In(File, std::ios::binary);
-        const std::vector<uint8_t> Bytes{std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>()};
+        const std::vector<uint8_t> Bytes{std::istreambuf_iterator<char>(In),
+                                         std::istreambuf_iterator<char>()};
         SCOPED_TRACE(File.string());
         Accepted += GetParam().Check(Bytes.data(), Bytes.size()) ? 1 : 0;
     }
