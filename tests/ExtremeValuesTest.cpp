@@ -161,6 +161,16 @@ TEST_P(ExtremeValues, PaintClickAndSaveStayDefined) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, ExtremeValues, testing::ValuesIn(ExtremeCases()), PrintCase);
 
+// Rectangle arithmetic saturates at the int range instead of wrapping.
+TEST(Limits, RectanglesSaturate) {
+    EXPECT_EQ(Bounds(INT_MAX, INT_MIN, 10, -10), (TRect{INT_MAX, INT_MIN, INT_MAX, INT_MIN}));
+    EXPECT_EQ(Bounds(-5, 7, INT_MAX, INT_MAX), (TRect{-5, 7, INT_MAX - 5, INT_MAX}));
+    EXPECT_EQ((TRect{INT_MIN, INT_MIN, INT_MAX, INT_MAX}).Width(), INT_MAX);
+    EXPECT_EQ((TRect{INT_MAX, INT_MAX, INT_MIN, INT_MIN}).Height(), INT_MIN);
+    EXPECT_EQ((TRect{INT_MIN + 1, 0, INT_MAX - 1, 0}).Inflated(5), (TRect{INT_MIN, -5, INT_MAX, 5}));
+    EXPECT_EQ((TRect{0, 0, 1, 1}).Inflated(INT_MIN), (TRect{INT_MAX, INT_MAX, INT_MIN + 1, INT_MIN + 1}));
+}
+
 // The limits agree: a grid longer than any screen is saved, written to a file, read back by our own
 // reader and loaded into another array unchanged.
 TEST(Limits, AWideGridSurvivesSaveWriteReadAndLoad) {
