@@ -34,11 +34,15 @@ TRun RunDemo(const std::string& Setup, const std::string& Arguments) {
 }
 
 // A path below a plain file: no folder can be made there, so a run that gets that far ends quickly.
-std::string UnwritableFolder() {
-    const std::string File = "/tmp/ledarray-demo-test-file-" + std::to_string(getpid());
-    if (FILE* F = std::fopen(File.c_str(), "w")) std::fclose(F);
-    return File + "/pages";
-}
+// The file goes again with the object.
+struct TUnwritableFolder {
+    std::string File = "/tmp/ledarray-demo-test-file-" + std::to_string(getpid());
+    std::string Path = File + "/pages";
+    TUnwritableFolder() {
+        if (FILE* F = std::fopen(File.c_str(), "w")) std::fclose(F);
+    }
+    ~TUnwritableFolder() { std::remove(File.c_str()); }
+};
 
 struct TStartupCase {
     const char* Name;
@@ -49,7 +53,8 @@ struct TStartupCase {
 };
 
 TEST(DemoStartup, FaultsEndWithAMessageAndAnExitCode) {
-    const std::string Bad = UnwritableFolder();
+    const TUnwritableFolder Folder;
+    const std::string& Bad = Folder.Path;
     const std::string Offscreen = "env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen";
     const TStartupCase Cases[] = {
         {"unknown option",
@@ -97,7 +102,8 @@ TEST(DemoStartup, RunningOutOfMemoryEndsWithAMessage) {
 #ifdef LEDARRAY_ADDRESS_SANITIZER
     GTEST_SKIP() << "the address sanitizer needs far more address space than any of these limits";
 #else
-    const std::string Bad = UnwritableFolder();
+    const TUnwritableFolder Folder;
+    const std::string& Bad = Folder.Path;
     bool OutOfMemorySeen = false;
     for (const int Kilobytes : {60000, 70000, 80000, 90000, 100000}) {
         const TRun Run = RunDemo("ulimit -v " + std::to_string(Kilobytes) +

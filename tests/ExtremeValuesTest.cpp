@@ -144,7 +144,11 @@ TEST_P(ExtremeValues, PaintClickAndSaveStayDefined) {
     // How many clicks land depends on the row; every one must name an LED of the grid.
     F.LED->SetOnClick(
         [&](TObject*, int I, int J) { EXPECT_TRUE(F.LED->ValidIndices(I, J)) << I << ", " << J; });
-    for (const TqxShapeType Shape : {stEllipse, stRectangle, stRoundRect}) {
+    // One-pixel LEDs are drawn as one image whatever the shape: one round of painting is enough.
+    const bool ImagePath = F.LED->LEDWidth() == 1 && F.LED->LEDHeight() == 1 && F.LED->Spacing() == 0;
+    const std::vector<TqxShapeType> Shapes =
+        ImagePath ? std::vector{stRectangle} : std::vector{stEllipse, stRectangle, stRoundRect};
+    for (const TqxShapeType Shape : Shapes) {
         F.LED->SetShape(Shape);
         F.LED->Update();
         F.LED->SetState(0, 0, 0xFF); // drawn at once
