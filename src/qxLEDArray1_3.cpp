@@ -28,8 +28,13 @@ void CheckLEDCount(int Columns, int Rows) {
     if (int64_t(Columns) * Rows > TqxLEDArray::MaxLEDCount) throw Exception("TqxLEDArray: Too many LEDs");
 }
 
-int ClampToInt(int64_t Value) {
-    return int(std::clamp<int64_t>(Value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+// A natural size: never negative, at most INT_MAX.
+int ClampToSize(int64_t Value) { return int(std::clamp<int64_t>(Value, 0, std::numeric_limits<int>::max())); }
+
+// A pixel whose 64-bit position lies outside the int range is off every surface: it is skipped.
+void SetPixelWide(TCanvas& Canvas, int64_t X, int64_t Y, TColor Color) {
+    if (X != SaturatedInt(X) || Y != SaturatedInt(Y)) return;
+    Canvas.SetPixels(int(X), int(Y), Color);
 }
 
 enum TFigure { fgEllipse, fgRectangle, fgRoundRect };
@@ -480,15 +485,18 @@ void TqxLEDArray::LoadFromBitmap(TBitmap* Bitmap) {
 // ---------------------------------------------------------------------------------------------------
 // Geometry, auto-size and scaling
 
-void TqxLEDArray::UpdateMargin() { FMargin = FBorderWidth + (FBevelType == btNone ? 0 : FBevelWidth); }
+int64_t TqxLEDArray::MarginWide() const {
+    return int64_t(FBorderWidth) + (FBevelType == btNone ? 0 : FBevelWidth);
+}
+
+void TqxLEDArray::UpdateMargin() { FMargin = SaturatedInt(MarginWide()); }
 
 void TqxLEDArray::GetUpdateSize(int& AWidth, int& AHeight) {
     UpdateMargin();
-    // 64-bit arithmetic: LED sizes accept any value, so the sum may leave the int range.
-    AWidth = ClampToInt(2 * int64_t(FMargin) + int64_t(FNumColumns) * FLEDWidth +
-                        int64_t(FNumColumns - 1) * FSpacing);
-    AHeight =
-        ClampToInt(2 * int64_t(FMargin) + int64_t(FNumRows) * FLEDHeight + int64_t(FNumRows - 1) * FSpacing);
+    // 64-bit arithmetic: border and LED sizes accept any value, so the sum may leave the int range.
+    const int64_t Margin = MarginWide();
+    AWidth = ClampToSize(2 * Margin + int64_t(FNumColumns) * FLEDWidth + int64_t(FNumColumns - 1) * FSpacing);
+    AHeight = ClampToSize(2 * Margin + int64_t(FNumRows) * FLEDHeight + int64_t(FNumRows - 1) * FSpacing);
 }
 
 bool TqxLEDArray::CanAutoSize(int& NewWidth, int& NewHeight) {
@@ -539,9 +547,10 @@ void TqxLEDArray::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) 
 
 bool TqxLEDArray::LEDAt(int X, int Y, int& Column, int& Row) {
     UpdateMargin();
-    if (X < FMargin || Y < FMargin) return false;
-    const int64_t PX = int64_t(X) - FMargin;
-    const int64_t PY = int64_t(Y) - FMargin;
+    const int64_t Margin = MarginWide();
+    if (X < Margin || Y < Margin) return false;
+    const int64_t PX = int64_t(X) - Margin;
+    const int64_t PY = int64_t(Y) - Margin;
     const int64_t PitchX = int64_t(FLEDWidth) + FSpacing;
     const int64_t PitchY = int64_t(FLEDHeight) + FSpacing;
     if (PitchX == 0 || PitchY == 0) return false; // no pitch, no LED to hit
@@ -611,10 +620,12 @@ TqxLEDArray::TPaintProc TqxLEDArray::ShapePainter() const {
     }
 }
 
+int64_t TqxLEDArray::LEDLeft(int I) const { return int64_t(I) * (int64_t(FLEDWidth) + FSpacing) + FMargin; }
+int64_t TqxLEDArray::LEDTop(int J) const { return int64_t(J) * (int64_t(FLEDHeight) + FSpacing) + FMargin; }
+
 TRect TqxLEDArray::LEDRect(int I, int J) const {
-    const int64_t X = int64_t(I) * (int64_t(FLEDWidth) + FSpacing) + FMargin;
-    const int64_t Y = int64_t(J) * (int64_t(FLEDHeight) + FSpacing) + FMargin;
-    return {ClampToInt(X), ClampToInt(Y), ClampToInt(X + FLEDWidth), ClampToInt(Y + FLEDHeight)};
+    const int64_t X = LEDLeft(I), Y = LEDTop(J);
+    return {SaturatedInt(X), SaturatedInt(Y), SaturatedInt(X + FLEDWidth), SaturatedInt(Y + FLEDHeight)};
 }
 
 void TqxLEDArray::PaintCircle(int I, int J) { PaintLED(I, J, fgEllipse); }
@@ -623,7 +634,7 @@ void TqxLEDArray::PaintRoundSquare(int I, int J) { PaintLED(I, J, fgRoundRect); 
 
 void TqxLEDArray::PaintLED(int I, int J, int Figure) {
     const TRect R = LEDRect(I, J);
-    const int X = R.Left, Y = R.Top;
+    const int64_t X = LEDLeft(I), Y = LEDTop(J);
     const int W = FLEDWidth, H = FLEDHeight;
     TCanvas& C = Canvas();
     const TColor Color = GetColor(I, J);
@@ -652,20 +663,20 @@ void TqxLEDArray::PaintLED(int I, int J, int Figure) {
     const bool Wide = W >= 9;
     switch (Figure) {
     case fgEllipse:
-        C.SetPixels(X + W / 3, Y + H / 3, clWhite);
-        if (Wide) C.SetPixels(X + W / 3 + 1, Y + H / 3, clWhite);
+        SetPixelWide(C, X + W / 3, Y + H / 3, clWhite);
+        if (Wide) SetPixelWide(C, X + W / 3 + 1, Y + H / 3, clWhite);
         break;
     case fgRoundRect:
         if (Wide) {
-            C.SetPixels(X + W / 3 - 1, Y + H / 3 - 1, clWhite);
-            C.SetPixels(X + W / 3, Y + H / 3 - 1, clWhite);
+            SetPixelWide(C, X + W / 3 - 1, Y + H / 3 - 1, clWhite);
+            SetPixelWide(C, X + W / 3, Y + H / 3 - 1, clWhite);
         } else {
-            C.SetPixels(X + W / 3, Y + H / 3, clWhite);
+            SetPixelWide(C, X + W / 3, Y + H / 3, clWhite);
         }
         break;
     default:
-        C.SetPixels(X + 2, Y + 2, clWhite);
-        if (Wide) C.SetPixels(X + 3, Y + 2, clWhite);
+        SetPixelWide(C, X + 2, Y + 2, clWhite);
+        if (Wide) SetPixelWide(C, X + 3, Y + 2, clWhite);
         break;
     }
 }

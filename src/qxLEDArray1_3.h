@@ -120,9 +120,10 @@ class TqxLEDArray : public vcl::TCustomControl {
     // Default 8; any value.
     [[nodiscard]] int LEDWidth() const { return FLEDWidth; }
     void SetLEDWidth(int Value);
-    // The grid holds at most this many states (256 MiB, as much as the largest bitmap): a column or
-    // row count that would go beyond it raises Exception "TqxLEDArray: Too many LEDs" and changes nothing.
-    static constexpr int64_t MaxLEDCount = int64_t(1) << 26;
+    // The grid holds at most this many states (256 MiB), as many as the largest bitmap has pixels, so
+    // every grid can be saved with SaveToBitmap: a column or row count that would go beyond it raises
+    // Exception "TqxLEDArray: Too many LEDs" and changes nothing.
+    static constexpr int64_t MaxLEDCount = vcl::MaxBitmapPixels;
     // Default 4; values <= 0 are ignored. Existing states keep their column and row.
     [[nodiscard]] int NumColumns() const { return FNumColumns; }
     void SetNumColumns(int Value);
@@ -204,10 +205,11 @@ class TqxLEDArray : public vcl::TCustomControl {
     // --- Geometry
 
     [[nodiscard]] int Margin() const { return FMargin; }
-    // Recomputes the margin: BorderWidth, plus BevelWidth unless the bevel type is btNone.
+    // Recomputes the margin: BorderWidth, plus BevelWidth unless the bevel type is btNone (computed
+    // in 64 bits; Margin() holds it clamped to the int range).
     void UpdateMargin();
     // The natural size: the bevel, the border and the LEDs with spacing between them (none after the
-    // last). Clamped to the int range.
+    // last). Computed in 64 bits and clamped to 0 .. INT_MAX: a size is never negative.
     void GetUpdateSize(int& AWidth, int& AHeight);
     // Applies the natural size when AutoSize is on and the control is not being loaded.
     void UpdateSize();
@@ -246,6 +248,10 @@ class TqxLEDArray : public vcl::TCustomControl {
     // Outline, fill and highlight shared by the three painters.
     void PaintLED(int I, int J, int ShapeKind);
     [[nodiscard]] vcl::TRect LEDRect(int I, int J) const;
+    // Geometry in 64 bits, so no sum of extreme sizes can overflow before it is clamped to an int.
+    [[nodiscard]] int64_t MarginWide() const;
+    [[nodiscard]] int64_t LEDLeft(int I) const;
+    [[nodiscard]] int64_t LEDTop(int J) const;
     // The sub-objects a form description streams by their own properties.
     vcl::TPersistent* BackgroundBitmapObject();
     vcl::TPersistent* PaletteObject();

@@ -160,10 +160,11 @@ TEST(BitmapTest, OversizedRequestsRaiseAndChangeNothing) {
         const char* MessagePart;
     };
     const TCase Cases[] = {
-        {"width over the side limit", [](TBitmap& B) { B.SetWidth(MaxBitmapDimension + 1); }, "largest side"},
-        {"height over the side limit", [](TBitmap& B) { B.SetSize(1, INT32_MAX); }, "largest side"},
-        {"too many bytes", [](TBitmap& B) { B.SetSize(MaxBitmapDimension, MaxBitmapDimension); }, "MB"},
-        {"reset too large", [](TBitmap& B) { B.Reset(30000, 30000, pf24bit, {}); }, "MB"},
+        {"one row past the pixel limit", [](TBitmap& B) { B.SetSize(8192, int(MaxBitmapPixels / 8192) + 1); },
+         "limit of 67108864 pixels"},
+        {"a column of INT32_MAX", [](TBitmap& B) { B.SetSize(1, INT32_MAX); }, "limit of 67108864 pixels"},
+        {"both sides INT32_MAX", [](TBitmap& B) { B.SetSize(INT32_MAX, INT32_MAX); }, "limit"},
+        {"reset too large", [](TBitmap& B) { B.Reset(30000, 30000, pf24bit, {}); }, "limit"},
     };
     for (const TCase& C : Cases) {
         auto B = MakeBitmap({"RB", "BR"}, {{'R', clRed}, {'B', clBlue}});
@@ -176,17 +177,14 @@ TEST(BitmapTest, OversizedRequestsRaiseAndChangeNothing) {
     }
 }
 
-// The size limit also guards format changes: 8 MB of 1-bit pixels would need over 256 MB at 32 bits.
-TEST(BitmapTest, FormatChangeBeyondTheByteLimitRaisesAndChangesNothing) {
+// The limit counts pixels, whatever the shape: a single row longer than any screen is a bitmap too.
+TEST(BitmapTest, ALongSingleRowIsWithinTheLimit) {
     TBitmap B;
-    B.SetPixelFormat(pf1bit);
-    B.SetSize(8192, 8193);
-    B.SetPixelRGB(5, 5, clBlack);
-    EXPECT_NE(RaisedMessage([&] { B.SetPixelFormat(pf32bit); }), "");
-    EXPECT_EQ(B.PixelFormat(), pf1bit);
-    EXPECT_EQ(B.BytesPerScanLine(), 1024);
-    EXPECT_EQ(B.PixelRGB(5, 5), clBlack);
-    EXPECT_EQ(B.PixelRGB(6, 5), clWhite);
+    B.SetPixelFormat(pf24bit);
+    B.SetSize(40000, 1);
+    B.SetPixelRGB(39999, 0, clRed);
+    EXPECT_EQ(B.Width(), 40000);
+    EXPECT_EQ(B.PixelRGB(39999, 0), clRed);
 }
 
 TEST(BitmapTest, ScanLineOutsideTheRowsRaises) {

@@ -394,9 +394,9 @@ std::vector<THostileCase> HostileCases() {
         {"NegativeWidth", Field32(Rgb24, 18, uint32_t(-5)), P + "invalid width -5"},
         {"ZeroHeight", Field32(Rgb24, 22, 0), P + "invalid height 0"},
         {"MostNegativeHeight", Field32(Rgb24, 22, 0x80000000u), P + "invalid height -2147483648"},
-        {"TooWide", Field32(Rgb24, 18, 40000),
-         P + "40000 x 2 pixels exceed the limit of 32768 pixels per side"},
-        {"TooManyBytes",
+        {"TooManyPixels", Field32(Rgb24, 22, 0x7FFFFFFF),
+         P + "2 x 2147483647 pixels exceed the limit of 67108864 pixels"},
+        {"TinyRunLengthFileDeclaringAHugePicture",
          [=] {
              TTinyBmp B = Indexed8();
              B.Compression = 1; // RLE: a legitimate file of this size may be tiny
@@ -406,7 +406,7 @@ std::vector<THostileCase> HostileCases() {
                  Poke32(Bytes, 22, 16385);
              });
          },
-         P + "16384 x 16385 pixels need 268451840 bytes of memory, more than the limit of 268435456"},
+         P + "16384 x 16385 pixels exceed the limit of 67108864 pixels"},
         {"Jpeg", Field32(Rgb24, 30, 4), P + "JPEG-compressed bitmaps are not supported"},
         {"Png", Field32(Rgb24, 30, 5), P + "PNG-compressed bitmaps are not supported"},
         {"UnknownCompression", Field32(Rgb24, 30, 7), P + "unknown compression 7"},
@@ -484,8 +484,7 @@ TEST(BmpReader, HugeDeclaredSizeIsRefusedByTheLayoutCheck) {
         (void)ReadBmpLayout(Bytes, Placement, "Bitmap file");
         FAIL() << "accepted";
     } catch (const Exception& E) {
-        EXPECT_EQ(E.Message(), "Bitmap file: 32768 x 32768 pixels need 3221225472 bytes of memory, more than "
-                               "the limit of 268435456");
+        EXPECT_EQ(E.Message(), "Bitmap file: 32768 x 32768 pixels exceed the limit of 67108864 pixels");
     }
 }
 

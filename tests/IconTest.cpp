@@ -243,9 +243,10 @@ std::vector<THostileIcon> HostileIcons() {
         {"BadBitCount", [=] { return Patched(Good, 22 + 14, {3}); }, I1 + "unsupported bit count 3"},
         {"HugeImage",
          [=] {
-             return Patched(Good, 22 + 4, {0, 0, 1, 0});
+             // 16384 x 16384 (the height field counts colour and mask rows): refused from the header.
+             return Patched(Patched(Good, 22 + 4, {0, 0x40, 0, 0}), 22 + 8, {0, 0x80, 0, 0});
          },
-         I1 + "65536 x 2 pixels exceed the limit of 32768 pixels per side"},
+         I1 + "16384 x 16384 pixels exceed the limit of 67108864 pixels"},
     };
 }
 

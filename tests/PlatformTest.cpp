@@ -210,6 +210,27 @@ TEST(PlatformComponents, NamesAreIdentifiersOrEmpty) {
     }
 }
 
+// A name is free again once its holder is renamed or destroyed, and only then.
+TEST(PlatformComponents, ANameFollowsRenamesAndDestruction) {
+    TComponent Owner(nullptr);
+    auto* A = new TComponent(&Owner);
+    auto* B = new TComponent(&Owner);
+    A->SetName("Label1");
+    A->SetName("label1"); // a change of case keeps the name its own
+    A->SetName("Label2");
+    EXPECT_EQ(Owner.FindComponent("LABEL1"), nullptr);
+    B->SetName("Label1");
+    EXPECT_EQ(Owner.FindComponent("label1"), B);
+    EXPECT_EQ(Owner.FindComponent("label2"), A);
+    EXPECT_THROW(A->SetName("LABEL1"), Exception);
+    delete B;
+    EXPECT_EQ(Owner.FindComponent("Label1"), nullptr);
+    A->SetName("Label1");
+    A->SetName("");
+    EXPECT_EQ(Owner.FindComponent("Label1"), nullptr);
+    EXPECT_EQ(Owner.FindComponent(""), nullptr);
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Collections
 

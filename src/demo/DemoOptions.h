@@ -1,12 +1,14 @@
 // The program's command line. The program itself needs no argument; these serve documentation and
-// checks: --help, and --screenshot DIR, which shows each page for a moment, saves it as a PNG and
-// ends. Arguments it does not know are left to Qt (-platform, -style ...).
+// checks: --help, --version, and --screenshot DIR, which shows each page for a moment, saves it as a
+// PNG and ends. Qt's own options (-platform, -style ...) are left to Qt; any other argument is an
+// error.
 #pragma once
 
 #include <string>
 
 struct TDemoOptions {
     bool Help = false;
+    bool Version = false;
     std::string ScreenshotDir; // empty: run normally
     int HoldMilliseconds = 0;  // --hold MS: keep each page on screen this long after its screenshot
     std::string Error;         // a malformed option (the program then prints it with the usage)
@@ -14,7 +16,12 @@ struct TDemoOptions {
 
 TDemoOptions ParseDemoOptions(int Argc, const char* const* Argv);
 extern const char* const DemoUsage;
+extern const char* const DemoVersion; // "ledarray-demo 1.3"
 
 // Whether a display can be reached: DISPLAY or WAYLAND_DISPLAY is set, or a platform other than a
 // screen (offscreen, vnc ...) was chosen through QT_QPA_PLATFORM or -platform.
 bool DisplayAvailable(int Argc, const char* const* Argv);
+
+// Why the program cannot open a window, or empty when it can: no display set, or the X display set
+// cannot be reached (checked by connecting to it, before Qt is started).
+std::string DisplayProblem(int Argc, const char* const* Argv);

@@ -1,6 +1,13 @@
 // The demonstration program's entry: the application object creates the main form and runs it.
+//
+// The program never ends by abort: a display that cannot be reached is found before Qt is started,
+// and an error that escapes start-up or the message loop ends the program with a message and exit
+// code 1 (command-line mistakes: 2).
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
+#include <new>
+#include <string>
 
 #include "AppIcon.h"
 #include "DemoOptions.h"
@@ -10,7 +17,30 @@
 
 using namespace vcl;
 
-int main(int argc, char** argv) {
+namespace {
+
+std::string Describe(const std::exception& E) {
+    if (dynamic_cast<const std::bad_alloc*>(&E)) return std::string("out of memory (") + E.what() + ")";
+    return E.what();
+}
+
+void PrintError(const std::string& Message) { std::fprintf(stderr, "ledarray-demo: %s\n", Message.c_str()); }
+
+// An error that ends the program: in an error box when someone can see it, on stderr otherwise (and
+// on stderr too when even the box fails, for instance for want of memory).
+int EndWithError(const std::exception& E, bool Attended) {
+    if (Attended && Application) {
+        try {
+            Application->ShowException(Exception(Describe(E)));
+            return 1;
+        } catch (...) {
+        }
+    }
+    PrintError(Describe(E));
+    return 1;
+}
+
+int RunDemo(int argc, char** argv) {
     TDemoOptions Options = ParseDemoOptions(argc, argv);
     if (!Options.Error.empty()) {
         std::fprintf(stderr, "ledarray-demo: %s\n\n%s", Options.Error.c_str(), DemoUsage);
@@ -20,14 +50,18 @@ int main(int argc, char** argv) {
         std::fputs(DemoUsage, stdout);
         return 0;
     }
-    if (!DisplayAvailable(argc, argv)) {
+    if (Options.Version) {
+        std::puts(DemoVersion);
+        return 0;
+    }
+    if (const std::string Problem = DisplayProblem(argc, argv); !Problem.empty()) {
         if (Options.ScreenshotDir.empty()) Options.ScreenshotDir = "ledarray-demo-screenshots";
-        std::printf("No display available (DISPLAY and WAYLAND_DISPLAY are not set): running offscreen and "
-                    "writing the pages to %s\n",
+        std::printf("%s: running offscreen and writing the pages to %s\n", Problem.c_str(),
                     Options.ScreenshotDir.c_str());
         std::fflush(stdout);
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }
+    const bool Attended = Options.ScreenshotDir.empty();
 
     TApplicationSession Session(argc, argv);
     try {
@@ -35,18 +69,35 @@ int main(int argc, char** argv) {
         LoadApplicationIcon();
         Application->SetTitle("TqxLEDArray Demo");
         Application->CreateForm(Form1);
-        if (Options.ScreenshotDir.empty())
+        if (Attended)
             Application->Run();
         else
             SaveScreenshots(*Form1, Options.ScreenshotDir, Options.HoldMilliseconds);
     } catch (const Exception& E) {
         // Taking screenshots runs unattended (often without a display): an error box nobody can close
         // would hang it, so the message goes to stderr and the run fails instead.
-        if (!Options.ScreenshotDir.empty()) {
-            std::fprintf(stderr, "ledarray-demo: %s\n", E.what());
+        if (!Attended) {
+            PrintError(E.what());
             return 1;
         }
         Application->ShowException(E);
+    } catch (const std::exception& E) {
+        return EndWithError(E, Attended);
     }
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // What escapes even the application's own handling (the application object cannot be made, for
+    // want of memory) still ends with a message, never with terminate.
+    try {
+        return RunDemo(argc, argv);
+    } catch (const std::exception& E) {
+        PrintError(Describe(E));
+    } catch (...) {
+        PrintError("an unknown error ended the program");
+    }
+    return 1;
 }

@@ -52,13 +52,11 @@ void CheckFormat(TPixelFormat Format) {
 
 // Raises before anything is allocated, so a refused size leaves the bitmap as it was.
 void CheckSize(int Width, int Height, TPixelFormat Format) {
-    const std::string Size = std::to_string(Width) + " x " + std::to_string(Height);
-    if (Width > MaxBitmapDimension || Height > MaxBitmapDimension)
-        throw Exception("Bitmap size " + Size + " exceeds the largest side of " +
-                        std::to_string(MaxBitmapDimension) + " pixels");
-    if (RowBytes(Width, Format) * uint64_t(Height) > MaxBitmapBytes)
-        throw Exception("Bitmap size " + Size + " needs more than " + std::to_string(MaxBitmapBytes >> 20) +
-                        " MB of pixel memory");
+    if (int64_t(Width) * Height > MaxBitmapPixels)
+        throw Exception("Bitmap size " + std::to_string(Width) + " x " + std::to_string(Height) +
+                        " exceeds the limit of " + std::to_string(MaxBitmapPixels) + " pixels");
+    // Follows from the pixel limit; kept as the guard of the allocation itself.
+    if (RowBytes(Width, Format) * uint64_t(Height) > MaxBitmapBytes) throw Exception("Bitmap too large");
 }
 
 void CheckPalette(const std::vector<TColor>& Palette) {

@@ -39,7 +39,7 @@ public:
     [[nodiscard]] int Width() const override { return FWidth; }
     [[nodiscard]] int Height() const override { return FHeight; }
     [[nodiscard]] bool Empty() const override { return FWidth == 0 || FHeight == 0; }
-    // Negative sizes are treated as 0. Sizes beyond MaxBitmapDimension or MaxBitmapBytes raise Exception.
+    // Negative sizes are treated as 0. More than MaxBitmapPixels pixels raise Exception.
     void SetWidth(int Value);
     void SetHeight(int Value);
     void SetSize(int NewWidth, int NewHeight);
@@ -92,8 +92,13 @@ private:
     std::unique_ptr<TCanvas> FCanvas;
 };
 
-// Upper limits that keep a hostile size from exhausting memory.
-constexpr int MaxBitmapDimension = 32768;
-constexpr uint64_t MaxBitmapBytes = uint64_t(256) << 20;
+// The one size limit of every bitmap, in memory and read from a file: at most MaxBitmapPixels pixels
+// (any shape: a single row may be that long). It keeps a hostile size from exhausting memory, and it
+// equals the largest LED grid, so every grid can be saved as a bitmap and read back. No format needs
+// more than 4 bytes a pixel (rows included), so a bitmap never holds more than MaxBitmapBytes.
+constexpr int64_t MaxBitmapPixels = int64_t(1) << 26;
+constexpr uint64_t MaxBitmapBytes = uint64_t(MaxBitmapPixels) * 4;
+// The longest side a bitmap can have: a single row or column of MaxBitmapPixels pixels.
+constexpr int MaxBitmapDimension = int(MaxBitmapPixels);
 
 } // namespace vcl

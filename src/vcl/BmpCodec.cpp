@@ -203,9 +203,11 @@ void CheckSize(TBmpLayout& L, const TRawInfo& Info, bool IconImage, const std::s
     if (Height == 0 || Height == INT32_MIN) throw Exception(Where + ": invalid height " + Num(Height));
     L.TopDown = Height < 0;
     Height = Height < 0 ? -Height : Height;
-    if (Info.Width > MaxBitmapDimension || Height > MaxBitmapDimension)
+    // The one size limit, checked here from the header before anything is allocated or read; it also
+    // bounds the work of run-length data, which can declare any picture in a few bytes.
+    if (int64_t(Info.Width) * Height > MaxBitmapPixels)
         throw Exception(Where + ": " + Num(Info.Width) + " x " + Num(Height) +
-                        " pixels exceed the limit of " + Num(MaxBitmapDimension) + " pixels per side");
+                        " pixels exceed the limit of " + Num(MaxBitmapPixels) + " pixels");
     L.Width = int(Info.Width);
     L.Height = int(Height);
 }
@@ -353,6 +355,9 @@ class TRleWriter {
     TRleWriter(TBitmap& Target, bool Nibbles) : FTarget(Target), FNibbles(Nibbles) {}
 
     [[nodiscard]] bool Finished() const { return FY >= FTarget.Height(); }
+    // Past the row end every further pixel of the row is dropped, so a run stops there: each pixel is
+    // written at most once and the work stays within the picture's size plus the data's length.
+    [[nodiscard]] bool RowFull() const { return FX >= FTarget.Width(); }
     void Put(uint8_t Index) {
         if (FX < FTarget.Width() && !Finished()) {
             uint8_t* Row = FTarget.ScanLine(FTarget.Height() - 1 - FY);
@@ -392,7 +397,8 @@ void DecodeRle(std::span<const uint8_t> Bytes, const TBmpLayout& L, TBitmap& Tar
     while (!W.Finished() && R.CanRead(2)) {
         const uint8_t Count = R.U8(), Value = R.U8();
         if (Count > 0) { // an encoded run: one index, or two alternating nibbles
-            for (int I = 0; I < Count; ++I) W.Put(Nibbles ? (I % 2 == 0 ? Value >> 4 : Value & 0x0F) : Value);
+            for (int I = 0; I < Count && !W.RowFull(); ++I)
+                W.Put(Nibbles ? (I % 2 == 0 ? Value >> 4 : Value & 0x0F) : Value);
         } else if (Value == 0) {
             W.NextLine();
         } else if (Value == 1) {
@@ -405,7 +411,7 @@ void DecodeRle(std::span<const uint8_t> Bytes, const TBmpLayout& L, TBitmap& Tar
             const uint64_t DataBytes = Nibbles ? (Value + 1u) / 2 : Value;
             const uint64_t Padded = (DataBytes + 1) & ~uint64_t(1);
             const auto Data = R.Take(std::min(Padded, R.Remaining()));
-            for (int I = 0; I < Value && uint64_t(Nibbles ? I / 2 : I) < Data.size(); ++I) {
+            for (int I = 0; I < Value && !W.RowFull() && uint64_t(Nibbles ? I / 2 : I) < Data.size(); ++I) {
                 const uint8_t Byte = Data[size_t(Nibbles ? I / 2 : I)];
                 W.Put(Nibbles ? (I % 2 == 0 ? Byte >> 4 : Byte & 0x0F) : Byte);
             }

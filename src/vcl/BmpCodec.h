@@ -14,8 +14,10 @@
 // a pixel offset inside the headers or past the end, and uncompressed pixel rows cut off by the end of
 // the file. The file header's size field is ignored (many writers get it wrong; the span is the truth).
 //
-// Limits: each side at most MaxBitmapDimension (32768) pixels and the decoded picture at most
-// MaxBitmapBytes (256 MiB) of scan lines, both checked in 64 bits before anything is allocated.
+// Limits: the decoded picture has at most MaxBitmapPixels (2^26) pixels, of any shape, checked in 64
+// bits from the header before anything is allocated. A picture then takes at most 256 MiB, and
+// decoding costs time in proportion to the picture's pixels plus the file's bytes (run-length data
+// writes each pixel at most once, however long its runs claim to be).
 //
 // Formats kept as the file has them: 1/4/8 bits -> pf1bit/pf4bit/pf8bit with a palette of
 // 2, 16 or 256 entries (entries the file does not give are black, so every index has a colour);
@@ -57,8 +59,8 @@ struct TBmpChannel {
 
 // Everything the decoder needs, checked.
 struct TBmpLayout {
-    int Width = 0;  // 1 .. MaxBitmapDimension
-    int Height = 0; // 1 .. MaxBitmapDimension (colour rows only, for icon images)
+    int Width = 0;  // 1 or more; Width x Height at most MaxBitmapPixels
+    int Height = 0; // 1 or more (colour rows only, for icon images)
     bool TopDown = false;
     int BitCount = 0; // 1, 4, 8, 16, 24 or 32
     TBmpRows Rows = TBmpRows::Copy;

@@ -100,26 +100,40 @@ int ClampToInt(int64_t V) {
     return int(std::clamp<int64_t>(V, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-// One ring on the outermost pixels of (L, T, R, B). The top colour goes first so that, where a ring
-// is only one pixel wide or high and both colours claim a pixel, the bottom colour wins.
-void DrawRing(const TSpanFiller& Filler, int64_t L, int64_t T, int64_t R, int64_t B, uint32_t Top,
-              uint32_t Bottom) {
-    Filler.Fill(T, L, R - 1, Top);           // top row, l .. r-2
-    Filler.FillBox(L, T, L + 1, B - 1, Top); // left column, t .. b-2
-    Filler.FillBox(R - 1, T, R, B, Bottom);  // right column, t .. b-1
-    Filler.Fill(B - 1, L, R, Bottom);        // bottom row, l .. r-1
+// One row of Width rings drawn on the outermost pixels of (L, T, R, B), the top colour on each ring's
+// top row and left column, the bottom colour on its right column and bottom row, the bottom colour
+// winning where both claim a pixel (a ring one pixel wide or high, and each ring's two far corners).
+// A pixel belongs to ring min(distance to each edge); the rings are resolved per row, so a frame costs
+// a few spans a row whatever its width.
+void FrameRow(const TSpanFiller& Filler, int64_t Y, int64_t L, int64_t T, int64_t R, int64_t B, int64_t Width,
+              uint32_t Top, uint32_t Bottom) {
+    const int64_t FromTop = Y - T, FromBottom = B - 1 - Y;
+    const int64_t Ring = std::min(FromTop, FromBottom);
+    // From here on right, a pixel is nearer the right edge than the left (or as near): it takes the
+    // bottom colour whenever its ring is its distance to the right edge.
+    const int64_t RightHalf = (L + R) >> 1;
+    if (Ring < Width) { // the row is a horizontal edge of ring Ring; every pixel of it is on some ring
+        Filler.Fill(Y, L, R, Top);
+        const int64_t BottomFrom = FromBottom == Ring ? std::min(L + Ring, RightHalf) // a bottom edge
+                                                      : std::max(R - 1 - Ring, RightHalf);
+        Filler.Fill(Y, BottomFrom, R, Bottom);
+        return;
+    }
+    Filler.Fill(Y, L, std::min(L + Width, R), Top); // left columns of every ring
+    Filler.Fill(Y, std::max(R - Width, RightHalf), R, Bottom);
 }
 
 } // namespace
 
 void Frame3D(TCanvas& Canvas, TRect& Rect, TColor TopColor, TColor BottomColor, int Width) {
     if (Width <= 0) return;
-    const TSpanFiller Filler(*Canvas.RequiredHandle());
+    TBitmap& Surface = *Canvas.RequiredHandle();
+    const TSpanFiller Filler(Surface);
     const uint32_t Top = Filler.Code(PixelColor(TopColor)), Bottom = Filler.Code(PixelColor(BottomColor));
-    int64_t L = Rect.Left, T = Rect.Top, R = Rect.Right, B = Rect.Bottom;
-    // Rings stop once the box is empty, so a huge Width costs no more than the box allows.
-    for (int Ring = 0; Ring < Width && L < R && T < B; ++Ring, ++L, ++T, --R, --B)
-        DrawRing(Filler, L, T, R, B, Top, Bottom);
+    const int64_t L = Rect.Left, T = Rect.Top, R = Rect.Right, B = Rect.Bottom;
+    if (L < R)
+        for (int64_t Y = std::max<int64_t>(T, 0); Y < std::min<int64_t>(B, Surface.Height()); ++Y)
+            FrameRow(Filler, Y, L, T, R, B, Width, Top, Bottom);
     Rect = {ClampToInt(int64_t(Rect.Left) + Width), ClampToInt(int64_t(Rect.Top) + Width),
             ClampToInt(int64_t(Rect.Right) - Width), ClampToInt(int64_t(Rect.Bottom) - Width)};
 }

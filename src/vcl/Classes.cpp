@@ -1,6 +1,7 @@
 #include "vcl/Classes.h"
 
 #include <algorithm>
+#include <iterator>
 #include <strings.h>
 
 #include "vcl/SysUtils.h"
@@ -126,6 +127,7 @@ TComponent::~TComponent() {
         std::erase(Other->FFreeNotifies, this);
         Other->Notification(this, opRemove);
     }
+    FNameIndex.clear(); // nothing looks names up any more: the owned components go without a lookup each
     // Owned components go last-created first, as the classic library frees them.
     while (!FComponents.empty()) {
         TComponent* Child = FComponents.back();
@@ -149,6 +151,7 @@ void TComponent::SetName(const std::string& Value) {
         TComponent* Other = FOwner->FindComponent(Value);
         if (Other && Other != this) throw Exception("A component named " + Value + " already exists");
     }
+    if (FOwner) FOwner->IndexName(this, Value);
     FName = Value;
 }
 
@@ -169,9 +172,27 @@ void TComponent::Notification(TComponent*, TOperation) {}
 
 TComponent* TComponent::FindComponent(const std::string& AName) const {
     if (AName.empty()) return nullptr;
-    for (TComponent* C : FComponents)
-        if (SameText(C->FName, AName)) return C;
-    return nullptr;
+    const auto It = FNameIndex.find(NameKey(AName));
+    return It == FNameIndex.end() ? nullptr : It->second;
+}
+
+// Names compare without regard to ASCII case, so the index is keyed by the lower-case name.
+std::string TComponent::NameKey(const std::string& Name) {
+    std::string Key = Name;
+    for (char& C : Key)
+        if (C >= 'A' && C <= 'Z') C = char(C - 'A' + 'a');
+    return Key;
+}
+
+void TComponent::IndexName(TComponent* Child, const std::string& NewName) {
+    UnindexName(Child);
+    if (!NewName.empty()) FNameIndex.emplace(NameKey(NewName), Child);
+}
+
+void TComponent::UnindexName(TComponent* Child) {
+    if (Child->FName.empty()) return;
+    const auto It = FNameIndex.find(NameKey(Child->FName));
+    if (It != FNameIndex.end() && It->second == Child) FNameIndex.erase(It);
 }
 
 void TComponent::SetDesigning(bool Value) {
@@ -213,11 +234,14 @@ void TComponent::GetChildren(const std::function<void(TComponent*)>& Proc, const
 void TComponent::InsertComponent(TComponent* Child) {
     FComponents.push_back(Child);
     Child->FOwner = this;
+    if (!Child->FName.empty()) FNameIndex.emplace(NameKey(Child->FName), Child);
 }
 
 void TComponent::RemoveComponent(TComponent* Child) {
-    auto It = std::find(FComponents.begin(), FComponents.end(), Child);
-    if (It != FComponents.end()) FComponents.erase(It);
+    // Searched from the back: an owner frees its components last-created first.
+    auto It = std::find(FComponents.rbegin(), FComponents.rend(), Child);
+    if (It != FComponents.rend()) FComponents.erase(std::next(It).base());
+    UnindexName(Child);
     Child->FOwner = nullptr;
 }
 

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -216,11 +217,16 @@ class TComponent : public TPersistent {
   private:
     void InsertComponent(TComponent* Child);
     void RemoveComponent(TComponent* Child);
+    // The owned components by name, so looking a name up costs the same for 10 or 50,000 of them.
+    static std::string NameKey(const std::string& Name);
+    void IndexName(TComponent* Child, const std::string& NewName);
+    void UnindexName(TComponent* Child);
 
     TComponent* FOwner = nullptr;
     std::string FName;
     std::vector<TComponent*> FComponents;
     std::vector<TComponent*> FFreeNotifies;
+    std::unordered_map<std::string, TComponent*> FNameIndex;
     std::vector<std::pair<std::string, std::string>> FEventNames;
     int32_t FDesignInfo = 0;
 };

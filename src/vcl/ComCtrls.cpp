@@ -103,7 +103,8 @@ void TPageControl::Loaded() {
 }
 
 TRect TPageControl::DisplayRect() const {
-    return {4, 24, std::max(4, Width() - 4), std::max(24, Height() - 4)};
+    return {4, 24, std::max(4, SaturatedInt(int64_t(Width()) - 4)),
+            std::max(24, SaturatedInt(int64_t(Height()) - 4))};
 }
 
 void TPageControl::PageSelected(TTabSheet* Page) {

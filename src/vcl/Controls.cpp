@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "vcl/SysUtils.h"
 
@@ -106,7 +107,7 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     }
     if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight) return;
     const bool SizeChanged = AWidth != FWidth || AHeight != FHeight;
-    const TRect Old = BoundsRect();
+    const int OldLeft = FLeft, OldTop = FTop, OldWidth = FWidth, OldHeight = FHeight;
     FLeft = ALeft;
     FTop = ATop;
     FWidth = AWidth;
@@ -115,10 +116,10 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
         BoundsChanged(SizeChanged);
     } catch (...) {
         // A size the window cannot take (its surface would be too large) leaves the old bounds.
-        FLeft = Old.Left;
-        FTop = Old.Top;
-        FWidth = Old.Width();
-        FHeight = Old.Height();
+        FLeft = OldLeft;
+        FTop = OldTop;
+        FWidth = OldWidth;
+        FHeight = OldHeight;
         throw;
     }
 }
@@ -324,8 +325,9 @@ void TWinControl::InsertControl(TControl* Control) {
 
 void TWinControl::RemoveControl(TControl* Control) {
     if (auto* Win = dynamic_cast<TWinControl*>(Control)) Win->DestroyWnd();
-    auto It = std::find(FControls.begin(), FControls.end(), Control);
-    if (It != FControls.end()) FControls.erase(It);
+    // Searched from the back: a window frees its children last-inserted first.
+    auto It = std::find(FControls.rbegin(), FControls.rend(), Control);
+    if (It != FControls.rend()) FControls.erase(std::next(It).base());
     Control->FParent = nullptr;
 }
 

@@ -55,8 +55,9 @@ void TImage::Paint() {
         Canvas().CopyRect(ClientRect(), Bitmap->Canvas(), Rect(0, 0, Bitmap->Width(), Bitmap->Height()));
         return;
     }
-    const int X = FCenter ? (Width() - Graphic->Width()) / 2 : 0;
-    const int Y = FCenter ? (Height() - Graphic->Height()) / 2 : 0;
+    // In 64 bits: a control of any int size centres without overflow.
+    const int X = FCenter ? int((int64_t(Width()) - Graphic->Width()) / 2) : 0;
+    const int Y = FCenter ? int((int64_t(Height()) - Graphic->Height()) / 2) : 0;
     Canvas().Draw(X, Y, *Graphic);
 }
 

@@ -36,8 +36,9 @@ class TQtFormPeer : public TQtWindowPeer {
     void SetBounds(const TRect& Bounds) override {
         FBounds = Bounds;
         if (!FWidget) return;
-        FWidget->move(Bounds.Left, Bounds.Top);
-        const QSize Size(std::max(0, Bounds.Width()), std::max(0, Bounds.Height()));
+        const QRect Geometry = WidgetRect(Bounds);
+        FWidget->move(Geometry.topLeft());
+        const QSize Size = Geometry.size();
         if (FFixedSize) {
             FWidget->setFixedSize(Size);
         } else {

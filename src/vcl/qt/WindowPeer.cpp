@@ -1,10 +1,17 @@
 #include "vcl/qt/WindowPeer.h"
 
 #include <QApplication>
+#include <algorithm>
 
 #include "vcl/qt/ControlWidget.h"
 
 namespace vcl::qt {
+
+QRect WidgetRect(const TRect& Rect) {
+    const auto Coordinate = [](int V) { return std::clamp(V, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX); };
+    const auto Extent = [](int V) { return std::clamp(V, 0, QWIDGETSIZE_MAX); };
+    return QRect(Coordinate(Rect.Left), Coordinate(Rect.Top), Extent(Rect.Width()), Extent(Rect.Height()));
+}
 
 TQtWindowPeer::TQtWindowPeer(QWidget* Widget) : FWidget(Widget) {}
 
@@ -15,13 +22,13 @@ TQtWindowPeer::~TQtWindowPeer() {
 
 void TQtWindowPeer::SetBounds(const TRect& Bounds) {
     if (!FWidget) return;
+    const QRect Geometry = WidgetRect(Bounds);
     if (FWidget->isWindow()) {
         // A top-level window: the position is the frame's, the size the client area's.
-        FWidget->move(Bounds.Left, Bounds.Top);
-        FWidget->resize(std::max(0, Bounds.Width()), std::max(0, Bounds.Height()));
+        FWidget->move(Geometry.topLeft());
+        FWidget->resize(Geometry.size());
     } else {
-        FWidget->setGeometry(Bounds.Left, Bounds.Top, std::max(0, Bounds.Width()),
-                             std::max(0, Bounds.Height()));
+        FWidget->setGeometry(Geometry);
     }
 }
 
@@ -34,7 +41,7 @@ void TQtWindowPeer::ScheduleRepaint() {
 }
 
 void TQtWindowPeer::Present(const TRect& Rect) {
-    if (FWidget) FWidget->update(QRect(Rect.Left, Rect.Top, Rect.Width(), Rect.Height()));
+    if (FWidget) FWidget->update(WidgetRect(Rect));
 }
 
 void TQtWindowPeer::SetEnabled(bool Enabled) {

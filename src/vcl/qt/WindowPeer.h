@@ -30,6 +30,10 @@ class TQtWindowPeer : public TWindowPeer {
     QPointer<QWidget> FWidget;
 };
 
+// A rectangle as Qt can hold it: Qt keeps the last pixel (Left + Width - 1) in an int and limits a
+// widget to QWIDGETSIZE_MAX per side, so the corners and sizes are clamped into that range first.
+[[nodiscard]] QRect WidgetRect(const TRect& Rect);
+
 // The native container of a control's parent window, or nullptr for a top-level window.
 QWidget* ParentContainer(TWinControl& Control);
 

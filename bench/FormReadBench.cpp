@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+// Reading a form description with many components: 5,000 against 50,000 labels, each read into a
+// fresh form and freed again. Every component's name is checked against its siblings and every label
+// joins its parent's list, so only lookups that do not grow with the form keep the two rows within
+// 10 x of each other (the goal); a scan per name would make the larger one 100 x slower.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "vcl/Forms.h"
+#include "vcl/StdCtrls.h"
+#include "vcl/Streaming.h"
+
+namespace {
+
+std::string FormWithLabels(int Count) {
+    std::string Text = "object Form1: TForm\n";
+    for (int K = 0; K < Count; ++K) Text += "  object Label" + std::to_string(K) + ": TLabel\n  end\n";
+    return Text + "end\n";
+}
+
+void BM_ReadFormWithManyComponents(benchmark::State& State) {
+    vcl::RegisterClass(vcl::TForm::StaticClassInfo());
+    vcl::RegisterClass(vcl::TLabel::StaticClassInfo());
+    const int Count = int(State.range(0));
+    const std::string Text = FormWithLabels(Count);
+    for (auto _ : State) {
+        auto Form = std::make_unique<vcl::TForm>(nullptr);
+        vcl::ReadComponentText(Text, *Form);
+        benchmark::DoNotOptimize(Form->ComponentCount());
+    }
+    State.SetItemsProcessed(State.iterations() * Count);
+}
+BENCHMARK(BM_ReadFormWithManyComponents)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+} // namespace

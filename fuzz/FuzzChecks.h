@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+// What the fuzz targets check for one input, shared by the libFuzzer entries and by the test that
+// replays the stored corpora (fuzz/corpus/bmp, icon, form), so a finding once fixed stays fixed.
+//
+// Rejections (vcl::Exception) are the expected answer to most inputs. Anything else is a finding: a
+// sanitizer report, another exception, or a broken invariant, which ends the process (std::abort)
+// after naming it on stderr. Each check answers whether the input was accepted.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace fuzzcheck {
+
+// The BMP reader: a picture that loads is written as a 24-bit file and read back with the same colours.
+bool CheckBitmapInput(const uint8_t* Data, size_t Size);
+// The icon reader: an icon that loads holds a 32-bit image.
+bool CheckIconInput(const uint8_t* Data, size_t Size);
+// The form-description reader, with the test classes of tests/FormTestClasses.h: a form that reads
+// writes as text that reads back and writes again to the same text.
+bool CheckFormInput(const uint8_t* Data, size_t Size);
+
+} // namespace fuzzcheck

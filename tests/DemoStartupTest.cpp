@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: MIT
+// The demonstration program's start-up faults, on the real program: it never ends by abort or
+// terminate. Command-line mistakes exit with 2 and point at --help; a display that cannot be reached
+// takes the headless path with a message; a folder that cannot be made, or memory that runs out,
+// ends with a message and exit code 1.
+#ifdef DEMO_PROGRAM
+#include <array>
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+struct TRun {
+    int ExitCode = -1;  // -1: ended by a signal
+    std::string Output; // stdout and stderr together
+};
+
+// Runs the program through the shell with Setup (environment, limits) before it; Arguments are
+// already quoted for the shell.
+TRun RunDemo(const std::string& Setup, const std::string& Arguments) {
+    const std::string Command = "cd /tmp && " + Setup + " '" DEMO_PROGRAM "' " + Arguments + " 2>&1";
+    TRun Run;
+    FILE* Pipe = popen(Command.c_str(), "r");
+    if (!Pipe) return Run;
+    std::array<char, 4096> Buffer;
+    while (const size_t Got = fread(Buffer.data(), 1, Buffer.size(), Pipe))
+        Run.Output.append(Buffer.data(), Got);
+    const int Status = pclose(Pipe);
+    if (WIFEXITED(Status)) Run.ExitCode = WEXITSTATUS(Status);
+    return Run;
+}
+
+// A path below a plain file: no folder can be made there, so a run that gets that far ends quickly.
+// The file goes again with the object.
+struct TUnwritableFolder {
+    std::string File = "/tmp/ledarray-demo-test-file-" + std::to_string(getpid());
+    std::string Path = File + "/pages";
+    TUnwritableFolder() {
+        if (FILE* F = std::fopen(File.c_str(), "w")) std::fclose(F);
+    }
+    ~TUnwritableFolder() { std::remove(File.c_str()); }
+};
+
+struct TStartupCase {
+    const char* Name;
+    std::string Setup;
+    std::string Arguments;
+    int ExitCode;
+    std::vector<std::string> Messages; // each must appear in the output
+};
+
+TEST(DemoStartup, FaultsEndWithAMessageAndAnExitCode) {
+    const TUnwritableFolder Folder;
+    const std::string& Bad = Folder.Path;
+    const std::string Offscreen = "env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen";
+    const TStartupCase Cases[] = {
+        {"unknown option",
+         "",
+         "--frobnicate",
+         2,
+         {"unknown option '--frobnicate' (see ledarray-demo --help)"}},
+        {"stray argument", "", "pages", 2, {"unexpected argument 'pages'"}},
+        {"empty screenshot folder", "", "--screenshot ''", 2, {"--screenshot needs a folder name"}},
+        {"screenshot without folder", "", "--screenshot", 2, {"--screenshot needs a value"}},
+        {"version", "", "--version", 0, {"ledarray-demo 1.3"}},
+        {"Qt options pass", "", "-style fusion -reverse --version", 0, {"ledarray-demo 1.3"}},
+        {"bad screenshot folder",
+         Offscreen,
+         "--screenshot '" + Bad + "'",
+         1,
+         {"ledarray-demo: Cannot create the folder " + Bad}},
+        // An X display nobody serves: checked before Qt, which would abort; the headless path runs.
+        {"unreachable display",
+         "env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:97 XAUTHORITY=/dev/null",
+         "--screenshot '" + Bad + "'",
+         1,
+         {"The display ':97' cannot be reached: running offscreen", "Cannot create the folder"}},
+    };
+    for (const TStartupCase& C : Cases) {
+        const TRun Run = RunDemo(C.Setup, C.Arguments);
+        EXPECT_EQ(Run.ExitCode, C.ExitCode) << C.Name << "\n" << Run.Output;
+        for (const std::string& Message : C.Messages)
+            EXPECT_NE(Run.Output.find(Message), std::string::npos) << C.Name << "\n" << Run.Output;
+    }
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define LEDARRAY_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LEDARRAY_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+// Too little address space: the program either cannot even be loaded (the system's loader says so,
+// exit 127) or it ends with a message and exit code 1, never with terminate or a signal. Somewhere in
+// this range memory runs out inside the program itself.
+TEST(DemoStartup, RunningOutOfMemoryEndsWithAMessage) {
+#ifdef LEDARRAY_ADDRESS_SANITIZER
+    GTEST_SKIP() << "the address sanitizer needs far more address space than any of these limits";
+#else
+    const TUnwritableFolder Folder;
+    const std::string& Bad = Folder.Path;
+    bool OutOfMemorySeen = false;
+    for (const int Kilobytes : {60000, 70000, 80000, 90000, 100000}) {
+        const TRun Run = RunDemo("ulimit -v " + std::to_string(Kilobytes) +
+                                     " && env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen",
+                                 "--screenshot '" + Bad + "'");
+        EXPECT_TRUE(Run.ExitCode == 1 || Run.ExitCode == 127) << Kilobytes << " kB\n" << Run.Output;
+        EXPECT_EQ(Run.Output.find("terminate called"), std::string::npos) << Run.Output;
+        OutOfMemorySeen |= Run.Output.find("ledarray-demo: out of memory") != std::string::npos;
+    }
+    EXPECT_TRUE(OutOfMemorySeen);
+#endif
+}
+
+} // namespace
+#endif
