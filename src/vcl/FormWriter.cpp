@@ -141,6 +141,7 @@ std::string HexLine(const std::vector<uint8_t>& Bytes, size_t Offset) {
 class TFormWriter {
   public:
     std::string Write(const TComponent& Root) {
+        FRoot = &Root;
         WriteComponent(Root, Root, 0);
         return std::move(FOut);
     }
@@ -163,16 +164,45 @@ class TFormWriter {
         const std::string Label = C.Name().empty() ? C.ClassName() : C.Name();
         CheckDepth(Level + 1, Label);
         const std::string Name = C.Name().empty() ? "" : Identifier(C.Name(), Label, "the name") + ": ";
-        Line(Level, "object " + Name + Identifier(C.ClassName(), Label, "the class name"));
+        const std::string Order =
+            C.FormOrderIndex() >= 0 ? " [" + std::to_string(C.FormOrderIndex()) + "]" : "";
+        Line(Level, "object " + Name + Identifier(C.ClassName(), Label, "the class name") + Order);
         // The tables' object getters are non-const; writing only reads through them.
         auto& Instance = const_cast<TComponent&>(C);
+        const TComponent* Outer = FComponent;
+        FComponent = &C;
         WriteProperties(Instance, C.ClassInfo(), {Label, "", Level + 1, 0, 0}, true);
         C.GetChildren(
             [&](TComponent* Child) {
                 if (Child) WriteComponent(*Child, Root, Level + 1);
             },
             &Root);
+        FComponent = Outer;
         Line(Level, "end");
+    }
+
+    // A component of the form by its name; one of another form or module as "Owner.Name".
+    std::string ReferenceName(const TComponent& Target, const std::string& Path) const {
+        const std::string Name = Identifier(Target.Name(), Path, "the referenced name");
+        const TComponent* Owner = Target.Owner();
+        if (&Target == FRoot || Owner == FRoot || !Owner) return Name;
+        return Identifier(Owner->Name(), Path, "the referenced component's owner") + "." + Name;
+    }
+
+    // A reference to another form's component that was read but never resolved: its dotted name.
+    std::string ExternalReference(const std::string& Path) const {
+        if (!FComponent) return {};
+        const std::string& Label = FComponent->Name().empty() ? FComponent->ClassName() : FComponent->Name();
+        if (Path.size() <= Label.size()) return {};
+        const std::string Name = FComponent->ExternalReference(Path.substr(Label.size() + 1));
+        for (size_t Start = 0; !Name.empty();) {
+            const size_t Dot = Name.find('.', Start);
+            (void)Identifier(Name.substr(Start, Dot == std::string::npos ? Dot : Dot - Start), Path,
+                             "the referenced name");
+            if (Dot == std::string::npos) break;
+            Start = Dot + 1;
+        }
+        return Name;
     }
 
     // Where an object's properties go: message label, dotted prefix, indent, collection depth, and how
@@ -227,7 +257,9 @@ class TFormWriter {
         case TPropKind::Component: {
             const TComponent* Target = P.GetComponent ? P.GetComponent(Instance) : nullptr;
             if (Target)
-                Line(Place.Level, Name + " = " + Identifier(Target->Name(), Path, "the referenced name"));
+                Line(Place.Level, Name + " = " + ReferenceName(*Target, Path));
+            else if (const std::string External = ExternalReference(Path); !External.empty())
+                Line(Place.Level, Name + " = " + External);
             return;
         }
         case TPropKind::Event: {
@@ -296,6 +328,8 @@ class TFormWriter {
     }
 
     std::string FOut;
+    const TComponent* FRoot = nullptr;
+    const TComponent* FComponent = nullptr; // the component whose properties are being written
 };
 
 } // namespace
