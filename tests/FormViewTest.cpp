@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -198,3 +199,47 @@ TEST_F(FormViewProgram, FailuresSayWhatIsWrongAndExitNonZero) {
 }
 
 } // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// The guide's example
+
+std::string GuideExample() {
+    std::ifstream File(std::string(DOCS_DIR) + "/form-descriptions.md");
+    const std::string Guide((std::istreambuf_iterator<char>(File)), std::istreambuf_iterator<char>());
+    const size_t Start = Guide.find("```dfm\n");
+    const size_t End = Guide.find("```", Start + 7);
+    if (Start == std::string::npos || End == std::string::npos) return {};
+    return Guide.substr(Start + 7, End - Start - 7);
+}
+
+TEST_F(FormView, TheGuidesExampleLoadsAndItsHandlersRunAsDescribed) {
+    const std::string Text = GuideExample();
+    ASSERT_FALSE(Text.empty());
+    vcl::TForm Form(nullptr);
+    TqxLEDArray* Leds = nullptr;
+    vcl::TFormReadOptions Options;
+    Options.AnyRootClass = true;
+    Options.Handlers = {
+        {"LedsClick", vcl::TClickEvent([&](vcl::TObject*, int I, int J) {
+             Leds->SetState(I, J, 1 - Leds->GetState(I, J));
+         })},
+        {"GoClick", vcl::TNotifyEvent([&](vcl::TObject*) {
+             for (int J = 0; J < Leds->NumRows(); ++J)
+                 for (int I = 0; I < Leds->NumColumns(); ++I) Leds->SetState(I, J, 1);
+         })},
+    };
+    const vcl::TFormReadReport Report = vcl::ReadComponentText(Text, Form, Options);
+    EXPECT_TRUE(Report.UnboundHandlers.empty());
+    Leds = dynamic_cast<TqxLEDArray*>(Form.FindComponent("Leds"));
+    ASSERT_NE(Leds, nullptr);
+    Form.Show();
+    EXPECT_EQ(Leds->Width(), 90); // its natural size, as stored
+    EXPECT_EQ(Leds->Height(), 34);
+    EXPECT_EQ(Leds->Palette()->Count(), 2);
+
+    Leds->DispatchMouseUp(vcl::mbLeft, 0, 24, 24); // LED (1, 1): margin 4, pitch 14
+    EXPECT_EQ(Leds->GetState(1, 1), 1);
+    EXPECT_EQ(Leds->GetState(0, 0), 0);
+    dynamic_cast<vcl::TButton&>(*Form.FindComponent("Go")).Click();
+    EXPECT_EQ(Leds->GetState(5, 1), 1);
+}
