@@ -96,7 +96,10 @@ const TClassInfo& TButton::StaticClassInfo() {
     return Info;
 }
 
-TButton::TButton(TComponent* AOwner) : TWinControl(AOwner) { SetBounds(0, 0, 75, 25); }
+TButton::TButton(TComponent* AOwner) : TWinControl(AOwner) {
+    SetBounds(0, 0, 75, 25);
+    SetTabStop(true);
+}
 
 void TButton::SetCaption(const std::string& Value) {
     if (Value == FCaption) return;
