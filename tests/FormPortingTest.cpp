@@ -69,6 +69,17 @@ TEST_F(FormPorting, WrittenTextReadsBackUnchangedAfterAWindows1252File) {
     EXPECT_EQ(vcl::WriteComponentText(Again), Written);
 }
 
+TEST_F(FormPorting, BytesThatAreNoUtf8AreWrittenAsTheirCharactersCodes) {
+    // A caption set in code with a stray byte beside proper UTF-8: the file must stay UTF-8, or
+    // reading it would take every string of it as Windows-1252.
+    Form.SetCaption("caf\xE9 \xC3\xA9 \x80");
+    const std::string Written = vcl::WriteComponentText(Form);
+    EXPECT_NE(Written.find("Caption = 'caf'#233' \xC3\xA9 '#8364\n"), std::string::npos) << Written;
+    TTestForm Again(nullptr);
+    vcl::ReadComponentText(Written, Again);
+    EXPECT_EQ(Again.Caption(), "caf\xC3\xA9 \xC3\xA9 \xE2\x82\xAC");
+}
+
 TEST_F(FormPorting, OrderIndexesAreKeptAndWrittenBackWhereGiven) {
     vcl::ReadComponentText("object F: TTestForm\n"
                            "  object A: TTestControl [2]\n"
@@ -119,6 +130,10 @@ TEST_F(FormPorting, DottedReferencesResolveLocallyGloballyOrAreKeptForTheWriter)
                        "  object C: TTestControl\n"
                        "    Buddy = Shared.Ok\n"
                        "  end\n"
+                       "  object D: TTestControl\n"
+                       "    Buddy = C\n"
+                       "    Buddy = Elsewhere.X\n" // the last value wins, also when it is external
+                       "  end\n"
                        "end\n";
     vcl::TComponent Shared(nullptr);
     Shared.SetName("Shared");
@@ -134,7 +149,8 @@ TEST_F(FormPorting, DottedReferencesResolveLocallyGloballyOrAreKeptForTheWriter)
     EXPECT_EQ(Control("C").Buddy(), External);
     EXPECT_EQ(Control("B").Buddy(), nullptr);
     EXPECT_EQ(Control("B").Items()->Item(0)->Link(), nullptr);
-    ASSERT_EQ(Report.UnresolvedReferences.size(), 2u);
+    EXPECT_EQ(Control("D").Buddy(), nullptr);
+    ASSERT_EQ(Report.UnresolvedReferences.size(), 3u);
     EXPECT_EQ(Report.UnresolvedReferences[0].Line, 6);
     EXPECT_EQ(Report.UnresolvedReferences[0].Path, "B.Buddy");
     EXPECT_EQ(Report.UnresolvedReferences[0].Name, "DataModule1.Table1");

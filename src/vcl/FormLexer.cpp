@@ -31,31 +31,39 @@ constexpr uint32_t MaxCodePoint = 0x10FFFF;
 bool IsHighSurrogate(uint32_t Code) { return Code >= 0xD800 && Code <= 0xDBFF; }
 bool IsLowSurrogate(uint32_t Code) { return Code >= 0xDC00 && Code <= 0xDFFF; }
 
-// Whether Text is well-formed UTF-8 (no overlong forms, surrogates or code points past U+10FFFF).
 bool IsValidUtf8(std::string_view Text) {
     for (size_t I = 0; I < Text.size();) {
-        const auto Lead = static_cast<unsigned char>(Text[I]);
-        if (Lead < 0x80) {
+        if (static_cast<unsigned char>(Text[I]) < 0x80) {
             ++I;
             continue;
         }
-        const size_t Length = Lead >= 0xF0 ? 4 : Lead >= 0xE0 ? 3 : Lead >= 0xC2 ? 2 : 0;
-        if (Length == 0 || Lead > 0xF4 || I + Length > Text.size()) return false;
-        uint32_t Code = Lead & (0x7F >> Length);
-        for (size_t K = 1; K < Length; ++K) {
-            const auto Next = static_cast<unsigned char>(Text[I + K]);
-            if ((Next & 0xC0) != 0x80) return false;
-            Code = (Code << 6) | (Next & 0x3F);
-        }
-        const uint32_t Smallest = Length == 2 ? 0x80 : Length == 3 ? 0x800 : 0x10000;
-        if (Code < Smallest || Code > MaxCodePoint || (Code >= 0xD800 && Code <= 0xDFFF)) return false;
+        const size_t Length = Utf8SequenceLength(Text, I);
+        if (Length == 0) return false;
         I += Length;
     }
     return true;
 }
 
-// The Western (Windows-1252) code page: bytes 0x80..0x9F differ from Latin-1; the five it leaves
-// undefined keep their own value, as the classic conversion does.
+constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
+
+} // namespace
+
+size_t Utf8SequenceLength(std::string_view Text, size_t Pos) {
+    const auto Lead = static_cast<unsigned char>(Text[Pos]);
+    if (Lead < 0x80) return 1;
+    const size_t Length = Lead >= 0xF0 ? 4 : Lead >= 0xE0 ? 3 : Lead >= 0xC2 ? 2 : 0;
+    if (Length == 0 || Lead > 0xF4 || Pos + Length > Text.size()) return 0;
+    uint32_t Code = Lead & (0x7F >> Length);
+    for (size_t K = 1; K < Length; ++K) {
+        const auto Next = static_cast<unsigned char>(Text[Pos + K]);
+        if ((Next & 0xC0) != 0x80) return 0;
+        Code = (Code << 6) | (Next & 0x3F);
+    }
+    const uint32_t Smallest = Length == 2 ? 0x80 : Length == 3 ? 0x800 : 0x10000;
+    if (Code < Smallest || Code > MaxCodePoint || (Code >= 0xD800 && Code <= 0xDFFF)) return 0;
+    return Length;
+}
+
 uint32_t Windows1252ToUnicode(unsigned char Byte) {
     static const uint16_t High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
                                       0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
@@ -63,10 +71,6 @@ uint32_t Windows1252ToUnicode(unsigned char Byte) {
                                       0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
     return Byte >= 0x80 && Byte < 0xA0 ? High[Byte - 0x80] : Byte;
 }
-
-constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
-
-} // namespace
 
 TFormLexer::TFormLexer(std::string_view Text) : FText(Text) {
     if (FText.starts_with(Utf8ByteOrderMark)) FText.remove_prefix(Utf8ByteOrderMark.size());

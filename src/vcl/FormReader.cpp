@@ -426,11 +426,14 @@ class TFormReader {
             }
             CheckReferenceClass(R, *Target);
             Guarded(R.Line, R.Path, [&] { R.Prop->SetComponent(*R.Instance, Target); });
+            if (R.Component) R.Component->SetExternalReference(R.RelativePath, "");
         }
         FReferences.clear();
     }
 
+    // The property stays nil; the name waits on the component for the writer.
     void KeepExternal(const TPendingReference& R) {
+        Guarded(R.Line, R.Path, [&] { R.Prop->SetComponent(*R.Instance, nullptr); });
         if (R.Component) R.Component->SetExternalReference(R.RelativePath, R.Name);
         FReport.UnresolvedReferences.push_back({R.Line, R.Path, R.Name});
     }

@@ -6,6 +6,7 @@
 
 #include "vcl/Classes.h"
 #include "vcl/Color.h"
+#include "vcl/FormLexer.h"
 #include "vcl/FormParser.h"
 #include "vcl/Streaming.h"
 #include "vcl/SysUtils.h"
@@ -43,8 +44,10 @@ std::string Identifier(const std::string& Name, const std::string& Path, const c
 
 bool IsContinuationByte(unsigned char C) { return (C & 0xC0) == 0x80; }
 
-// The string as quoted pieces: printable characters and bytes from 128 up inside quotes, control
-// characters as #nn between them.
+// The string as quoted pieces: printable characters and UTF-8 sequences inside quotes, control
+// characters as #nn between them. A byte that is no part of a valid UTF-8 sequence is written as the
+// code of its Western (Windows-1252) character, so the text stays valid UTF-8 and reads back as that
+// character, as the reader takes such bytes in a file that is not UTF-8.
 std::vector<std::string> QuotedPieces(const std::string& S) {
     if (S.empty()) return {"''"};
     std::vector<std::string> Pieces;
@@ -55,8 +58,13 @@ std::vector<std::string> QuotedPieces(const std::string& S) {
         if (Quoted) Piece += '\'';
         Quoted = false;
     };
-    for (const char Ch : S) {
+    size_t SequenceLeft = 0; // bytes still to copy of a valid UTF-8 sequence
+    for (size_t I = 0; I < S.size(); ++I) {
+        const char Ch = S[I];
         const auto C = static_cast<unsigned char>(Ch);
+        if (SequenceLeft == 0 && C >= 0x80) SequenceLeft = Utf8SequenceLength(S, I);
+        const bool Stray = C >= 0x80 && SequenceLeft == 0;
+        if (SequenceLeft > 0) --SequenceLeft;
         if (Count >= StringPieceBytes &&
             (!IsContinuationByte(C) || Count >= StringPieceBytes + StringPieceSlack)) {
             CloseQuote();
@@ -64,9 +72,9 @@ std::vector<std::string> QuotedPieces(const std::string& S) {
             Piece.clear();
             Count = 0;
         }
-        if (C < 0x20 || C == 0x7F) {
+        if (C < 0x20 || C == 0x7F || Stray) {
             CloseQuote();
-            Piece += '#' + std::to_string(C);
+            Piece += '#' + std::to_string(Stray ? Windows1252ToUnicode(C) : C);
         } else {
             if (!Quoted) Piece += '\'';
             Quoted = true;

@@ -81,9 +81,11 @@ TFormReadReport ReadComponentText(const std::string& Text, TComponent& Root, con
 //    line, the closing brace after the last digit;
 //  - colours by constant name when one exists, else in decimal; Booleans as True/False; sets as
 //    [a, b]; floats in the shortest form that reads back exactly;
-//  - strings in single quotes with '' for a quote and #nn for control characters (bytes from 128 up
-//    are copied as they are: the text is UTF-8); a string longer than 64 bytes is split into 64-byte
-//    pieces (never inside a UTF-8 sequence), one a line after "Prop =", joined by " +".
+//  - strings in single quotes with '' for a quote and #nn for control characters (UTF-8 sequences
+//    are copied as they are; a byte outside any valid sequence is written as #nnn, the code of its
+//    Windows-1252 character, so the text is always valid UTF-8); a string longer than 64 bytes is
+//    split into 64-byte pieces (never inside a UTF-8 sequence), one a line after "Prop =", joined
+//    by " +".
 // Reading the result back and writing again gives the same text. Raises Exception when a value has
 // no form (an enumeration ordinal outside its names, a non-finite float, an unnamed referenced
 // component) or nesting exceeds the reader's limit.
