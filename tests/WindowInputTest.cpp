@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "qxLEDArray1_3.h"
@@ -214,10 +215,11 @@ TEST_F(WindowInput, EventsForADestroyedControlAreDropped) {
     Leds->SetFocus();
     ASSERT_EQ(TakeLog(), std::vector<std::string>{"Enter"});
     // The handler takes its own control away; nothing may follow for it, and nothing crashes.
+    // The handler's closure lives in the control, so deleting the control is its last act.
     Leds->SetOnKeyDown([this](TObject*, uint16_t&, TShiftState) {
+        TqxLEDArray* Victim = std::exchange(Leds, nullptr);
         Log.push_back("Down");
-        delete Leds;
-        Leds = nullptr;
+        delete Victim;
     });
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A);
     EXPECT_EQ(TakeLog(), std::vector<std::string>{"Down"}); // no press, no exit, no up
