@@ -88,6 +88,7 @@ const char* const PortersForm = "object MainForm: TMainForm\n"
                                 "  Left = 10\n"
                                 "  Top = 10\n"
                                 "  Caption = 'Porter'\n"
+                                "  ShowHint = True\n"
                                 "  ClientHeight = 80\n"
                                 "  ClientWidth = 120\n"
                                 "  object Leds: TqxLEDArray [0]\n"
@@ -103,7 +104,10 @@ const char* const PortersForm = "object MainForm: TMainForm\n"
                                 "    Top = 8\n"
                                 "    Width = 50\n"
                                 "    Height = 25\n"
+                                "    Anchors = [akRight, akBottom]\n"
                                 "    Caption = 'Go'\n"
+                                "    Hint = 'Start|Starts the lights'\n"
+                                "    TabStop = False\n"
                                 "    OnClick = LedsClick\n"
                                 "  end\n"
                                 "end\n";
@@ -140,10 +144,10 @@ TEST_F(FormViewProgram, WritesThePictureTheEngineRendersAndNamesEachUnboundHandl
     const TRun Run = RunFormView({Form, "--png", Png});
     ASSERT_EQ(Run.ExitCode, 0) << Run.Stderr;
     EXPECT_EQ(Run.Stderr,
-              "ledarray-formview: handler LedsClick is not bound, its events stay empty (line 12: "
-              "Leds.OnClick; line 21: Button1.OnClick)\n"
+              "ledarray-formview: handler LedsClick is not bound, its events stay empty (line 13: "
+              "Leds.OnClick; line 25: Button1.OnClick)\n"
               "ledarray-formview: reference dmShared.LedMenu to another form or module is left "
-              "empty (line 13: Leds.PopupMenu)\n");
+              "empty (line 14: Leds.PopupMenu)\n");
 
     formview::TPreviewForm Preview(nullptr, PortersForm);
     const QImage Expected = formview::RenderForm(Preview);

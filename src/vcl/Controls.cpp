@@ -380,6 +380,36 @@ void TWinControl::RemoveControl(TControl* Control) {
     Control->FParent = nullptr;
 }
 
+TPropInfo PublishedAnchors() {
+    return OrdProp("Anchors", TPropKind::Set, &TControl::Anchors, &TControl::SetAnchors, akLeft | akTop,
+                   &AnchorsTypeInfo);
+}
+
+TPropInfo PublishedHint() { return StringProp("Hint", &TControl::Hint, &TControl::SetHint); }
+
+TPropInfo PublishedShowHint() {
+    return OrdProp("ShowHint", TPropKind::Boolean, &TControl::ShowHint, &TControl::SetShowHint, 0);
+}
+
+TPropInfo PublishedParentShowHint() {
+    return OrdProp("ParentShowHint", TPropKind::Boolean, &TControl::ParentShowHint,
+                   &TControl::SetParentShowHint, 1);
+}
+
+TPropInfo PublishedTabStop(bool Default) {
+    return OrdProp("TabStop", TPropKind::Boolean, &TWinControl::TabStop, &TWinControl::SetTabStop,
+                   Default ? 1 : 0);
+}
+
+std::vector<TPropInfo> PublishedInputEvents() {
+    return {EventProp("OnContextPopup", &TControl::SetOnContextPopup, TEventSignature::ContextPopup),
+            EventProp("OnEnter", &TControl::SetOnEnter, TEventSignature::Notify),
+            EventProp("OnExit", &TControl::SetOnExit, TEventSignature::Notify),
+            EventProp("OnKeyDown", &TControl::SetOnKeyDown, TEventSignature::Key),
+            EventProp("OnKeyPress", &TControl::SetOnKeyPress, TEventSignature::KeyPress),
+            EventProp("OnKeyUp", &TControl::SetOnKeyUp, TEventSignature::Key)};
+}
+
 // ---------------------------------------------------------------------------------------------------
 // TCustomControl
 

@@ -354,6 +354,16 @@ class TWinControl : public TControl {
     int FAnchorHeight = 0;
 };
 
+// The members of TControl and TWinControl that descendants publish again (a button, a label, a
+// form), declared once: Anchors, Hint, ShowHint, ParentShowHint, TabStop with the class's default,
+// and the focus, key and context-menu events.
+TPropInfo PublishedAnchors();
+TPropInfo PublishedHint();
+TPropInfo PublishedShowHint();
+TPropInfo PublishedParentShowHint();
+TPropInfo PublishedTabStop(bool Default);
+std::vector<TPropInfo> PublishedInputEvents();
+
 // Creates the windowing side's generic peer for a control (src/vcl/qt); nullptr when no GUI runs.
 std::unique_ptr<TWindowPeer> CreateDefaultWindowPeer(TWinControl& Control);
 
