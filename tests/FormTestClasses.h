@@ -35,8 +35,9 @@ inline void LogLoading(const vcl::TComponent& C, const std::string& Entry);
 
 template <class T>
 vcl::TPropInfo ReferenceProp(std::string Name, vcl::TComponent* (T::*Getter)() const,
-                             void (T::*Setter)(vcl::TComponent*)) {
+                             void (T::*Setter)(vcl::TComponent*), const vcl::TClassInfo* Class = nullptr) {
     vcl::TPropInfo P;
+    P.ReferenceClass = Class;
     P.Name = std::move(Name);
     P.Kind = vcl::TPropKind::Component;
     P.GetComponent = [Getter](const vcl::TPersistent& O) { return (static_cast<const T&>(O).*Getter)(); };
@@ -106,17 +107,7 @@ class TTestGlyph : public vcl::TPersistent {
 class TTestItem : public vcl::TCollectionItem {
   public:
     explicit TTestItem(vcl::TCollection* Collection) : TCollectionItem(Collection) {}
-    static const vcl::TClassInfo& StaticClassInfo() {
-        static const vcl::TClassInfo Info = [] {
-            vcl::TClassInfo I{"TTestItem", &vcl::TCollectionItem::StaticClassInfo(), nullptr, {}, {}};
-            I.Properties = {
-                vcl::OrdProp("Value", vcl::TPropKind::Color, &TTestItem::Value, &TTestItem::SetValue, {}),
-                vcl::StringProp("Caption", &TTestItem::Caption, &TTestItem::SetCaption),
-                ReferenceProp("Link", &TTestItem::Link, &TTestItem::SetLink)};
-            return I;
-        }();
-        return Info;
-    }
+    static const vcl::TClassInfo& StaticClassInfo();
     const vcl::TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
 
     vcl::TColor Value() const { return FValue; }
@@ -233,6 +224,8 @@ class TTestControl : public vcl::TComponent {
         FBuddy = V;
         LogLoading(*this, "Buddy " + Name() + " -> " + (V ? V->Name() : std::string("nil")));
     }
+    vcl::TComponent* Timer() const { return FTimer; }
+    void SetTimer(vcl::TComponent* V) { FTimer = V; }
     const vcl::TNotifyEvent& OnClick() const { return FOnClick; }
     void SetOnClick(vcl::TNotifyEvent V) { FOnClick = std::move(V); }
     const vcl::TClickEvent& OnCellClick() const { return FOnCellClick; }
@@ -267,6 +260,7 @@ class TTestControl : public vcl::TComponent {
     TTestItems FItems;
     TTestGlyph FGlyph;
     vcl::TComponent* FBuddy = nullptr;
+    vcl::TComponent* FTimer = nullptr;
     vcl::TNotifyEvent FOnClick;
     vcl::TClickEvent FOnCellClick;
     vcl::TComponent* FParent = nullptr;
@@ -354,17 +348,27 @@ inline const vcl::TClassInfo& TTestControl::StaticClassInfo() {
             vcl::OrdProp("Align", TPropKind::Enumeration, &T::Align, &T::SetAlign, alNone, &AlignType()),
             vcl::OrdProp("Anchors", TPropKind::Set, &T::Anchors, &T::SetAnchors, (1 << akLeft) | (1 << akTop),
                          &AnchorsType()),
-            vcl::OrdProp("Color", TPropKind::Color, &T::Color, &T::SetColor, vcl::clWindow),
-            Ratio,
+            vcl::OrdProp("Color", TPropKind::Color, &T::Color, &T::SetColor, vcl::clWindow), Ratio,
             vcl::StringProp("Caption", &T::Caption, &T::SetCaption),
-            vcl::OrdProp("ShowHint", TPropKind::Boolean, &T::ShowHint, &T::SetShowHint, 0),
-            Hint,
-            vcl::ObjectProp("Font", &T::Font),
-            vcl::ObjectProp("Items", &T::Items),
-            vcl::ObjectProp("Glyph", &T::Glyph),
-            ReferenceProp("Buddy", &T::Buddy, &T::SetBuddy),
+            vcl::OrdProp("ShowHint", TPropKind::Boolean, &T::ShowHint, &T::SetShowHint, 0), Hint,
+            vcl::ObjectProp("Font", &T::Font), vcl::ObjectProp("Items", &T::Items),
+            vcl::ObjectProp("Glyph", &T::Glyph), ReferenceProp("Buddy", &T::Buddy, &T::SetBuddy),
+            // Names a timer: any other class is refused.
+            ReferenceProp("Timer", &T::Timer, &T::SetTimer, &TTestTimer::StaticClassInfo()),
             vcl::EventProp("OnClick", &T::SetOnClick, vcl::TEventSignature::Notify),
             vcl::EventProp("OnCellClick", &T::SetOnCellClick, vcl::TEventSignature::Click)};
+        return I;
+    }();
+    return Info;
+}
+
+inline const vcl::TClassInfo& TTestItem::StaticClassInfo() {
+    static const vcl::TClassInfo Info = [] {
+        vcl::TClassInfo I{"TTestItem", &vcl::TCollectionItem::StaticClassInfo(), nullptr, {}, {}};
+        I.Properties = {
+            vcl::OrdProp("Value", vcl::TPropKind::Color, &TTestItem::Value, &TTestItem::SetValue, {}),
+            vcl::StringProp("Caption", &TTestItem::Caption, &TTestItem::SetCaption),
+            ReferenceProp("Link", &TTestItem::Link, &TTestItem::SetLink)};
         return I;
     }();
     return Info;

@@ -308,6 +308,7 @@ TEST(GraphicData, BadPictureDataRaisesAndKeepsTheGraphic) {
     const std::vector<std::pair<std::vector<uint8_t>, std::string>> Cases = {
         {{}, "Picture data: the class name is missing"},
         {{9, 'T', 'B'}, "Picture data: the 9-character class name is cut off"},
+        {{0, 7, 'T'}, "Picture data: 2 bytes follow an empty class name"},
         {{9, 'T', 'M', 'e', 't', 'a', 'f', 'i', 'l', 'e'}, "Picture data: unknown graphic class 'TMetafile'"},
         {{7, 'T', 'B', 'i', 't', 'm', 'a', 'p', 1, 0},
          "Bitmap data: 2 bytes are too short for the length field"},

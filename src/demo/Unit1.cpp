@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "vcl/Bitmap.h"
+#include "vcl/StandardClasses.h"
 #include "vcl/SysUtils.h"
 
 using namespace vcl;
@@ -24,11 +25,9 @@ double ContourDivisor = 10.0;
 
 // The classes the description names, known to the reader before it runs.
 void RegisterFormClasses() {
-    for (const TClassInfo* Info :
-         {&TPageControl::StaticClassInfo(), &TTabSheet::StaticClassInfo(), &TLabel::StaticClassInfo(),
-          &TButton::StaticClassInfo(), &TImage::StaticClassInfo(), &TTimer::StaticClassInfo(),
-          &TOpenDialog::StaticClassInfo(), &TqxLEDArray::StaticClassInfo(), &TForm1::StaticClassInfo()})
-        RegisterClass(*Info);
+    RegisterStandardClasses();
+    RegisterClass(TqxLEDArray::StaticClassInfo());
+    RegisterClass(TForm1::StaticClassInfo());
 }
 
 template <class T> void Bind(const TComponent& Root, T*& Field, const char* Name) {

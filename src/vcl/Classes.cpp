@@ -221,6 +221,17 @@ void TComponent::SetEventHandlerName(const std::string& EventName, const std::st
     FEventNames.emplace_back(EventName, HandlerName);
 }
 
+std::string TComponent::ExternalReference(const std::string& PropPath) const {
+    for (const auto& [Path, Name] : FExternalReferences)
+        if (SameText(Path, PropPath)) return Name;
+    return {};
+}
+
+void TComponent::SetExternalReference(const std::string& PropPath, const std::string& Name) {
+    std::erase_if(FExternalReferences, [&](const auto& Entry) { return SameText(Entry.first, PropPath); });
+    if (!Name.empty()) FExternalReferences.emplace_back(PropPath, Name);
+}
+
 const TMethodBinding* TComponent::FindMethod(const std::string&) const { return nullptr; }
 
 void TComponent::GetChildren(const std::function<void(TComponent*)>& Proc, const TComponent* Root) const {

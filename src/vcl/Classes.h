@@ -78,9 +78,10 @@ struct TPropInfo {
     // Object: the sub-object the reader descends into (never null for a live instance).
     std::function<TPersistent*(TPersistent&)> GetObject;
 
-    // Component reference
+    // Component reference; ReferenceClass (when set) is the class the target must be or descend from.
     std::function<TComponent*(const TPersistent&)> GetComponent;
     std::function<void(TPersistent&, TComponent*)> SetComponent;
+    const TClassInfo* ReferenceClass = nullptr;
 
     // Event
     TEventSignature Signature = TEventSignature::Notify;
@@ -186,6 +187,17 @@ class TComponent : public TPersistent {
     [[nodiscard]] std::string EventHandlerName(const std::string& EventName) const;
     void SetEventHandlerName(const std::string& EventName, const std::string& HandlerName);
 
+    // The order index a form description gave after the class name ("object B: TButton [2]"), or -1;
+    // kept so that the writer gives it back.
+    [[nodiscard]] int FormOrderIndex() const { return FFormOrderIndex; }
+    void SetFormOrderIndex(int Value) { FFormOrderIndex = Value < 0 ? -1 : Value; }
+
+    // A reference to a component of another form or module ("DataModule1.Table1") that the reader
+    // could not resolve, by the property's path below this component ("DataSource",
+    // "Items[0].Link"); kept for the writer. "" when none.
+    [[nodiscard]] std::string ExternalReference(const std::string& PropPath) const;
+    void SetExternalReference(const std::string& PropPath, const std::string& Name);
+
     // Published methods of this component (a form's event handlers), by name.
     [[nodiscard]] virtual const TMethodBinding* FindMethod(const std::string& MethodName) const;
 
@@ -228,7 +240,9 @@ class TComponent : public TPersistent {
     std::vector<TComponent*> FFreeNotifies;
     std::unordered_map<std::string, TComponent*> FNameIndex;
     std::vector<std::pair<std::string, std::string>> FEventNames;
+    std::vector<std::pair<std::string, std::string>> FExternalReferences;
     int32_t FDesignInfo = 0;
+    int FFormOrderIndex = -1;
 };
 
 // A published method: its name and the handler, one alternative per TEventSignature (same order).

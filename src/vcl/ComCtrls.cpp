@@ -36,6 +36,7 @@ const TClassInfo& TPageControl::StaticClassInfo() {
         Active.SetComponent = [](TPersistent& O, TComponent* C) {
             static_cast<P&>(O).SetActivePageComponent(C);
         };
+        Active.ReferenceClass = &TTabSheet::StaticClassInfo();
         I.Properties = {
             Active,
             OrdProp("TabIndex", TPropKind::Integer, &P::TabIndex, &P::SetTabIndex, -1),

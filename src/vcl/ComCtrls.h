@@ -35,7 +35,7 @@ class TPageControl : public TWinControl {
     [[nodiscard]] int TabIndex() const;
     void SetTabIndex(int Value);
     // As designed; -1 (see TButton::TabOrder).
-    [[nodiscard]] int TabOrder() const { return FTabOrder; }
+    [[nodiscard]] int TabOrder() const override { return FTabOrder; }
     void SetTabOrder(int Value) { FTabOrder = Value; }
 
     // The area the sheets take, in the page control's client coordinates: below the tabs, inside the

@@ -1,6 +1,7 @@
 #include "vcl/Controls.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <iterator>
 
@@ -189,6 +190,38 @@ void TControl::MouseMove(TShiftState Shift, int X, int Y) {
     if (FOnMouseMove) FOnMouseMove(this, Shift, X, Y);
 }
 
+void TControl::DoEnter() {
+    if (FOnEnter) FOnEnter(this);
+}
+
+void TControl::DoExit() {
+    if (FOnExit) FOnExit(this);
+}
+
+void TControl::KeyDown(uint16_t& Key, TShiftState Shift) {
+    if (FOnKeyDown) FOnKeyDown(this, Key, Shift);
+}
+
+void TControl::KeyPress(char& Key) {
+    if (FOnKeyPress) FOnKeyPress(this, Key);
+}
+
+void TControl::KeyUp(uint16_t& Key, TShiftState Shift) {
+    if (FOnKeyUp) FOnKeyUp(this, Key, Shift);
+}
+
+void TControl::DoContextPopup(TPoint MousePos, bool& Handled) {
+    if (FOnContextPopup) FOnContextPopup(this, MousePos, Handled);
+}
+
+bool TControl::HintShown() const {
+    const TControl* C = this;
+    while (C->FParentShowHint && C->FParent) C = C->FParent;
+    return C->FShowHint;
+}
+
+std::string TControl::ShortHint() const { return FHint.substr(0, FHint.find('|')); }
+
 // ---------------------------------------------------------------------------------------------------
 // TWinControl
 
@@ -222,6 +255,18 @@ TRect TWinControl::ClientRect() const {
     return TControl::ClientRect();
 }
 
+void TWinControl::SetTabStop(bool Value) {
+    if (Value == FTabStop) return;
+    FTabStop = Value;
+    if (FWindow) UpdateWindowInput(*this);
+}
+
+bool TWinControl::Focused() const { return FWindow && WindowHasFocus(*this); }
+
+void TWinControl::SetFocus() {
+    if (FWindow) FocusWindow(*this);
+}
+
 void TWinControl::CreateWnd() {
     FWindow = std::make_unique<TWindow>();
     FWindow->Control = this;
@@ -237,6 +282,7 @@ void TWinControl::CreateWnd() {
         FWindow->Peer->SetEnabled(Enabled());
         FWindow->Peer->SetVisible(Visible());
         FWindow->Peer->ScheduleRepaint();
+        AttachWindowInput(*this);
     }
     for (TControl* Child : FControls)
         if (auto* Win = dynamic_cast<TWinControl*>(Child); Win && !(Win->ComponentState() & csLoading))
@@ -258,6 +304,7 @@ void TWinControl::DestroyWnd() {
     for (TControl* Child : FControls)
         if (auto* Win = dynamic_cast<TWinControl*>(Child)) Win->DestroyWnd();
     WindowDestroying();
+    DetachWindowInput(*this);
     FWindow.reset();
 }
 
@@ -295,10 +342,45 @@ void TWinControl::GetChildren(const std::function<void(TComponent*)>& Proc, cons
 void TWinControl::ChangeScale(int M, int D) {
     // Also when M = D: every control's ScalingFlags are emptied.
     for (TControl* C : FControls) C->ChangeScale(M, D);
-    TControl::ChangeScale(M, D);
+    // The children are scaled already: anchors must not move them again.
+    FScaling = true;
+    try {
+        TControl::ChangeScale(M, D);
+    } catch (...) {
+        FScaling = false;
+        throw;
+    }
+    FScaling = false;
+}
+
+void TWinControl::AnchorChildren() {
+    const int64_t DW = int64_t(Width()) - FAnchorWidth;
+    const int64_t DH = int64_t(Height()) - FAnchorHeight;
+    FAnchorWidth = Width();
+    FAnchorHeight = Height();
+    // While loading or scaling, children are placed by the description or the scaling itself.
+    if ((DW == 0 && DH == 0) || (ComponentState() & csLoading) || FScaling) return;
+    auto Moved = [](int Value, int64_t By) {
+        return int(std::clamp<int64_t>(Value + By, INT32_MIN, INT32_MAX));
+    };
+    for (size_t I = 0; I < FControls.size(); ++I) {
+        TControl* C = FControls[I];
+        const TAnchors A = C->Anchors();
+        int L = C->Left(), T = C->Top(), W = C->Width(), H = C->Height();
+        if ((A & akRight) && (A & akLeft))
+            W = std::max(0, Moved(W, DW));
+        else if (A & akRight)
+            L = Moved(L, DW);
+        if ((A & akBottom) && (A & akTop))
+            H = std::max(0, Moved(H, DH));
+        else if (A & akBottom)
+            T = Moved(T, DH);
+        C->SetBounds(L, T, W, H);
+    }
 }
 
 void TWinControl::BoundsChanged(bool SizeChanged) {
+    if (SizeChanged) AnchorChildren();
     if (!FWindow) return;
     if (SizeChanged && OwnsSurface()) {
         FWindow->Surface.SetSize(SurfaceExtent(Width()), SurfaceExtent(Height()));
@@ -329,6 +411,36 @@ void TWinControl::RemoveControl(TControl* Control) {
     auto It = std::find(FControls.rbegin(), FControls.rend(), Control);
     if (It != FControls.rend()) FControls.erase(std::next(It).base());
     Control->FParent = nullptr;
+}
+
+TPropInfo PublishedAnchors() {
+    return OrdProp("Anchors", TPropKind::Set, &TControl::Anchors, &TControl::SetAnchors, akLeft | akTop,
+                   &AnchorsTypeInfo);
+}
+
+TPropInfo PublishedHint() { return StringProp("Hint", &TControl::Hint, &TControl::SetHint); }
+
+TPropInfo PublishedShowHint() {
+    return OrdProp("ShowHint", TPropKind::Boolean, &TControl::ShowHint, &TControl::SetShowHint, 0);
+}
+
+TPropInfo PublishedParentShowHint() {
+    return OrdProp("ParentShowHint", TPropKind::Boolean, &TControl::ParentShowHint,
+                   &TControl::SetParentShowHint, 1);
+}
+
+TPropInfo PublishedTabStop(bool Default) {
+    return OrdProp("TabStop", TPropKind::Boolean, &TWinControl::TabStop, &TWinControl::SetTabStop,
+                   Default ? 1 : 0);
+}
+
+std::vector<TPropInfo> PublishedInputEvents() {
+    return {EventProp("OnContextPopup", &TControl::SetOnContextPopup, TEventSignature::ContextPopup),
+            EventProp("OnEnter", &TControl::SetOnEnter, TEventSignature::Notify),
+            EventProp("OnExit", &TControl::SetOnExit, TEventSignature::Notify),
+            EventProp("OnKeyDown", &TControl::SetOnKeyDown, TEventSignature::Key),
+            EventProp("OnKeyPress", &TControl::SetOnKeyPress, TEventSignature::KeyPress),
+            EventProp("OnKeyUp", &TControl::SetOnKeyUp, TEventSignature::Key)};
 }
 
 // ---------------------------------------------------------------------------------------------------

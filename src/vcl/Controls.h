@@ -68,6 +68,15 @@ int SurfaceExtent(int Length); // Length clamped to 0 .. MaxWindowSurfaceDimensi
 // always repaints the whole client area. Returns false for a null window.
 bool InvalidateRect(HWND Window, const TRect* Rect, bool Erase);
 
+// Keyboard, focus, hint and context-menu input for a control's window (src/vcl/qt): attached when
+// the window is made, detached before it goes, so that no such event reaches a control that is
+// being destroyed. Update re-reads TabStop.
+void AttachWindowInput(TWinControl& Control);
+void UpdateWindowInput(TWinControl& Control);
+void DetachWindowInput(TWinControl& Control);
+bool WindowHasFocus(const TWinControl& Control);
+void FocusWindow(TWinControl& Control);
+
 // Every entry from the windowing system into our code (paint, input, timers, buttons) hands an
 // escaping exception to this handler instead of letting it cross the native event loop. The
 // application installs its exception display here; the default writes the message to stderr.
@@ -141,14 +150,25 @@ class TControl : public TComponent {
     void SetVisible(bool Value);
     [[nodiscard]] bool Enabled() const { return FEnabled; }
     void SetEnabled(bool Value);
+    // The parent's edges this control keeps its distance to when the parent's size changes:
+    // [akLeft, akTop] by default (nothing moves). Left and right both: the width follows; right only:
+    // the control moves; the same for top and bottom.
     [[nodiscard]] TAnchors Anchors() const { return FAnchors; }
     void SetAnchors(TAnchors Value) { FAnchors = Value; }
     [[nodiscard]] const std::string& Hint() const { return FHint; }
     void SetHint(const std::string& Value) { FHint = Value; }
+    // Hint shows as a tooltip when the hint is shown for this control: its own ShowHint, or with
+    // ParentShowHint on, its parent's (up to the form). "Short|long": the tooltip is the short part.
+    // Setting ShowHint turns ParentShowHint off, as in the classic library.
     [[nodiscard]] bool ShowHint() const { return FShowHint; }
-    void SetShowHint(bool Value) { FShowHint = Value; }
+    void SetShowHint(bool Value) {
+        FShowHint = Value;
+        FParentShowHint = false;
+    }
     [[nodiscard]] bool ParentShowHint() const { return FParentShowHint; }
     void SetParentShowHint(bool Value) { FParentShowHint = Value; }
+    [[nodiscard]] bool HintShown() const;
+    [[nodiscard]] std::string ShortHint() const;
     [[nodiscard]] TComponent* PopupMenu() const { return FPopupMenu; }
     void SetPopupMenu(TComponent* Value) { FPopupMenu = Value; }
 
@@ -188,6 +208,14 @@ class TControl : public TComponent {
         MouseUp(Button, Shift, X, Y);
     }
     void DispatchMouseMove(TShiftState Shift, int X, int Y) { MouseMove(Shift, X, Y); }
+    // Keyboard focus and keys (Key: a virtual-key code of KeyCodes.h; a handler may set it to 0 to
+    // swallow the key). Context menu request at a client point; Handled stops the default.
+    void DispatchEnter() { DoEnter(); }
+    void DispatchExit() { DoExit(); }
+    void DispatchKeyDown(uint16_t& Key, TShiftState Shift) { KeyDown(Key, Shift); }
+    void DispatchKeyPress(char& Key) { KeyPress(Key); }
+    void DispatchKeyUp(uint16_t& Key, TShiftState Shift) { KeyUp(Key, Shift); }
+    void DispatchContextPopup(TPoint MousePos, bool& Handled) { DoContextPopup(MousePos, Handled); }
 
     bool HasParent() const override { return true; }
     TComponent* GetParentComponent() const override;
@@ -199,6 +227,12 @@ class TControl : public TComponent {
     virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
     virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
     virtual void MouseMove(TShiftState Shift, int X, int Y);
+    virtual void DoEnter();
+    virtual void DoExit();
+    virtual void KeyDown(uint16_t& Key, TShiftState Shift);
+    virtual void KeyPress(char& Key);
+    virtual void KeyUp(uint16_t& Key, TShiftState Shift);
+    virtual void DoContextPopup(TPoint MousePos, bool& Handled);
     // Whether the auto-size query applies now (a windowed control answers: it has a window).
     [[nodiscard]] virtual bool AutoSizeApplies() const { return false; }
     // Called after the stored bounds changed.
@@ -276,6 +310,18 @@ class TWinControl : public TControl {
     void GetChildren(const std::function<void(TComponent*)>& Proc, const TComponent* Root) const override;
     void ChangeScale(int M, int D) override;
 
+    // Whether Tab reaches this control; false (buttons: true). A control that paints itself also
+    // takes the focus when clicked. The windows of TabStop controls follow TabOrder.
+    [[nodiscard]] bool TabStop() const { return FTabStop; }
+    void SetTabStop(bool Value);
+    // Position among the parent's TabStop controls (ascending; -1 after the numbered ones, in
+    // creation order). Classes that store it answer their own.
+    [[nodiscard]] virtual int TabOrder() const { return -1; }
+    // Whether this control's window has the keyboard focus.
+    [[nodiscard]] bool Focused() const;
+    // Gives this control's window the keyboard focus (when it is shown and enabled).
+    void SetFocus();
+
     // Called by the windowing side when the window must show itself (a paint event).
     void PaintHandler();
 
@@ -304,6 +350,8 @@ class TWinControl : public TControl {
   private:
     void InsertControl(TControl* Control);
     void RemoveControl(TControl* Control);
+    // Keeps the anchored children's distances to this control's edges after a size change.
+    void AnchorChildren();
 
   protected:
     void DestroyWnd();
@@ -312,7 +360,22 @@ class TWinControl : public TControl {
     std::unique_ptr<TWindow> FWindow;
     std::vector<TControl*> FControls;
     void* FParentWindow = nullptr;
+    bool FTabStop = false;
+    bool FScaling = false;
+    // The size the children were last placed against (for anchors).
+    int FAnchorWidth = 0;
+    int FAnchorHeight = 0;
 };
+
+// The members of TControl and TWinControl that descendants publish again (a button, a label, a
+// form), declared once: Anchors, Hint, ShowHint, ParentShowHint, TabStop with the class's default,
+// and the focus, key and context-menu events.
+TPropInfo PublishedAnchors();
+TPropInfo PublishedHint();
+TPropInfo PublishedShowHint();
+TPropInfo PublishedParentShowHint();
+TPropInfo PublishedTabStop(bool Default);
+std::vector<TPropInfo> PublishedInputEvents();
 
 // Creates the windowing side's generic peer for a control (src/vcl/qt); nullptr when no GUI runs.
 std::unique_ptr<TWindowPeer> CreateDefaultWindowPeer(TWinControl& Control);

@@ -28,7 +28,55 @@ std::string DescribeChar(char C) {
 
 constexpr uint32_t MaxCodePoint = 0x10FFFF;
 
+bool IsHighSurrogate(uint32_t Code) { return Code >= 0xD800 && Code <= 0xDBFF; }
+bool IsLowSurrogate(uint32_t Code) { return Code >= 0xDC00 && Code <= 0xDFFF; }
+
+bool IsValidUtf8(std::string_view Text) {
+    for (size_t I = 0; I < Text.size();) {
+        if (static_cast<unsigned char>(Text[I]) < 0x80) {
+            ++I;
+            continue;
+        }
+        const size_t Length = Utf8SequenceLength(Text, I);
+        if (Length == 0) return false;
+        I += Length;
+    }
+    return true;
+}
+
+constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
+
 } // namespace
+
+size_t Utf8SequenceLength(std::string_view Text, size_t Pos) {
+    const auto Lead = static_cast<unsigned char>(Text[Pos]);
+    if (Lead < 0x80) return 1;
+    const size_t Length = Lead >= 0xF0 ? 4 : Lead >= 0xE0 ? 3 : Lead >= 0xC2 ? 2 : 0;
+    if (Length == 0 || Lead > 0xF4 || Pos + Length > Text.size()) return 0;
+    uint32_t Code = Lead & (0x7F >> Length);
+    for (size_t K = 1; K < Length; ++K) {
+        const auto Next = static_cast<unsigned char>(Text[Pos + K]);
+        if ((Next & 0xC0) != 0x80) return 0;
+        Code = (Code << 6) | (Next & 0x3F);
+    }
+    const uint32_t Smallest = Length == 2 ? 0x80 : Length == 3 ? 0x800 : 0x10000;
+    if (Code < Smallest || Code > MaxCodePoint || (Code >= 0xD800 && Code <= 0xDFFF)) return 0;
+    return Length;
+}
+
+uint32_t Windows1252ToUnicode(unsigned char Byte) {
+    static const uint16_t High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                      0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    return Byte >= 0x80 && Byte < 0xA0 ? High[Byte - 0x80] : Byte;
+}
+
+TFormLexer::TFormLexer(std::string_view Text) : FText(Text) {
+    if (FText.starts_with(Utf8ByteOrderMark)) FText.remove_prefix(Utf8ByteOrderMark.size());
+    FRawBytesAreUtf8 = IsValidUtf8(FText);
+    Advance();
+}
 
 void AppendUtf8(std::string& Out, uint32_t CodePoint) {
     if (CodePoint < 0x80) {
@@ -73,9 +121,11 @@ TFormToken TFormLexer::Take() {
     return Result;
 }
 
+bool TFormLexer::AtLineEnd() const { return Peek() == '\n' || (Peek() == '\r' && Peek(1) != '\n'); }
+
 void TFormLexer::SkipBlanks() {
     while (!AtEnd() && IsBlank(Peek())) {
-        if (Peek() == '\n') ++FLine;
+        if (AtLineEnd()) ++FLine;
         ++FPos;
     }
 }
@@ -165,12 +215,25 @@ void TFormLexer::ReadHexNumber(bool Negative) {
 void TFormLexer::ReadString() {
     FToken.Kind = TFormTokenKind::String;
     for (;;) {
-        if (Peek() == '\'')
+        if (Peek() == '\'') {
             ReadQuoted(FToken.Text);
-        else if (Peek() == '#')
-            ReadCharCode(FToken.Text);
-        else
+        } else if (Peek() == '#') {
+            uint32_t Code = ReadCharCode();
+            // A character outside the basic plane comes as the two codes of its UTF-16 surrogate pair.
+            if (IsHighSurrogate(Code) && Peek() == '#') {
+                const size_t Second = FPos;
+                const uint32_t Low = ReadCharCode();
+                if (!IsLowSurrogate(Low))
+                    FPos = Second; // reported below as a lone surrogate
+                else
+                    Code = 0x10000 + ((Code - 0xD800) << 10) + (Low - 0xDC00);
+            }
+            if (Code >= 0xD800 && Code <= 0xDFFF)
+                RaiseFormError(FLine, "character code " + std::to_string(Code) + " is a lone surrogate");
+            AppendUtf8(FToken.Text, Code);
+        } else {
             return;
+        }
     }
 }
 
@@ -183,13 +246,17 @@ void TFormLexer::ReadQuoted(std::string& Out) {
             if (Peek(1) != '\'') break;
             ++FPos; // a doubled quote stands for one
         }
-        Out += Peek();
+        const auto C = static_cast<unsigned char>(Peek());
+        if (C < 0x80 || FRawBytesAreUtf8)
+            Out += char(C);
+        else
+            AppendUtf8(Out, Windows1252ToUnicode(C));
         ++FPos;
     }
     ++FPos; // closing quote
 }
 
-void TFormLexer::ReadCharCode(std::string& Out) {
+uint32_t TFormLexer::ReadCharCode() {
     ++FPos; // '#'
     const bool Hex = Peek() == '$';
     if (Hex) ++FPos;
@@ -202,9 +269,7 @@ void TFormLexer::ReadCharCode(std::string& Out) {
         if (Code > MaxCodePoint) RaiseFormError(FLine, "character code is out of range");
     }
     if (Digits == 0) RaiseFormError(FLine, "expected a character code after '#'");
-    if (Code >= 0xD800 && Code <= 0xDFFF)
-        RaiseFormError(FLine, "character code " + std::to_string(Code) + " is a lone surrogate");
-    AppendUtf8(Out, Code);
+    return Code;
 }
 
 void TFormLexer::ReadBinary() {
@@ -218,7 +283,7 @@ void TFormLexer::ReadBinary() {
         ++FPos;
         if (C == '}') break;
         if (IsBlank(C)) {
-            if (C == '\n') ++FLine;
+            if (C == '\n' || (C == '\r' && Peek() != '\n')) ++FLine;
             continue;
         }
         const int D = HexValue(C);

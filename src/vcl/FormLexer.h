@@ -25,7 +25,10 @@ struct TFormToken {
 
 class TFormLexer {
   public:
-    explicit TFormLexer(std::string_view Text) : FText(Text) { Advance(); }
+    // A UTF-8 byte-order mark at the start is skipped. Bytes from 128 up inside quotes are UTF-8 when
+    // the whole text is valid UTF-8 (always so for what the writer produces), else each is a character
+    // of the Western code page (Windows-1252); either way the string token holds UTF-8.
+    explicit TFormLexer(std::string_view Text);
 
     [[nodiscard]] const TFormToken& Token() const { return FToken; }
     // The current token, moved out, and the lexer advanced past it.
@@ -37,18 +40,22 @@ class TFormLexer {
     [[nodiscard]] char Peek(size_t Ahead = 0) const {
         return FPos + Ahead < FText.size() ? FText[FPos + Ahead] : '\0';
     }
+    // A line ends with LF, CR LF or a lone CR.
+    [[nodiscard]] bool AtLineEnd() const;
     void SkipBlanks();
     void ReadIdent();
     void ReadNumber();
     void ReadHexNumber(bool Negative);
     void ReadString();
     void ReadQuoted(std::string& Out);
-    void ReadCharCode(std::string& Out);
+    // "#nnn" or "#$hh": the code, not yet checked for surrogates.
+    uint32_t ReadCharCode();
     void ReadBinary();
 
     std::string_view FText;
     size_t FPos = 0;
     int FLine = 1;
+    bool FRawBytesAreUtf8 = true;
     TFormToken FToken;
 };
 
@@ -57,5 +64,13 @@ class TFormLexer {
 
 // Appends the UTF-8 encoding of a Unicode code point (0 .. 0x10FFFF, no surrogates).
 void AppendUtf8(std::string& Out, uint32_t CodePoint);
+
+// The length of the well-formed UTF-8 sequence at Text[Pos] (1 for ASCII), or 0 when the bytes there
+// are no such sequence (overlong forms, surrogates and code points past U+10FFFF included).
+[[nodiscard]] size_t Utf8SequenceLength(std::string_view Text, size_t Pos);
+
+// The character a byte stands for in the Western code page (Windows-1252); the five bytes it leaves
+// undefined keep their own value, as the classic conversion does.
+[[nodiscard]] uint32_t Windows1252ToUnicode(unsigned char Byte);
 
 } // namespace vcl

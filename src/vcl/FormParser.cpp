@@ -1,5 +1,6 @@
 #include "vcl/FormParser.h"
 
+#include <limits>
 #include <strings.h>
 
 #include "vcl/FormLexer.h"
@@ -85,11 +86,24 @@ class TFormParser {
         std::string First = TakeIdent("a component name or class name");
         if (!IsSymbol(':')) {
             Object.ClassName = std::move(First);
+            if (IsSymbol('[')) Object.OrderIndex = ParseOrderIndex();
             return;
         }
         FLexer.Advance();
         Object.Name = std::move(First);
         Object.ClassName = TakeIdent("a class name after ':'");
+        if (IsSymbol('[')) Object.OrderIndex = ParseOrderIndex();
+    }
+
+    // "[N]" after the class name: the object's place among the children an ancestor form declares.
+    int ParseOrderIndex() {
+        FLexer.Advance(); // '['
+        if (Token().Kind != TFormTokenKind::Integer) Expected("an order index after '['");
+        const TFormToken Index = FLexer.Take();
+        if (Index.Integer < 0 || Index.Integer > std::numeric_limits<int32_t>::max())
+            RaiseFormError(Index.Line, "order index " + Index.Text + " is out of range");
+        TakeSymbol(']', "']' after the order index");
+        return int(Index.Integer);
     }
 
     static std::string Label(const TFormObject& Object) {
@@ -129,6 +143,11 @@ class TFormParser {
             if (IsObjectHeader() || IsKeyword("end") || IsKeyword("item")) break; // a value is missing
             Value.Kind = TFormValue::TKind::Ident;
             Value.Text = FLexer.Take().Text;
+            // "DataModule1.Table1": a component of another form or module.
+            while (IsSymbol('.')) {
+                FLexer.Advance();
+                Value.Text += '.' + TakeIdent("an identifier after '.'");
+            }
             return Value;
         case TFormTokenKind::Binary:
             Value.Kind = TFormValue::TKind::Binary;

@@ -2,14 +2,16 @@
 // objects, properties and values. The syntax of the entire text is checked here, before the reader
 // creates or changes anything.
 //
-//   object Name: TClass          (or "object TClass" for an unnamed object; "inherited" and "inline"
-//     Prop = value                headers are parsed too, the reader refuses them)
+//   object Name: TClass [N]      (or "object TClass" for an unnamed object; "inherited" and "inline"
+//     Prop = value                headers are parsed too, the reader refuses them; the optional
+//                                 order index [N] is kept)
 //     Sub.Prop = value            dotted paths descend into sub-objects
 //     object Child: TClass ... end
 //   end
 //
 // Values: integers (-12, $1F), floats (1.5, 2e-3), strings ('it''s' #13#10 'x', pieces joined by
-// "+" across lines; #nnn is a Unicode code point stored as UTF-8), identifiers, sets [a, b],
+// "+" across lines; #nnn is a Unicode code point stored as UTF-8, a surrogate pair #55357#56832 one
+// character; see TFormLexer for raw bytes), identifiers (also dotted: Module1.Table1), sets [a, b],
 // lists ( v1 v2 ), collections < item Prop = v end ... > and binary data { 0A1B ... }.
 // Keywords are case-insensitive. Every error is a vcl::Exception "Form description, line N: ...".
 #pragma once
@@ -39,7 +41,7 @@ struct TFormValue {
     TKind Kind = TKind::Integer;
     int64_t Integer = 0;
     double Float = 0;
-    std::string Text;               // String: the text; Ident: the identifier as written
+    std::string Text;               // String: the text; Ident: the identifier as written (dots kept)
     std::vector<std::string> Names; // Set members as written
     std::vector<TFormValue> List;   // List elements
     std::vector<TFormItem> Items;   // Collection items
@@ -59,6 +61,7 @@ struct TFormObject {
     int Line = 0;
     std::string Name; // empty for "object TClass"
     std::string ClassName;
+    int OrderIndex = -1; // "[N]" after the class name; -1 when none is given
     std::vector<TFormProperty> Properties;
     std::vector<TFormObject> Children;
 };

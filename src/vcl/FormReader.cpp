@@ -60,6 +60,28 @@ struct TAssignment {
     const std::string& Path; // "Button1.Font.Size", "LED1.Palette[2].Value"
 };
 
+// A handler that fits no event: an empty one of the event's own type, so the event stays empty but
+// keeps the handler's name for the writer.
+TMethodBinding EmptyHandler(const std::string& Name, TEventSignature Signature) {
+    switch (Signature) {
+    case TEventSignature::Notify:
+        return {Name, TNotifyEvent()};
+    case TEventSignature::Click:
+        return {Name, TClickEvent()};
+    case TEventSignature::Mouse:
+        return {Name, TMouseEvent()};
+    case TEventSignature::MouseMove:
+        return {Name, TMouseMoveEvent()};
+    case TEventSignature::Key:
+        return {Name, TKeyEvent()};
+    case TEventSignature::KeyPress:
+        return {Name, TKeyPressEvent()};
+    case TEventSignature::ContextPopup:
+        return {Name, TContextPopupEvent()};
+    }
+    return {Name, TNotifyEvent()};
+}
+
 // A component reference waiting until every component of the form exists.
 struct TPendingReference {
     TPersistent* Instance;
@@ -67,6 +89,9 @@ struct TPendingReference {
     std::string Name;
     int Line;
     std::string Path;
+    // The component whose description holds the reference, and the path below it.
+    TComponent* Component;
+    std::string RelativePath;
     // The collections whose items (directly or deeper) hold Instance: refilling one of them destroys
     // Instance, and the reference goes with it.
     std::vector<const TCollection*> Collections;
@@ -74,13 +99,15 @@ struct TPendingReference {
 
 class TFormReader {
   public:
-    explicit TFormReader(TComponent& Root) : FRoot(Root) {}
+    TFormReader(TComponent& Root, const TFormReadOptions& Options) : FRoot(Root), FOptions(Options) {}
 
-    void Read(const TFormObject& Tree) {
+    TFormReadReport Read(const TFormObject& Tree) {
         Validate(Tree);
         FRoot.BeginLoading();
         try {
             if (!Tree.Name.empty()) Guarded(Tree.Line, "", [&] { FRoot.SetName(Tree.Name); });
+            FRoot.SetFormOrderIndex(Tree.OrderIndex);
+            EnterComponent(FRoot, Label(Tree));
             ReadValues(FRoot, FRoot.ClassInfo(), Tree.Properties, Label(Tree));
             ReadChildren(Tree, FRoot);
             ResolveReferences();
@@ -91,6 +118,7 @@ class TFormReader {
         FRoot.ReadStateDone();
         FRoot.Loaded();
         for (TComponent* C : FCreated) C->Loaded();
+        return std::move(FReport);
     }
 
   private:
@@ -99,7 +127,7 @@ class TFormReader {
 
     void Validate(const TFormObject& Tree) const {
         CheckHeader(Tree);
-        if (!SameText(Tree.ClassName, FRoot.ClassName()))
+        if (!FOptions.AnyRootClass && !SameText(Tree.ClassName, FRoot.ClassName()))
             RaiseFormError(Tree.Line,
                            "the root object is a " + Tree.ClassName + ", expected a " + FRoot.ClassName());
         std::map<std::string, int> NameLines;
@@ -138,6 +166,7 @@ class TFormReader {
     void ReadChildren(const TFormObject& Node, TComponent& Parent) {
         for (const TFormObject& ChildNode : Node.Children) {
             TComponent& Child = CreateChild(ChildNode, Parent);
+            EnterComponent(Child, Label(ChildNode));
             ReadValues(Child, Child.ClassInfo(), ChildNode.Properties, Label(ChildNode));
             ReadChildren(ChildNode, Child);
         }
@@ -153,6 +182,7 @@ class TFormReader {
         }
         FCreated.push_back(Child);
         Child->BeginLoading();
+        Child->SetFormOrderIndex(Node.OrderIndex);
         if (!Node.Name.empty()) Guarded(Node.Line, "", [&] { Child->SetName(Node.Name); });
         Guarded(Node.Line, Label(Node), [&] { Child->SetParentComponent(&Parent); });
         return *Child;
@@ -163,6 +193,12 @@ class TFormReader {
     void DiscardCreated() {
         for (auto It = FCreated.rbegin(); It != FCreated.rend(); ++It) delete *It;
         FCreated.clear();
+    }
+
+    // The component whose values are being read: external references are kept on it.
+    void EnterComponent(TComponent& Component, const std::string& Label) {
+        FComponent = &Component;
+        FComponentLabel = Label;
     }
 
     // -----------------------------------------------------------------------------------------------
@@ -185,7 +221,7 @@ class TFormReader {
             const TPropInfo* Prop = TargetInfo->FindProperty(Segment);
             if (Prop && Dot == std::string::npos) return Apply({*Target, *Prop, P.Value, P.Line, Path});
             if (!Prop || Prop->Kind != TPropKind::Object || !Prop->GetObject)
-                RaiseFormError(P.Line, "unknown property '" + P.Path + "' of " + Info.Name);
+                RaiseFormError(P.Line, Path + ": unknown property '" + P.Path + "' of " + Info.Name);
             TPersistent* Sub = nullptr;
             Guarded(P.Line, Path, [&] { Sub = Prop->GetObject(*Target); });
             if (!Sub) RaiseFormError(P.Line, Path + ": " + Segment + " has no object to take the value");
@@ -358,23 +394,72 @@ class TFormReader {
     void RecordReference(const TAssignment& A) {
         if (!Is(A, TFormValue::TKind::Ident)) WrongKind(A, "a component name");
         if (!A.Prop.SetComponent) Fail(A, "the property is read-only");
-        FReferences.push_back({&A.Instance, &A.Prop, A.Value.Text, A.Line, A.Path, FCollections});
+        const std::string Relative = A.Path.substr(std::min(A.Path.size(), FComponentLabel.size() + 1));
+        FReferences.push_back(
+            {&A.Instance, &A.Prop, A.Value.Text, A.Line, A.Path, FComponent, Relative, FCollections});
+    }
+
+    // Root itself or one of its components, by plain name; nullptr if none.
+    TComponent* FindLocal(const std::string& Name) const {
+        TComponent* Target = FRoot.FindComponent(Name);
+        if (!Target && SameText(FRoot.Name(), Name)) Target = &FRoot;
+        return Target;
     }
 
     void ResolveReferences() {
         for (const TPendingReference& R : FReferences) {
-            TComponent* Target = FRoot.FindComponent(R.Name);
-            if (!Target && SameText(FRoot.Name(), R.Name)) Target = &FRoot;
-            if (!Target) RaiseFormError(R.Line, R.Path + ": unknown component '" + R.Name + "'");
+            const size_t Dot = R.Name.find('.');
+            TComponent* Target = nullptr;
+            if (Dot == std::string::npos) {
+                Target = FindLocal(R.Name);
+                if (!Target) RaiseFormError(R.Line, R.Path + ": unknown component '" + R.Name + "'");
+            } else if (SameText(R.Name.substr(0, Dot), FRoot.Name())) {
+                Target = FRoot.FindComponent(R.Name.substr(Dot + 1));
+                if (!Target) RaiseFormError(R.Line, R.Path + ": unknown component '" + R.Name + "'");
+            } else {
+                if (FOptions.FindGlobalComponent)
+                    Guarded(R.Line, R.Path, [&] { Target = FOptions.FindGlobalComponent(R.Name); });
+                if (!Target) {
+                    KeepExternal(R);
+                    continue;
+                }
+            }
+            CheckReferenceClass(R, *Target);
             Guarded(R.Line, R.Path, [&] { R.Prop->SetComponent(*R.Instance, Target); });
+            if (R.Component) R.Component->SetExternalReference(R.RelativePath, "");
         }
         FReferences.clear();
     }
 
-    void ApplyEvent(const TAssignment& A) const {
+    // The property stays nil; the name waits on the component for the writer.
+    void KeepExternal(const TPendingReference& R) {
+        Guarded(R.Line, R.Path, [&] { R.Prop->SetComponent(*R.Instance, nullptr); });
+        if (R.Component) R.Component->SetExternalReference(R.RelativePath, R.Name);
+        FReport.UnresolvedReferences.push_back({R.Line, R.Path, R.Name});
+    }
+
+    static void CheckReferenceClass(const TPendingReference& R, const TComponent& Target) {
+        const TClassInfo* Wanted = R.Prop->ReferenceClass;
+        if (!Wanted || Target.ClassInfo().InheritsFrom(*Wanted)) return;
+        RaiseFormError(R.Line, R.Path + ": " + R.Name + " is a " + Target.ClassName() + ", expected a " +
+                                   Wanted->Name);
+    }
+
+    const TMethodBinding* FindHandler(const std::string& Name) const {
+        for (const TMethodBinding& M : FOptions.Handlers)
+            if (SameText(M.Name, Name)) return &M;
+        return FRoot.FindMethod(Name);
+    }
+
+    void ApplyEvent(const TAssignment& A) {
         if (!Is(A, TFormValue::TKind::Ident)) WrongKind(A, "a handler name");
         if (!A.Prop.SetHandler) Fail(A, "the property is read-only");
-        const TMethodBinding* Method = FRoot.FindMethod(A.Value.Text);
+        const TMethodBinding* Method = FindHandler(A.Value.Text);
+        if (!Method && FOptions.LeaveUnknownHandlersEmpty) {
+            FReport.UnboundHandlers.push_back({A.Line, A.Path, A.Value.Text});
+            const TMethodBinding Empty = EmptyHandler(A.Value.Text, A.Prop.Signature);
+            return Guarded(A.Line, A.Path, [&] { A.Prop.SetHandler(A.Instance, Empty); });
+        }
         if (!Method)
             Fail(A, "unknown handler '" + A.Value.Text + "': " + FRoot.ClassName() +
                         " has no such published method");
@@ -387,6 +472,10 @@ class TFormReader {
     }
 
     TComponent& FRoot;
+    const TFormReadOptions& FOptions;
+    TFormReadReport FReport;
+    TComponent* FComponent = nullptr;
+    std::string FComponentLabel;
     std::vector<TComponent*> FCreated; // in creation order
     std::vector<TPendingReference> FReferences;
     std::vector<const TCollection*> FCollections; // the collections being filled, outermost first
@@ -394,9 +483,14 @@ class TFormReader {
 
 } // namespace
 
-void ReadComponentText(const std::string& Text, TComponent& Root) {
+TFormReadReport ReadComponentText(const std::string& Text, TComponent& Root,
+                                  const TFormReadOptions& Options) {
     const TFormObject Tree = ParseFormText(Text);
-    TFormReader(Root).Read(Tree);
+    return TFormReader(Root, Options).Read(Tree);
+}
+
+void ReadComponentText(const std::string& Text, TComponent& Root) {
+    (void)ReadComponentText(Text, Root, TFormReadOptions());
 }
 
 } // namespace vcl

@@ -6,6 +6,7 @@
 
 #include "vcl/Classes.h"
 #include "vcl/Color.h"
+#include "vcl/FormLexer.h"
 #include "vcl/FormParser.h"
 #include "vcl/Streaming.h"
 #include "vcl/SysUtils.h"
@@ -33,8 +34,10 @@ std::string Identifier(const std::string& Name, const std::string& Path, const c
 
 bool IsContinuationByte(unsigned char C) { return (C & 0xC0) == 0x80; }
 
-// The string as quoted pieces: printable characters and bytes from 128 up inside quotes, control
-// characters as #nn between them.
+// The string as quoted pieces: printable characters and UTF-8 sequences inside quotes, control
+// characters as #nn between them. A byte that is no part of a valid UTF-8 sequence is written as the
+// code of its Western (Windows-1252) character, so the text stays valid UTF-8 and reads back as that
+// character, as the reader takes such bytes in a file that is not UTF-8.
 std::vector<std::string> QuotedPieces(const std::string& S) {
     if (S.empty()) return {"''"};
     std::vector<std::string> Pieces;
@@ -45,8 +48,13 @@ std::vector<std::string> QuotedPieces(const std::string& S) {
         if (Quoted) Piece += '\'';
         Quoted = false;
     };
-    for (const char Ch : S) {
+    size_t SequenceLeft = 0; // bytes still to copy of a valid UTF-8 sequence
+    for (size_t I = 0; I < S.size(); ++I) {
+        const char Ch = S[I];
         const auto C = static_cast<unsigned char>(Ch);
+        if (SequenceLeft == 0 && C >= 0x80) SequenceLeft = Utf8SequenceLength(S, I);
+        const bool Stray = C >= 0x80 && SequenceLeft == 0;
+        if (SequenceLeft > 0) --SequenceLeft;
         if (Count >= StringPieceBytes &&
             (!IsContinuationByte(C) || Count >= StringPieceBytes + StringPieceSlack)) {
             CloseQuote();
@@ -54,9 +62,9 @@ std::vector<std::string> QuotedPieces(const std::string& S) {
             Piece.clear();
             Count = 0;
         }
-        if (C < 0x20 || C == 0x7F) {
+        if (C < 0x20 || C == 0x7F || Stray) {
             CloseQuote();
-            Piece += '#' + std::to_string(C);
+            Piece += '#' + std::to_string(Stray ? Windows1252ToUnicode(C) : C);
         } else {
             if (!Quoted) Piece += '\'';
             Quoted = true;
@@ -131,6 +139,7 @@ std::string HexLine(const std::vector<uint8_t>& Bytes, size_t Offset) {
 class TFormWriter {
   public:
     std::string Write(const TComponent& Root) {
+        FRoot = &Root;
         WriteComponent(Root, Root, 0);
         return std::move(FOut);
     }
@@ -153,16 +162,45 @@ class TFormWriter {
         const std::string Label = C.Name().empty() ? C.ClassName() : C.Name();
         CheckDepth(Level + 1, Label);
         const std::string Name = C.Name().empty() ? "" : Identifier(C.Name(), Label, "the name") + ": ";
-        Line(Level, "object " + Name + Identifier(C.ClassName(), Label, "the class name"));
+        const std::string Order =
+            C.FormOrderIndex() >= 0 ? " [" + std::to_string(C.FormOrderIndex()) + "]" : "";
+        Line(Level, "object " + Name + Identifier(C.ClassName(), Label, "the class name") + Order);
         // The tables' object getters are non-const; writing only reads through them.
         auto& Instance = const_cast<TComponent&>(C);
+        const TComponent* Outer = FComponent;
+        FComponent = &C;
         WriteProperties(Instance, C.ClassInfo(), {Label, "", Level + 1, 0, 0}, true);
         C.GetChildren(
             [&](TComponent* Child) {
                 if (Child) WriteComponent(*Child, Root, Level + 1);
             },
             &Root);
+        FComponent = Outer;
         Line(Level, "end");
+    }
+
+    // A component of the form by its name; one of another form or module as "Owner.Name".
+    std::string ReferenceName(const TComponent& Target, const std::string& Path) const {
+        const std::string Name = Identifier(Target.Name(), Path, "the referenced name");
+        const TComponent* Owner = Target.Owner();
+        if (&Target == FRoot || Owner == FRoot || !Owner) return Name;
+        return Identifier(Owner->Name(), Path, "the referenced component's owner") + "." + Name;
+    }
+
+    // A reference to another form's component that was read but never resolved: its dotted name.
+    std::string ExternalReference(const std::string& Path) const {
+        if (!FComponent) return {};
+        const std::string& Label = FComponent->Name().empty() ? FComponent->ClassName() : FComponent->Name();
+        if (Path.size() <= Label.size()) return {};
+        const std::string Name = FComponent->ExternalReference(Path.substr(Label.size() + 1));
+        for (size_t Start = 0; !Name.empty();) {
+            const size_t Dot = Name.find('.', Start);
+            (void)Identifier(Name.substr(Start, Dot == std::string::npos ? Dot : Dot - Start), Path,
+                             "the referenced name");
+            if (Dot == std::string::npos) break;
+            Start = Dot + 1;
+        }
+        return Name;
     }
 
     // Where an object's properties go: message label, dotted prefix, indent, collection depth, and how
@@ -217,7 +255,9 @@ class TFormWriter {
         case TPropKind::Component: {
             const TComponent* Target = P.GetComponent ? P.GetComponent(Instance) : nullptr;
             if (Target)
-                Line(Place.Level, Name + " = " + Identifier(Target->Name(), Path, "the referenced name"));
+                Line(Place.Level, Name + " = " + ReferenceName(*Target, Path));
+            else if (const std::string External = ExternalReference(Path); !External.empty())
+                Line(Place.Level, Name + " = " + External);
             return;
         }
         case TPropKind::Event: {
@@ -286,6 +326,8 @@ class TFormWriter {
     }
 
     std::string FOut;
+    const TComponent* FRoot = nullptr;
+    const TComponent* FComponent = nullptr; // the component whose properties are being written
 };
 
 } // namespace

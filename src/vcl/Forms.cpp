@@ -46,6 +46,8 @@ const TClassInfo& TForm::StaticClassInfo() {
             ObjectProp("Font", &F::FontObject),
             OrdProp("OldCreateOrder", TPropKind::Boolean, &F::OldCreateOrder, &F::SetOldCreateOrder,
                     std::nullopt),
+            PublishedShowHint(),
+            PublishedHint(),
         };
         I.DefinedProperties = {
             OrdProp("PixelsPerInch", TPropKind::Integer, &F::PixelsPerInch, &F::SetPixelsPerInch,

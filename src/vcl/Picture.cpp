@@ -51,7 +51,13 @@ std::unique_ptr<TGraphic> ReadPictureData(std::span<const uint8_t> Data) {
     if (Data.size() - 1 < NameLength)
         throw Exception("Picture data: the " + std::to_string(NameLength) +
                         "-character class name is cut off");
-    if (NameLength == 0) return nullptr;
+    if (NameLength == 0) {
+        // An empty picture is the single zero byte the writer stores; anything after it is damage.
+        if (Data.size() > 1)
+            throw Exception("Picture data: " + std::to_string(Data.size() - 1) +
+                            " bytes follow an empty class name");
+        return nullptr;
+    }
     const std::string Name(Data.begin() + 1, Data.begin() + 1 + std::ptrdiff_t(NameLength));
     std::unique_ptr<TGraphic> Graphic = CreateGraphic(Name);
     if (!Graphic) throw Exception("Picture data: unknown graphic class '" + Name + "'");

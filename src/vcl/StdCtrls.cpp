@@ -17,8 +17,12 @@ const TClassInfo& TLabel::StaticClassInfo() {
                      {},
                      {}};
         I.Properties = {
+            PublishedAnchors(),
             OrdProp("AutoSize", TPropKind::Boolean, &L::AutoSize, &L::SetAutoSize, 1),
             StringProp("Caption", &L::Caption, &L::SetCaption),
+            PublishedHint(),
+            PublishedParentShowHint(),
+            PublishedShowHint(),
             OrdProp("Visible", TPropKind::Boolean, &L::Visible, &L::SetVisible, 1),
             OrdProp("WordWrap", TPropKind::Boolean, &L::WordWrap, &L::SetWordWrap, 0),
         };
@@ -85,18 +89,27 @@ const TClassInfo& TButton::StaticClassInfo() {
                      {},
                      {}};
         I.Properties = {
+            PublishedAnchors(),
             StringProp("Caption", &B::Caption, &B::SetCaption),
             OrdProp("Enabled", TPropKind::Boolean, &B::Enabled, &B::SetEnabled, 1),
+            PublishedHint(),
+            PublishedParentShowHint(),
+            PublishedShowHint(),
             OrdProp("TabOrder", TPropKind::Integer, &B::TabOrder, &B::SetTabOrder, -1),
+            PublishedTabStop(true),
             OrdProp("Visible", TPropKind::Boolean, &B::Visible, &B::SetVisible, 1),
             EventProp("OnClick", &B::SetOnClick, TEventSignature::Notify),
         };
+        for (TPropInfo& Event : PublishedInputEvents()) I.Properties.push_back(std::move(Event));
         return I;
     }();
     return Info;
 }
 
-TButton::TButton(TComponent* AOwner) : TWinControl(AOwner) { SetBounds(0, 0, 75, 25); }
+TButton::TButton(TComponent* AOwner) : TWinControl(AOwner) {
+    SetBounds(0, 0, 75, 25);
+    SetTabStop(true);
+}
 
 void TButton::SetCaption(const std::string& Value) {
     if (Value == FCaption) return;

@@ -57,9 +57,9 @@ class TButton : public TWinControl {
     // The button's text; "".
     [[nodiscard]] const std::string& Caption() const { return FCaption; }
     void SetCaption(const std::string& Value);
-    // Position in the parent's keyboard order as designed; -1 (not set). Kept for the form file: the
-    // focus moves in creation order, which is what the designer numbers.
-    [[nodiscard]] int TabOrder() const { return FTabOrder; }
+    // Position in the parent's keyboard order as designed; -1 (not set): Tab moves the focus through
+    // the parent's buttons in this order (see TWinControl::TabOrder). Set it before the window exists.
+    [[nodiscard]] int TabOrder() const override { return FTabOrder; }
     void SetTabOrder(int Value) { FTabOrder = Value; }
     [[nodiscard]] const TNotifyEvent& OnClick() const { return FOnClick; }
     void SetOnClick(TNotifyEvent Value) { FOnClick = std::move(Value); }

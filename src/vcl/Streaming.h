@@ -5,11 +5,41 @@
 // FormParser.h describes the syntax; FormReader.cpp and FormWriter.cpp implement the two functions.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
+
+#include "vcl/Classes.h"
 
 namespace vcl {
 
-class TComponent;
+// How a form description meets the program that reads it.
+struct TFormReadOptions {
+    // Handlers by name (case-insensitive), looked up before Root.FindMethod: a program binds
+    // "OnClick = LedsClick" without a form subclass. Each handler's type is checked against the event.
+    std::vector<TMethodBinding> Handlers;
+    // A handler name nobody publishes leaves its event empty and is listed in the report, instead of
+    // being an error (the previewer). A handler of the wrong type is always an error.
+    bool LeaveUnknownHandlersEmpty = false;
+    // Read any root class name into Root (a previewer reads every form into a plain TForm);
+    // otherwise the root object must name Root's class.
+    bool AnyRootClass = false;
+    // Finds a component of another form or module for a dotted reference ("DataModule1.Table1");
+    // may be empty, or answer nullptr.
+    std::function<TComponent*(const std::string& Name)> FindGlobalComponent;
+};
+
+// Something the reader left open: where (line, property path) and which name.
+struct TFormReadNote {
+    int Line = 0;
+    std::string Path; // "Leds.OnClick", "Grid1.DataSource"
+    std::string Name; // the handler or the referenced component
+};
+
+struct TFormReadReport {
+    std::vector<TFormReadNote> UnboundHandlers;      // with LeaveUnknownHandlersEmpty
+    std::vector<TFormReadNote> UnresolvedReferences; // dotted references nobody could resolve
+};
 
 // Reads a form description whose root object is of Root's class ("object Form1: TForm1 ... end").
 //
@@ -23,7 +53,12 @@ class TComponent;
 //    sub-objects; a collection is cleared and refilled inside one BeginUpdate/EndUpdate bracket;
 //    events are bound to Root.FindMethod(handler name) after checking the handler's signature;
 //  - component references are resolved by name, among Root's components and Root itself, once every
-//    object exists;
+//    object exists; a target of the wrong class (TPropInfo::ReferenceClass) is an error. A dotted
+//    reference "Other.Name" names Root's own component when Other is Root's name, else a component
+//    of another form or module: FindGlobalComponent is asked, and when it has no answer the property
+//    stays nil, the name is kept on the component (ExternalReference) for the writer and the report
+//    lists it;
+//  - an order index "[N]" after a class name is kept on the component (FormOrderIndex);
 //  - finally Root.ReadStateDone(), then Loaded() on Root and on each created component in creation
 //    order (the order they were read).
 // Any error raises Exception "Form description, line N: ..." naming what was expected or what is
@@ -31,21 +66,26 @@ class TComponent;
 // owns no half-read component; values already applied to Root remain and Root stays marked loading
 // (a form whose description fails to read is destroyed by its creator).
 void ReadComponentText(const std::string& Text, TComponent& Root);
+TFormReadReport ReadComponentText(const std::string& Text, TComponent& Root, const TFormReadOptions& Options);
 
 // Writes Root and every component its GetChildren hooks list, recursively, in canonical form:
-//  - "object Name: TClass" ("object TClass" when unnamed) ... "end", two spaces of indent per level;
+//  - "object Name: TClass" ("object TClass" when unnamed; " [N]" after it when the component keeps an
+//    order index) ... "end", two spaces of indent per level;
 //  - per object its published properties in declared order, ancestors first, then its defined ones;
 //    the component's Name goes in the header only;
 //  - a property is written when its Stored predicate (if any) holds and: ordinal, float and string
 //    values when they differ from the declared default (none declared: always); sub-objects as their
 //    own properties under "Prop.Sub"; collections always, as "< item ... end >" or "<>"; references
-//    and events when set, by name; binary data when not empty, 32 bytes (64 uppercase hex digits) a
+//    and events when set, by name (an unresolved external reference by the dotted name it was read
+//    with); binary data when not empty, 32 bytes (64 uppercase hex digits) a
 //    line, the closing brace after the last digit;
 //  - colours by constant name when one exists, else in decimal; Booleans as True/False; sets as
 //    [a, b]; floats in the shortest form that reads back exactly;
-//  - strings in single quotes with '' for a quote and #nn for control characters (bytes from 128 up
-//    are copied as they are: the text is UTF-8); a string longer than 64 bytes is split into 64-byte
-//    pieces (never inside a UTF-8 sequence), one a line after "Prop =", joined by " +".
+//  - strings in single quotes with '' for a quote and #nn for control characters (UTF-8 sequences
+//    are copied as they are; a byte outside any valid sequence is written as #nnn, the code of its
+//    Windows-1252 character, so the text is always valid UTF-8); a string longer than 64 bytes is
+//    split into 64-byte pieces (never inside a UTF-8 sequence), one a line after "Prop =", joined
+//    by " +".
 // Reading the result back and writing again gives the same text. Raises Exception when a value has
 // no form (an enumeration ordinal outside its names, a non-finite float, an unnamed referenced
 // component) or nesting exceeds the reader's limit.

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 
 #include "vcl/qt/WindowPeer.h"
 
@@ -75,6 +76,17 @@ void TControlWidget::mouseMoveEvent(QMouseEvent* Event) {
     GuardedCall([&] {
         FControl->DispatchMouseMove(ToShiftState(Event->modifiers(), Event->buttons()), P.x(), P.y());
     });
+}
+
+void TControlWidget::resizeEvent(QResizeEvent* Event) {
+    QWidget::resizeEvent(Event);
+    // A top-level window the user resizes: the form takes the new client size (and its anchored
+    // controls follow). Inner windows are sized by their controls only.
+    if (!FControl || !isWindow()) return;
+    const QSize Size = Event->size();
+    if (Size.width() == FControl->Width() && Size.height() == FControl->Height()) return;
+    TWinControl* Control = FControl;
+    GuardedCall([&] { Control->SetBounds(Control->Left(), Control->Top(), Size.width(), Size.height()); });
 }
 
 void DeliverMouseRelease(QWidget* Receiver, QMouseEvent* Event) {

@@ -20,6 +20,7 @@ class TControlWidget : public QWidget {
     void mousePressEvent(QMouseEvent* Event) override;
     void mouseReleaseEvent(QMouseEvent* Event) override;
     void mouseMoveEvent(QMouseEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
 
   private:
     TWinControl* FControl;

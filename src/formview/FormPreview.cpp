@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: MIT
+#include "FormPreview.h"
+
+#include <QWidget>
+#include <fstream>
+#include <map>
+
+#include "qxLEDArray1_3.h"
+#include "vcl/ComCtrls.h"
+#include "vcl/StandardClasses.h"
+#include "vcl/SysUtils.h"
+
+namespace formview {
+
+namespace {
+
+std::string& PreparedText() {
+    static std::string Text;
+    return Text;
+}
+
+vcl::TFormReadOptions PreviewOptions() {
+    vcl::TFormReadOptions Options;
+    Options.AnyRootClass = true;
+    Options.LeaveUnknownHandlersEmpty = true;
+    return Options;
+}
+
+std::string Places(const std::vector<const vcl::TFormReadNote*>& Notes) {
+    std::string Text;
+    for (const vcl::TFormReadNote* Note : Notes)
+        Text += (Text.empty() ? "" : "; ") + std::string("line ") + std::to_string(Note->Line) + ": " +
+                Note->Path;
+    return Text;
+}
+
+} // namespace
+
+TPreviewForm::TPreviewForm(vcl::TComponent* AOwner, const std::string& Text) : TForm(AOwner) {
+    FReport = vcl::ReadComponentText(Text, *this, PreviewOptions());
+}
+
+TPreviewForm::TPreviewForm(vcl::TComponent* AOwner) : TPreviewForm(AOwner, PreparedText()) {}
+
+void TPreviewForm::Prepare(std::string Text) { PreparedText() = std::move(Text); }
+
+void RegisterPreviewClasses() {
+    vcl::RegisterStandardClasses();
+    Register();
+}
+
+std::string ReadFormFile(const std::string& FileName) {
+    std::ifstream File(FileName, std::ios::binary | std::ios::ate);
+    if (!File) throw vcl::Exception("Cannot open the form file " + FileName);
+    const std::streamoff Size = File.tellg();
+    if (Size < 0) throw vcl::Exception("Cannot read the form file " + FileName);
+    if (uint64_t(Size) > MaxFormFileSize)
+        throw vcl::Exception("The form file " + FileName + " is larger than " +
+                             std::to_string(MaxFormFileSize >> 20) + " MiB");
+    std::string Text(size_t(Size), '\0');
+    File.seekg(0);
+    if (!File.read(Text.data(), Size)) throw vcl::Exception("Cannot read the form file " + FileName);
+    return Text;
+}
+
+std::vector<std::string> DescribeReport(const vcl::TFormReadReport& Report) {
+    std::vector<std::string> Lines;
+    // Each handler name once, in the order of first use.
+    std::vector<std::string> Order;
+    std::map<std::string, std::vector<const vcl::TFormReadNote*>> Uses;
+    for (const vcl::TFormReadNote& Note : Report.UnboundHandlers) {
+        auto& Places = Uses[Note.Name];
+        if (Places.empty()) Order.push_back(Note.Name);
+        Places.push_back(&Note);
+    }
+    for (const std::string& Name : Order)
+        Lines.push_back("handler " + Name + " is not bound, its events stay empty (" + Places(Uses[Name]) +
+                        ")");
+    for (const vcl::TFormReadNote& Note : Report.UnresolvedReferences)
+        Lines.push_back("reference " + Note.Name + " to another form or module is left empty (" +
+                        Places({&Note}) + ")");
+    return Lines;
+}
+
+vcl::TPageControl* FirstPageControl(const vcl::TForm& Form) {
+    for (int I = 0; I < Form.ComponentCount(); ++I)
+        if (auto* Pages = dynamic_cast<vcl::TPageControl*>(Form.Components(I))) return Pages;
+    return nullptr;
+}
+
+void ShowPage(vcl::TForm& Form, int Page) {
+    vcl::TPageControl* Pages = FirstPageControl(Form);
+    if ((!Pages || Pages->PageCount() == 0) && Page == 1) return;
+    if (!Pages) throw vcl::Exception("The form has no page control, so it has only page 1");
+    if (Page < 1 || Page > Pages->PageCount())
+        throw vcl::Exception("The form's page control " + Pages->Name() + " has pages 1 to " +
+                             std::to_string(Pages->PageCount()) + ", not " + std::to_string(Page));
+    Pages->SetActivePage(Pages->Pages(Page - 1));
+}
+
+QImage RenderForm(vcl::TForm& Form) {
+    Form.Show();
+    auto* Window =
+        static_cast<QWidget*>(Form.Handle()->Peer ? Form.Handle()->Peer->NativeContainer() : nullptr);
+    if (!Window) throw vcl::Exception("The form has no window to render (no GUI is running)");
+    return Window->grab().toImage();
+}
+
+} // namespace formview

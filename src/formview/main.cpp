@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: MIT
+// ledarray-formview: shows a form description in a window, or writes it as a PNG without one.
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "FormPreview.h"
+#include "vcl/SysUtils.h"
+
+namespace {
+
+const char* const Usage =
+    "Usage: ledarray-formview FILE [--png OUT] [--page N]\n"
+    "Shows the form description FILE (text form format, .dfm or .lfm) with every standard component\n"
+    "and TqxLEDArray, without the program behind it: handlers stay empty and are listed on stderr.\n"
+    "\n"
+    "  --png OUT   write the form's window to the PNG file OUT instead of showing it (no display\n"
+    "              needed)\n"
+    "  --page N    bring page N (from 1) of the form's first page control to the front\n"
+    "  --help      this text\n"
+    "\n"
+    "Exit status: 0 on success, 1 when the file cannot be read or shown (the message names the line),\n"
+    "2 for a wrong command line.\n";
+
+struct TOptions {
+    std::string File;
+    std::string Png;
+    int Page = 1;
+    bool Help = false;
+    std::string Error;
+};
+
+std::optional<int> ParsePage(const std::string& Text) {
+    char* End = nullptr;
+    const long Value = std::strtol(Text.c_str(), &End, 10);
+    if (Text.empty() || *End != '\0' || Value < 1 || Value > 10000) return std::nullopt;
+    return int(Value);
+}
+
+TOptions ParseOptions(int Argc, char** Argv) {
+    TOptions Options;
+    for (int I = 1; I < Argc; ++I) {
+        const std::string_view Arg = Argv[I];
+        if (Arg == "--help" || Arg == "-h") {
+            Options.Help = true;
+        } else if (Arg == "--png" || Arg == "--page") {
+            if (I + 1 >= Argc) {
+                Options.Error = std::string(Arg) + " needs a value";
+                return Options;
+            }
+            const std::string Value = Argv[++I];
+            if (Arg == "--png") {
+                Options.Png = Value;
+                if (Value.empty()) Options.Error = "--png needs a file name";
+            } else if (const std::optional<int> Page = ParsePage(Value)) {
+                Options.Page = *Page;
+            } else {
+                Options.Error = "--page needs a page number from 1, not '" + Value + "'";
+            }
+        } else if (Arg.starts_with("-") && Arg.size() > 1) {
+            Options.Error = "unknown option " + std::string(Arg);
+        } else if (Options.File.empty()) {
+            Options.File = Arg;
+        } else {
+            Options.Error = "only one form file, not also " + std::string(Arg);
+        }
+        if (!Options.Error.empty()) return Options;
+    }
+    if (!Options.Help && Options.File.empty()) Options.Error = "no form file given";
+    return Options;
+}
+
+bool DisplayAvailable() {
+    for (const char* Name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        if (const char* Value = std::getenv(Name); Value && *Value) return true;
+    return false;
+}
+
+void ReportOpenEnds(const formview::TPreviewForm& Form) {
+    for (const std::string& Line : formview::DescribeReport(Form.Report()))
+        std::fprintf(stderr, "ledarray-formview: %s\n", Line.c_str());
+}
+
+int WritePng(const std::string& Text, const TOptions& Options) {
+    formview::TPreviewForm Form(nullptr, Text);
+    ReportOpenEnds(Form);
+    formview::ShowPage(Form, Options.Page);
+    if (!formview::RenderForm(Form).save(QString::fromStdString(Options.Png), "PNG"))
+        throw vcl::Exception("Cannot write the picture " + Options.Png);
+    return 0;
+}
+
+int ShowWindow(const std::string& Text, const TOptions& Options) {
+    vcl::Application->Initialize();
+    vcl::Application->SetTitle("ledarray-formview");
+    formview::TPreviewForm::Prepare(Text);
+    formview::TPreviewForm* Form = nullptr;
+    vcl::Application->CreateForm(Form);
+    ReportOpenEnds(*Form);
+    formview::ShowPage(*Form, Options.Page);
+    vcl::Application->Run();
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const TOptions Options = ParseOptions(argc, argv);
+    if (!Options.Error.empty()) {
+        std::fprintf(stderr, "ledarray-formview: %s\n\n%s", Options.Error.c_str(), Usage);
+        return 2;
+    }
+    if (Options.Help) {
+        std::fputs(Usage, stdout);
+        return 0;
+    }
+    const bool Headless = !Options.Png.empty();
+    if (Headless) {
+        // The same pixels on every machine: Qt's offscreen platform at 96 dots per inch.
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    } else if (!DisplayAvailable()) {
+        std::fprintf(stderr, "ledarray-formview: no display (DISPLAY and WAYLAND_DISPLAY are not set); use "
+                             "--png OUT to write the form as a picture\n");
+        return 1;
+    }
+    // Qt sees only the program's name: the form file and our options are not its business.
+    int QtArgc = 1;
+    vcl::TApplicationSession Session(QtArgc, argv);
+    try {
+        formview::RegisterPreviewClasses();
+        const std::string Text = formview::ReadFormFile(Options.File);
+        return Headless ? WritePng(Text, Options) : ShowWindow(Text, Options);
+    } catch (const std::exception& E) {
+        std::fprintf(stderr, "ledarray-formview: %s: %s\n", Options.File.c_str(), E.what());
+        return 1;
+    }
+}

@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: MIT
+// One call that makes every standard component class known to the form-description reader.
+#pragma once
+
+namespace vcl {
+
+// Registers TForm, TPageControl, TTabSheet, TLabel, TButton, TImage, TTimer and TOpenDialog with
+// RegisterClass, so that a form description naming them can be read. Calling it again does nothing
+// more. Controls of other libraries register themselves (TqxLEDArray: its Register()).
+void RegisterStandardClasses();
+
+} // namespace vcl
