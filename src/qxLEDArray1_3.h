@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "vcl/Bitmap.h"
@@ -165,13 +166,21 @@ class TqxLEDArray : public vcl::TCustomControl {
     // Stores the state; outside a bracket also draws that LED at once.
     void SetState(int I, int J, int Value) {
         // Inside a bracket a valid write is a plain store, inlined for bulk updates (a contour frame
-        // sets 37,500 states); everything else takes the checked path.
-        if (FUpdating && ValidIndices(I, J)) {
-            FStates[size_t(I) + size_t(J) * size_t(FNumColumns)] = Value;
+        // sets 37,500 states). The test reads only fields an int store cannot alias (bool, size_t,
+        // the data pointer), so a caller's loop keeps them in registers; everything else takes the
+        // checked path.
+        const size_t Column = unsigned(I), Row = unsigned(J);
+        if (FUpdating && Column < FGridColumns && Row < FGridRows) {
+            FGridData[Column + Row * FGridColumns] = Value;
             return;
         }
         SetStateChecked(I, J, Value);
     }
+    // Row J's NumColumns states for writing, for bulk updates. Allowed only inside an update bracket
+    // (else Exception "TqxLEDArray: StateRow outside an update bracket"); J outside 0 .. NumRows-1
+    // raises "TqxLEDArray: Invalid indices". The span stays valid until the grid changes (NumColumns,
+    // NumRows, Scroll); EndUpdate repaints as usual.
+    [[nodiscard]] std::span<int32_t> StateRow(int J);
     // The LED's colour: the state itself without palette; with it the entry's RGB, or the RGB of
     // DisabledColor for a state outside the palette.
     [[nodiscard]] vcl::TColor GetColor(int I, int J) const;
@@ -227,6 +236,12 @@ class TqxLEDArray : public vcl::TCustomControl {
     // The LED repaint: the whole client area, without erasing; creates the window if needed.
     void InvalidateRect();
     void FastBlit();
+    // FastBlit's direct way: the visible block of LED colours converted straight into a 32-bit surface.
+    void FastBlitInto(vcl::TBitmap& Surface);
+    // Paint's LED loop, limited to the LEDs that can change a pixel of the surface.
+    void PaintVisibleLEDs(TPaintProc Painter);
+    // Refreshes the copies of the grid's shape that SetState reads (after the grid is rebuilt).
+    void GridChanged();
     // Outline, fill and highlight shared by the three painters.
     void PaintLED(int I, int J, int ShapeKind);
     [[nodiscard]] vcl::TRect LEDRect(int I, int J) const;
@@ -256,6 +271,9 @@ class TqxLEDArray : public vcl::TCustomControl {
     bool FUpdating;
     std::vector<int32_t> FStates;
     std::vector<int32_t> FScratch;
+    int32_t* FGridData = nullptr; // FStates.data(), and its column and row counts
+    size_t FGridColumns = 0;
+    size_t FGridRows = 0;
 };
 
 // Adds TqxLEDArray to the form designer's component palette.
