@@ -454,7 +454,7 @@ void TqxLEDArray::SaveToBitmap(TBitmap* Bitmap) const {
     if (!Bitmap) throw Exception("Invalid bitmap");
     // The bitmap becomes NumColumns x NumRows pixels of 24 bits, every one of them written below, so
     // it is remade at that size and format at once instead of resized and converted pixel by pixel.
-    Bitmap->Reset(FNumColumns, FNumRows, pf24bit, {});
+    Bitmap->ResetForWriting(FNumColumns, FNumRows, pf24bit, {});
     // The palette's colours are resolved once instead of once per LED; a state outside the palette
     // takes the last slot, the disabled colour.
     std::vector<uint32_t> Resolved;
