@@ -58,7 +58,7 @@ void BM_SetStatePeer_StoreLoop(benchmark::State& State) {
     int64_t Tick = 0;
     for (auto _ : State) {
         int32_t* Data = Grid.data();
-        benchmark::DoNotOptimize(Data);
+        benchmark::DoNotOptimize(Grid.data()); // (a non-const pointer here miscompiles with GCC 12)
         for (int J = 0; J < Rows; ++J)
             for (int I = 0; I < Columns; ++I)
                 Data[size_t(I) + size_t(J) * size_t(Columns)] = StateFor(I, J, Tick);

@@ -342,6 +342,7 @@ void TqxLEDArray::LEDPaletteChanged() {
 
 void TqxLEDArray::EndUpdate() {
     FUpdating = false;
+    FBracketColumns = 0;
     InvalidateRect();
 }
 
@@ -385,8 +386,8 @@ void TqxLEDArray::ReAllocate(int OldColumns, int OldRows) {
 
 void TqxLEDArray::GridChanged() {
     FGridData = FStates.data();
-    FGridColumns = size_t(FNumColumns);
     FGridRows = size_t(FNumRows);
+    FBracketColumns = FUpdating ? size_t(FNumColumns) : 0;
 }
 
 std::span<int32_t> TqxLEDArray::StateRow(int J) {
@@ -619,16 +620,19 @@ void TqxLEDArray::PaintVisibleLEDs(TPaintProc Painter) {
     const HDC Surface = Canvas().RequiredHandle();
     const int64_t PitchX = int64_t(FLEDWidth) + FSpacing, PitchY = int64_t(FLEDHeight) + FSpacing;
     int FirstI = 0, EndI = FNumColumns, FirstJ = 0, EndJ = FNumRows;
-    // LEDs never overlap, so leaving out those that cannot reach the surface changes no pixel. An LED
-    // keeps to its rectangle, except that the highlight of a flat one may land one row above it or
-    // up to three rows below its top. Degenerate sizes keep the plain loop.
+    // LEDs of different columns never share a pixel, so leaving out those that cannot reach the
+    // surface changes no pixel. An LED keeps to its rectangle, except that the highlight of a flat one
+    // may land one row above it or up to three rows below its top. Degenerate sizes keep every LED.
     if (FLEDWidth > 0 && FLEDHeight > 0) {
         std::tie(FirstI, EndI) = ReachingRange(FMargin, PitchX, 0, FLEDWidth, FNumColumns, Surface->Width());
         std::tie(FirstJ, EndJ) =
             ReachingRange(FMargin, PitchY, 1, std::max(FLEDHeight, 3), FNumRows, Surface->Height());
     }
-    for (int I = FirstI; I < EndI; ++I)
-        for (int J = FirstJ; J < EndJ; ++J) (this->*Painter)(I, J);
+    // Row by row: the scan lines of one row of LEDs stay in the caches and the TLB, where a column
+    // of a large grid spans megabytes. Each column is still drawn from top to bottom, so where a
+    // flat LED's highlight lands on its neighbour the result is that of the column-by-column order.
+    for (int J = FirstJ; J < EndJ; ++J)
+        for (int I = FirstI; I < EndI; ++I) (this->*Painter)(I, J);
 }
 
 void TqxLEDArray::FastBlit() {

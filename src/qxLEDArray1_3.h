@@ -153,7 +153,10 @@ class TqxLEDArray : public vcl::TCustomControl {
     // --- State operations
 
     // Opens the update bracket (a flag, not a counter): SetState neither checks nor draws inside it.
-    void BeginUpdate() { FUpdating = true; }
+    void BeginUpdate() {
+        FUpdating = true;
+        FBracketColumns = size_t(FNumColumns);
+    }
     // Closes the bracket however often it was opened, and asks for one LED repaint.
     void EndUpdate();
     [[nodiscard]] bool Updating() const { return FUpdating; }
@@ -166,12 +169,12 @@ class TqxLEDArray : public vcl::TCustomControl {
     // Stores the state; outside a bracket also draws that LED at once.
     void SetState(int I, int J, int Value) {
         // Inside a bracket a valid write is a plain store, inlined for bulk updates (a contour frame
-        // sets 37,500 states). The test reads only fields an int store cannot alias (bool, size_t,
-        // the data pointer), so a caller's loop keeps them in registers; everything else takes the
+        // sets 37,500 states): one test against the bracket's column count (0 outside a bracket) and
+        // the row count, read from fields an int store cannot alias. Everything else takes the
         // checked path.
         const size_t Column = unsigned(I), Row = unsigned(J);
-        if (FUpdating && Column < FGridColumns && Row < FGridRows) {
-            FGridData[Column + Row * FGridColumns] = Value;
+        if (Column < FBracketColumns && Row < FGridRows) [[likely]] {
+            FGridData[Column + Row * FBracketColumns] = Value;
             return;
         }
         SetStateChecked(I, J, Value);
@@ -271,9 +274,9 @@ class TqxLEDArray : public vcl::TCustomControl {
     bool FUpdating;
     std::vector<int32_t> FStates;
     std::vector<int32_t> FScratch;
-    int32_t* FGridData = nullptr; // FStates.data(), and its column and row counts
-    size_t FGridColumns = 0;
-    size_t FGridRows = 0;
+    int32_t* FGridData = nullptr; // FStates.data()
+    size_t FGridRows = 0;         // NumRows
+    size_t FBracketColumns = 0;   // NumColumns inside an update bracket, else 0
 };
 
 // Adds TqxLEDArray to the form designer's component palette.
