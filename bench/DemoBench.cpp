@@ -20,6 +20,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "QPainterPeer.h"
@@ -39,6 +41,11 @@ struct TOffscreenGui {
     std::unique_ptr<QApplication> App;
     TOffscreenGui() {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        if (!getenv("XDG_RUNTIME_DIR")) { // else Qt warns at every start, between the results
+            const std::string Runtime = "/tmp/ledarray-bench-runtime-" + std::to_string(getuid());
+            mkdir(Runtime.c_str(), 0700);
+            setenv("XDG_RUNTIME_DIR", Runtime.c_str(), 1);
+        }
         App = std::make_unique<QApplication>(Argc, Argv);
     }
 };

@@ -85,7 +85,6 @@ TRowSpans TShapeSpans::ComputeRow(int64_t Y) const {
     return {Left, std::max(Left + 1, Neighbours)};
 }
 
-TRowSpans TShapeSpans::Row(int64_t Y) const { return FRows.empty() ? ComputeRow(Y) : FRows[size_t(Y)]; }
 
 TSpanFiller::TSpanFiller(TBitmap& Surface)
     : FSurface(Surface), FBits(Surface.Bits()), FStride(size_t(Surface.BytesPerScanLine())),
