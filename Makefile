@@ -5,6 +5,7 @@
 
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
+BENCH_BUILD ?= build-bench
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
@@ -32,10 +33,15 @@ test-sanitize: deps
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS)
 
+# Benchmarks in a Release build of their own, three interleaved repetitions each (a few minutes);
+# each result is printed as it finishes, the ratios to the peers at the end. BENCH_ARGS=--soak adds
+# the 100,000-round soak of the demonstration form; other Google Benchmark options go there too.
 bench: deps
-	cmake -S . -B $(BUILD) -DLEDARRAY_BENCH=ON -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
-	cmake --build $(BUILD) -j $(JOBS) --target ledarray-bench
-	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/ledarray-bench
+	cmake -S . -B $(BENCH_BUILD) -DLEDARRAY_BENCH=ON -DLEDARRAY_TESTS=OFF -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target ledarray-bench
+	QT_QPA_PLATFORM=offscreen $(BENCH_BUILD)/bench/ledarray-bench --benchmark_repetitions=3 \
+	  --benchmark_enable_random_interleaving=true --benchmark_display_aggregates_only=true \
+	  --benchmark_min_time=0.2 $(BENCH_ARGS)
 
 fuzz:
 	@tools/install-deps.sh clang-14 libclang-rt-14-dev
@@ -60,4 +66,4 @@ install: all
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) build-fuzz
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(BENCH_BUILD) build-fuzz

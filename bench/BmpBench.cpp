@@ -2,8 +2,14 @@
 // (checks, allocation, row copies) stays from the physical limit of moving the same bytes.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 #include <vector>
+
+#include "Ratios.h"
 
 #include "vcl/Bitmap.h"
 
@@ -47,5 +53,26 @@ void BM_BmpMemcpy24Bit1024(benchmark::State& State) {
     State.SetBytesProcessed(int64_t(State.iterations()) * int64_t(File.size()));
 }
 BENCHMARK(BM_BmpMemcpy24Bit1024)->Unit(benchmark::kMicrosecond);
+
+// The same picture as a file (in the page cache after the first read), through LoadFromFile.
+void BM_BmpLoadFile24Bit1024(benchmark::State& State) {
+    const std::vector<uint8_t>& File = TestFile();
+    const std::string Path =
+        (std::filesystem::temp_directory_path() / ("ledarray-bench-" + std::to_string(::getpid()) + ".bmp"))
+            .string();
+    std::ofstream(Path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(File.data()), std::streamsize(File.size()));
+    vcl::TBitmap Bitmap;
+    for (auto _ : State) {
+        Bitmap.LoadFromFile(Path);
+        benchmark::DoNotOptimize(Bitmap.Bits());
+    }
+    std::remove(Path.c_str());
+    State.SetBytesProcessed(int64_t(State.iterations()) * int64_t(File.size()));
+}
+BENCHMARK(BM_BmpLoadFile24Bit1024)->Unit(benchmark::kMicrosecond);
+
+const bool BmpRatios = AddBenchRatio({"BM_BmpLoad24Bit1024", "BM_BmpMemcpy24Bit1024", "<= 1.3"}) &&
+                       AddBenchRatio({"BM_BmpLoadFile24Bit1024", "BM_BmpMemcpy24Bit1024", "<= 2"});
 
 } // namespace

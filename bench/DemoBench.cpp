@@ -1,11 +1,14 @@
 // The demonstration form at work, each figure beside its peer or limit:
 //   - one contour frame (Timer2Timer and the paint cycle it causes) on the loaded form, against the
 //     bare loop that computes the same sines and writes the same colours into a 32-bit image's scan
-//     lines (goal: within 1.25 x);
+//     lines; once with the paint cycle called directly, once through Qt's event loop on the shown
+//     form (the whole program's work per frame: Qt's repaint and the offscreen platform's flush);
+//   - one frame (an LED repaint and its paint cycle) of each array of the form, beside QPainter
+//     drawing the same grid;
 //   - start-up to the first painted frame, headless (read the form, show it, paint it);
 //   - a soak: each timer handler called 100,000 times on the loaded form, pages switched between
 //     them; resident memory at the end against after the first 1,000 rounds (goal: within 5 %).
-//     Run it alone: --benchmark_filter=DemoSoak (it takes minutes).
+//     Only with --soak (it takes minutes); alone: --soak --benchmark_filter=DemoSoak.
 // The Qt application lives only inside these benchmarks (offscreen), so the other files' benchmarks
 // keep running without windows.
 #include <benchmark/benchmark.h>
@@ -17,9 +20,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include "QPainterPeer.h"
+#include "Ratios.h"
 #include "Unit1.h"
+#include "vcl/VectorState.h"
 
 using namespace vcl;
 
@@ -33,6 +41,11 @@ struct TOffscreenGui {
     std::unique_ptr<QApplication> App;
     TOffscreenGui() {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        if (!getenv("XDG_RUNTIME_DIR")) { // else Qt warns at every start, between the results
+            const std::string Runtime = "/tmp/ledarray-bench-runtime-" + std::to_string(getuid());
+            mkdir(Runtime.c_str(), 0700);
+            setenv("XDG_RUNTIME_DIR", Runtime.c_str(), 1);
+        }
         App = std::make_unique<QApplication>(Argc, Argv);
     }
 };
@@ -50,6 +63,51 @@ void ContourFrame(benchmark::State& State) {
     State.SetItemsProcessed(State.iterations() * 250 * 150);
 }
 
+// The same frame through the event loop of the shown form: the timer handler, then everything Qt does
+// until the frame is on the (offscreen) screen.
+void ContourFrameThroughQt(benchmark::State& State) {
+    TOffscreenGui Gui;
+    TForm1 Form(nullptr);
+    for (TTimer* T : {Form.Timer1, Form.Timer2, Form.Timer3}) T->SetEnabled(false);
+    Form.Show();
+    Form.PageControl1->SetActivePage(Form.TabSheet3);
+    for (int K = 0; K < 3; ++K) QCoreApplication::processEvents();
+    for (auto _ : State) {
+        Form.Timer2Timer(Form.Timer2);
+        QCoreApplication::processEvents();
+        benchmark::ClobberMemory();
+    }
+    State.SetItemsProcessed(State.iterations() * 250 * 150);
+}
+
+// Leaves the upper halves of the AVX registers in use, as some library did once QApplication had
+// started on an Intel host (see vcl/VectorState.h); opaque to the compiler, so nothing clears it.
+__attribute__((noinline)) void DirtyUpperVectorState() {
+    static const bool Avx = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx") != 0;
+    }();
+    if (Avx) asm volatile("vpcmpeqd %%ymm8, %%ymm8, %%ymm8" ::: "xmm8");
+}
+
+// The frame through the event loop, with the upper vector state made dirty before each frame: the
+// contour handler clears it before its sines, so this should cost what the clean frame costs.
+void ContourFrameThroughQtDirtied(benchmark::State& State) {
+    TOffscreenGui Gui;
+    TForm1 Form(nullptr);
+    for (TTimer* T : {Form.Timer1, Form.Timer2, Form.Timer3}) T->SetEnabled(false);
+    Form.Show();
+    Form.PageControl1->SetActivePage(Form.TabSheet3);
+    for (int K = 0; K < 3; ++K) QCoreApplication::processEvents();
+    for (auto _ : State) {
+        DirtyUpperVectorState();
+        Form.Timer2Timer(Form.Timer2);
+        QCoreApplication::processEvents();
+        benchmark::ClobberMemory();
+    }
+    State.SetItemsProcessed(State.iterations() * 250 * 150);
+}
+
 // The same frames computed and written straight into the scan lines, colours from the same palette.
 void ContourFrameScanLines(benchmark::State& State) {
     TOffscreenGui Gui;
@@ -62,6 +120,7 @@ void ContourFrameScanLines(benchmark::State& State) {
     QImage Image(288, 188, QImage::Format_RGB32);
     double Divisor = 10.0;
     for (auto _ : State) {
+        ClearUpperVectorState(); // as the contour handler does
         Divisor += 1.0;
         if (Divisor > 20.0) Divisor = 10.0;
         for (int I = 0; I < 250; ++I)
@@ -74,6 +133,50 @@ void ContourFrameScanLines(benchmark::State& State) {
     }
     State.SetItemsProcessed(State.iterations() * 250 * 150);
 }
+
+// The arrays of the form by name, for the per-array frames.
+TqxLEDArray* ArrayNamed(TForm1& Form, const std::string& Name) {
+    return dynamic_cast<TqxLEDArray*>(Form.FindComponent(Name));
+}
+
+const char* const ArrayNames[] = {"StandardLED1", "StandardLED2", "StandardLED3", "StandardLED4",
+                                  "StandardLED5", "ProgressLED",  "ProgressLED2", "ProgressLED3",
+                                  "ButtonField",  "PictureLED"};
+
+void DemoArrayFrame(benchmark::State& State, const std::string& Name) {
+    TOffscreenGui Gui;
+    TForm1 Form(nullptr);
+    TqxLEDArray* LED = ArrayNamed(Form, Name);
+    LED->Update();
+    for (auto _ : State) {
+        vcl::InvalidateRect(LED->Handle(), nullptr, false);
+        LED->Update();
+        benchmark::ClobberMemory();
+    }
+    State.SetItemsProcessed(State.iterations() * LED->NumColumns() * LED->NumRows());
+}
+
+void DemoArrayQPainter(benchmark::State& State, const std::string& Name) {
+    TOffscreenGui Gui;
+    TForm1 Form(nullptr);
+    TQPainterPeer Peer(*ArrayNamed(Form, Name));
+    for (auto _ : State) {
+        Peer.Draw();
+        benchmark::DoNotOptimize(Peer.Bits());
+    }
+}
+
+const bool DemoArrays = [] {
+    for (const char* Name : ArrayNames) {
+        benchmark::RegisterBenchmark((std::string("DemoArrayFrame/") + Name).c_str(), DemoArrayFrame, Name)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark((std::string("DemoArrayQPainter/") + Name).c_str(), DemoArrayQPainter,
+                                     Name)
+            ->Unit(benchmark::kMicrosecond);
+        AddBenchRatio({std::string("DemoArrayFrame/") + Name, std::string("DemoArrayQPainter/") + Name, ""});
+    }
+    return true;
+}();
 
 bool FirstPageShown(TForm1& Form) {
     for (TqxLEDArray* LED :
@@ -137,6 +240,17 @@ void DemoSoak(benchmark::State& State) {
 } // namespace
 
 BENCHMARK(ContourFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ContourFrameThroughQt)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ContourFrameThroughQtDirtied)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ContourFrameScanLines)->Unit(benchmark::kMicrosecond);
 BENCHMARK(StartupToFirstFrame)->Unit(benchmark::kMillisecond);
-BENCHMARK(DemoSoak)->Iterations(1)->Unit(benchmark::kSecond);
+
+namespace {
+const bool DemoRatios = AddBenchRatio({"ContourFrame", "ContourFrameScanLines", "<= 1.2"}) &&
+                        AddBenchRatio({"ContourFrameThroughQt", "ContourFrameScanLines", "<= 1.2"}) &&
+                        AddBenchRatio({"ContourFrameThroughQtDirtied", "ContourFrameThroughQt", "1"});
+} // namespace
+
+void RegisterSoakBenchmarks() {
+    benchmark::RegisterBenchmark("DemoSoak", DemoSoak)->Iterations(1)->Unit(benchmark::kSecond);
+}

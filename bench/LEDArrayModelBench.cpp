@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "Ratios.h"
 #include "qxLEDArray1_3.h"
 #include "vcl/Forms.h"
 
@@ -57,7 +58,7 @@ void BM_SetStatePeer_StoreLoop(benchmark::State& State) {
     int64_t Tick = 0;
     for (auto _ : State) {
         int32_t* Data = Grid.data();
-        benchmark::DoNotOptimize(Data);
+        benchmark::DoNotOptimize(Grid.data()); // (a non-const pointer here miscompiles with GCC 12)
         for (int J = 0; J < Rows; ++J)
             for (int I = 0; I < Columns; ++I)
                 Data[size_t(I) + size_t(J) * size_t(Columns)] = StateFor(I, J, Tick);
@@ -67,7 +68,26 @@ void BM_SetStatePeer_StoreLoop(benchmark::State& State) {
     State.SetItemsProcessed(State.iterations() * int64_t(Columns) * Rows);
 }
 
+// The bulk interface: each row's states written through StateRow.
+void BM_StateRowInBracket(benchmark::State& State) {
+    const int Columns = int(State.range(0)), Rows = int(State.range(1));
+    ArrayOnForm A(Columns, Rows);
+    int64_t Tick = 0;
+    for (auto _ : State) {
+        A.LED->BeginUpdate();
+        for (int J = 0; J < Rows; ++J) {
+            const std::span<int32_t> Row = A.LED->StateRow(J);
+            for (int I = 0; I < Columns; ++I) Row[size_t(I)] = StateFor(I, J, Tick);
+        }
+        A.LED->EndUpdate();
+        ++Tick;
+    }
+    benchmark::DoNotOptimize(A.LED->GetState(0, 0));
+    State.SetItemsProcessed(State.iterations() * int64_t(Columns) * Rows);
+}
+
 BENCHMARK(BM_SetStateInBracket)->Args({250, 150});
+BENCHMARK(BM_StateRowInBracket)->Args({250, 150});
 BENCHMARK(BM_SetStatePeer_StoreLoop)->Args({250, 150});
 
 void BM_Scroll(benchmark::State& State) {
@@ -102,5 +122,9 @@ BENCHMARK(BM_Scroll)
     ->Args({1000, 1000, 0, 1})
     ->Args({1000, 1000, 3, -2});
 BENCHMARK(BM_ScrollPeer_Memmove)->ArgNames({"cols", "rows"})->Args({250, 150})->Args({1000, 1000});
+
+const bool ModelRatios =
+    AddBenchRatio({"BM_SetStateInBracket/250/150", "BM_SetStatePeer_StoreLoop/250/150", "<= 3"}) &&
+    AddBenchRatio({"BM_StateRowInBracket/250/150", "BM_SetStatePeer_StoreLoop/250/150", "<= 1.2"});
 
 } // namespace

@@ -1,14 +1,19 @@
 // Painting speed of the array, each figure against its peer in the same run:
-//   - 40 x 40 LEDs of 15 x 15 (spacing 2, random colours) per shape, against QPainter (raster engine,
-//     antialiasing off) drawing the same outlined, filled grid with two highlight pixels per LED;
-//   - the 250 x 150 array of 1 x 1 LEDs (the image path) against writing the same colours straight
-//     into the scan lines of a 32-bit image, and the same array with spacing 1 (one painter call per LED).
+//   - grids of 40 x 40, 100 x 100 and 250 x 150 LEDs of 15 x 15 (spacing 2, random colours) per
+//     shape, against QPainter drawing the same grid (QPainterPeer.h); the largest surface (4254 x 2554)
+//     does not fit in any cache;
+//   - the 250 x 150 array of 1 x 1 LEDs (the image path), RGB and palette states, against memcpy of
+//     the frame's rows into a 32-bit image and against the bare scan-line conversion loop; the same
+//     array with spacing 1 (one painter call per LED);
+//   - an 8192 x 8192 grid of 8 px LEDs in an 800 x 600 window against a grid that just fills it.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
-#include <QPainter>
+#include <cstring>
 #include <memory>
 
+#include "QPainterPeer.h"
+#include "Ratios.h"
 #include "qxLEDArray1_3.h"
 #include "vcl/Forms.h"
 #include "vcl/SysUtils.h"
@@ -21,8 +26,14 @@ struct Grid {
     std::unique_ptr<TForm> Form = std::make_unique<TForm>(nullptr);
     TqxLEDArray* LED = new TqxLEDArray(Form.get());
 
-    Grid(int Columns, int Rows, int LEDSize, int Spacing, TqxShapeType Shape) {
+    // Window: a fixed client size instead of the natural one (0 x 0: natural).
+    Grid(int Columns, int Rows, int LEDSize, int Spacing, TqxShapeType Shape, bool RandomStates = true,
+         TPoint Window = {0, 0}) {
         LED->SetParent(Form.get());
+        if (Window.X > 0) {
+            LED->SetAutoSize(false);
+            LED->SetBounds(0, 0, Window.X, Window.Y);
+        }
         LED->SetNumColumns(Columns);
         LED->SetNumRows(Rows);
         LED->SetLEDWidth(LEDSize);
@@ -33,8 +44,9 @@ struct Grid {
         LED->HandleNeeded();
         RandSeed = 12345;
         LED->BeginUpdate();
-        for (int J = 0; J < Rows; ++J)
-            for (int I = 0; I < Columns; ++I) LED->SetState(I, J, Random(0xFFFFFF));
+        if (RandomStates)
+            for (int J = 0; J < Rows; ++J)
+                for (int I = 0; I < Columns; ++I) LED->SetState(I, J, Random(0xFFFFFF));
         LED->EndUpdate();
         LED->Update();
     }
@@ -46,68 +58,72 @@ struct Grid {
 };
 
 void PaintShape(benchmark::State& State, TqxShapeType Shape) {
-    Grid G(40, 40, 15, 2, Shape);
+    const int Columns = int(State.range(0)), Rows = int(State.range(1));
+    Grid G(Columns, Rows, 15, 2, Shape);
     for (auto _ : State) {
         G.PaintOnce();
         benchmark::ClobberMemory();
     }
-    State.SetItemsProcessed(State.iterations() * 1600);
+    State.SetItemsProcessed(State.iterations() * Columns * Rows);
 }
 
 void QPainterShape(benchmark::State& State, TqxShapeType Shape) {
-    Grid G(40, 40, 15, 2, Shape); // only for its size and colours
-    QImage Image(G.LED->Width(), G.LED->Height(), QImage::Format_RGB32);
-    std::vector<QColor> Colors;
-    for (int I = 0; I < 40; ++I)
-        for (int J = 0; J < 40; ++J) {
-            const TColor C = G.LED->GetColor(I, J);
-            Colors.emplace_back(GetRValue(C), GetGValue(C), GetBValue(C));
-        }
+    const int Columns = int(State.range(0)), Rows = int(State.range(1));
+    Grid G(Columns, Rows, 15, 2, Shape); // only for its size and colours
+    TQPainterPeer Peer(*G.LED);
     for (auto _ : State) {
-        QPainter P(&Image);
-        P.setRenderHint(QPainter::Antialiasing, false);
-        P.setPen(QPen(Qt::black, 0));
-        size_t K = 0;
-        for (int I = 0; I < 40; ++I)
-            for (int J = 0; J < 40; ++J, ++K) {
-                const int X = 4 + I * 17, Y = 4 + J * 17;
-                P.setBrush(Colors[K]);
-                // QPainter's outline covers the rectangle's right and bottom edge: draw 14 x 14.
-                switch (Shape) {
-                case stEllipse:
-                    P.drawEllipse(X, Y, 14, 14);
-                    break;
-                case stRoundRect:
-                    P.drawRoundedRect(X, Y, 14, 14, 3.5, 3.5);
-                    break;
-                default:
-                    P.drawRect(X, Y, 14, 14);
-                    break;
-                }
-                Image.setPixel(X + 5, Y + 5, 0xFFFFFFFF);
-                Image.setPixel(X + 6, Y + 5, 0xFFFFFFFF);
-            }
-        P.end();
-        benchmark::DoNotOptimize(Image.constBits());
+        Peer.Draw();
+        benchmark::DoNotOptimize(Peer.Bits());
     }
-    State.SetItemsProcessed(State.iterations() * 1600);
+    State.SetItemsProcessed(State.iterations() * Columns * Rows);
 }
 
-void Contour(benchmark::State& State, int Spacing) {
-    Grid G(250, 150, 1, Spacing, stRoundRect);
+// The demonstration's contour array: 250 x 150 LEDs of 1 x 1, border 18. With a palette the states
+// are the contour's indices 0 .. 7 (and the disabled colour for 8).
+std::unique_ptr<Grid> ContourGrid(int Spacing, bool UsePalette) {
+    auto G = std::make_unique<Grid>(250, 150, 1, Spacing, stRoundRect);
+    if (UsePalette) {
+        G->LED->SetUsePalette(true);
+        for (int K = 0; K < 8; ++K) G->LED->Palette()->Add()->SetValue(RGB(K * 30, 255 - K * 30, 128));
+        G->LED->BeginUpdate();
+        for (int J = 0; J < 150; ++J)
+            for (int I = 0; I < 250; ++I) G->LED->SetState(I, J, (I * J / 7) % 9);
+        G->LED->EndUpdate();
+        G->LED->Update();
+    }
+    return G;
+}
+
+void Contour(benchmark::State& State, int Spacing, bool UsePalette) {
+    auto G = ContourGrid(Spacing, UsePalette);
     for (auto _ : State) {
-        G.PaintOnce();
+        G->PaintOnce();
         benchmark::ClobberMemory();
     }
     State.SetItemsProcessed(State.iterations() * 250 * 150);
 }
 
-// The physical limit of the image path: the same colours written straight into 32-bit scan lines.
+// The physical limit of the image path: the frame's rows copied with memcpy into a 32-bit image.
+void ContourMemcpy(benchmark::State& State) {
+    auto G = ContourGrid(0, false);
+    std::vector<int32_t> States(250 * 150, 0x123456);
+    QImage Image(288, 188, QImage::Format_RGB32);
+    for (auto _ : State) {
+        for (int J = 0; J < 150; ++J)
+            std::memcpy(reinterpret_cast<uint32_t*>(Image.scanLine(19 + J)) + 19,
+                        States.data() + size_t(J) * 250, 250 * sizeof(uint32_t));
+        benchmark::DoNotOptimize(Image.constBits());
+        benchmark::ClobberMemory();
+    }
+    State.SetItemsProcessed(State.iterations() * 250 * 150);
+}
+
+// The bare conversion: the same colours written straight into 32-bit scan lines, one pixel at a time.
 void ContourScanLines(benchmark::State& State) {
-    Grid G(250, 150, 1, 0, stRoundRect);
+    auto G = ContourGrid(0, false);
     std::vector<int32_t> States(250 * 150);
     for (int J = 0; J < 150; ++J)
-        for (int I = 0; I < 250; ++I) States[size_t(J) * 250 + size_t(I)] = G.LED->GetState(I, J);
+        for (int I = 0; I < 250; ++I) States[size_t(J) * 250 + size_t(I)] = G->LED->GetState(I, J);
     QImage Image(288, 188, QImage::Format_RGB32);
     for (auto _ : State) {
         for (int J = 0; J < 150; ++J) {
@@ -123,14 +139,49 @@ void ContourScanLines(benchmark::State& State) {
     State.SetItemsProcessed(State.iterations() * 250 * 150);
 }
 
+// Paint of a grid in an 800 x 600 window: Columns x Rows LEDs of 8 px with spacing 2.
+void WindowPaint(benchmark::State& State) {
+    const int Columns = int(State.range(0)), Rows = int(State.range(1));
+    Grid G(Columns, Rows, 8, 2, stRectangle, false, {800, 600});
+    for (auto _ : State) {
+        G.PaintOnce();
+        benchmark::ClobberMemory();
+    }
+}
+
+const auto ShapeSizes = [](benchmark::internal::Benchmark* B) {
+    B->Args({40, 40})->Args({100, 100})->Args({250, 150})->Unit(benchmark::kMicrosecond);
+};
+
 } // namespace
 
-BENCHMARK_CAPTURE(PaintShape, Ellipse, stEllipse);
-BENCHMARK_CAPTURE(QPainterShape, Ellipse, stEllipse);
-BENCHMARK_CAPTURE(PaintShape, Rectangle, stRectangle);
-BENCHMARK_CAPTURE(QPainterShape, Rectangle, stRectangle);
-BENCHMARK_CAPTURE(PaintShape, RoundRect, stRoundRect);
-BENCHMARK_CAPTURE(QPainterShape, RoundRect, stRoundRect);
-BENCHMARK_CAPTURE(Contour, FastPath, 0);
-BENCHMARK(ContourScanLines);
-BENCHMARK_CAPTURE(Contour, PaintersSpacing1, 1);
+BENCHMARK_CAPTURE(PaintShape, Ellipse, stEllipse)->Apply(ShapeSizes);
+BENCHMARK_CAPTURE(QPainterShape, Ellipse, stEllipse)->Apply(ShapeSizes);
+BENCHMARK_CAPTURE(PaintShape, Rectangle, stRectangle)->Apply(ShapeSizes);
+BENCHMARK_CAPTURE(QPainterShape, Rectangle, stRectangle)->Apply(ShapeSizes);
+BENCHMARK_CAPTURE(PaintShape, RoundRect, stRoundRect)->Apply(ShapeSizes);
+BENCHMARK_CAPTURE(QPainterShape, RoundRect, stRoundRect)->Apply(ShapeSizes);
+BENCHMARK_CAPTURE(Contour, FastPath, 0, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Contour, FastPathPalette, 0, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ContourMemcpy)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ContourScanLines)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Contour, PaintersSpacing1, 1, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WindowPaint)
+    ->ArgNames({"cols", "rows"})
+    ->Args({80, 60})
+    ->Args({8192, 8192})
+    ->Unit(benchmark::kMicrosecond);
+
+namespace {
+const bool PaintRatios = [] {
+    for (const char* Shape : {"Ellipse", "Rectangle", "RoundRect"})
+        for (const char* Size : {"40/40", "100/100", "250/150"})
+            AddBenchRatio({std::string("PaintShape/") + Shape + "/" + Size,
+                           std::string("QPainterShape/") + Shape + "/" + Size, "<= 0.1"});
+    AddBenchRatio({"Contour/FastPath", "ContourMemcpy", "<= 1.5"});
+    AddBenchRatio({"Contour/FastPath", "ContourScanLines", ""});
+    AddBenchRatio({"Contour/FastPathPalette", "ContourMemcpy", "<= 2"});
+    AddBenchRatio({"WindowPaint/cols:8192/rows:8192", "WindowPaint/cols:80/rows:60", "<= 1.5"});
+    return true;
+}();
+} // namespace

@@ -1,4 +1,97 @@
 // The benchmark binary's entry point; the benchmarks live in the other files of this folder.
+//
+// Beside Google Benchmark's own options:
+//   --soak   also runs the 100,000-round soak of the demonstration form (minutes).
+// Each benchmark's line is printed as soon as it has run; at the end the ratios of each benchmark to
+// its peer in this same run are printed with their goals, then the machine's processor.
 #include <benchmark/benchmark.h>
 
-BENCHMARK_MAIN();
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Ratios.h"
+#include "vcl/ColorRows.h"
+
+namespace {
+
+std::vector<TBenchRatio>& Ratios() {
+    static std::vector<TBenchRatio> All;
+    return All;
+}
+
+class TRatioReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& Runs) override {
+        ConsoleReporter::ReportRuns(Runs);
+        for (const Run& R : Runs) {
+            if (R.error_occurred) continue;
+            const double Nanoseconds =
+                R.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(R.time_unit) * 1e9;
+            if (R.run_type == Run::RT_Iteration)
+                FTimes[R.run_name.str()].push_back(Nanoseconds);
+            else if (R.aggregate_name == "median") // when only aggregates are shown
+                FMedians[R.run_name.str()] = Nanoseconds;
+        }
+        std::fflush(stdout);
+    }
+
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        std::printf("\nRatios to the peer in this run (CPU time, median of repetitions):\n");
+        for (const TBenchRatio& R : Ratios()) {
+            const double S = Median(R.Subject), P = Median(R.Peer);
+            if (S <= 0 || P <= 0) continue; // filtered out
+            std::printf("  %-44s / %-36s = %7.3f   goal %s\n", R.Subject.c_str(), R.Peer.c_str(), S / P,
+                        R.Goal.empty() ? "-" : R.Goal.c_str());
+        }
+        std::ifstream CpuInfo("/proc/cpuinfo");
+        for (std::string Line; std::getline(CpuInfo, Line);)
+            if (Line.rfind("model name", 0) == 0) {
+                std::printf("\nMachine: %s; colour rows: %s\n", Line.substr(Line.find(':') + 2).c_str(),
+                            vcl::ChosenColorRowsVariant().Name);
+                break;
+            }
+    }
+
+  private:
+    double Median(const std::string& Name) {
+        if (auto Shown = FMedians.find(Name); Shown != FMedians.end()) return Shown->second;
+        auto It = FTimes.find(Name);
+        if (It == FTimes.end() || It->second.empty()) return 0;
+        std::vector<double> T = It->second;
+        std::sort(T.begin(), T.end());
+        return T.size() % 2 ? T[T.size() / 2] : (T[T.size() / 2 - 1] + T[T.size() / 2]) / 2;
+    }
+    std::map<std::string, std::vector<double>> FTimes;
+    std::map<std::string, double> FMedians;
+};
+
+} // namespace
+
+bool AddBenchRatio(TBenchRatio Ratio) {
+    Ratios().push_back(std::move(Ratio));
+    return true;
+}
+
+int main(int argc, char** argv) {
+    std::vector<char*> Args;
+    for (int K = 0; K < argc; ++K) {
+        if (std::strcmp(argv[K], "--soak") == 0)
+            RegisterSoakBenchmarks();
+        else
+            Args.push_back(argv[K]);
+    }
+    int Count = int(Args.size());
+    Args.push_back(nullptr);
+    benchmark::Initialize(&Count, Args.data());
+    if (benchmark::ReportUnrecognizedArguments(Count, Args.data())) return 1;
+    TRatioReporter Reporter;
+    benchmark::RunSpecifiedBenchmarks(&Reporter);
+    benchmark::Shutdown();
+    return 0;
+}

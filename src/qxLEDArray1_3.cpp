@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <tuple>
+#include <utility>
 
 #include "qxMarquee.h"
+#include "vcl/ColorRows.h"
 #include "vcl/SysUtils.h"
 
 using namespace vcl;
@@ -202,6 +205,7 @@ TqxLEDArray::TqxLEDArray(TComponent* AOwner) : TCustomControl(AOwner) {
     FSizing = false;
     FUpdating = false;
     FStates.assign(16, 0);
+    GridChanged();
 }
 
 // The palette goes first: destroying it asks nothing of the control (collections send no Update then).
@@ -346,6 +350,7 @@ void TqxLEDArray::LEDPaletteChanged() {
 
 void TqxLEDArray::EndUpdate() {
     FUpdating = false;
+    FBracketColumns = 0;
     InvalidateRect();
 }
 
@@ -384,6 +389,19 @@ void TqxLEDArray::ReAllocate(int OldColumns, int OldRows) {
                     FScratch.begin() + ptrdiff_t(R) * FNumColumns);
     FStates.swap(FScratch);
     FScratch.clear();
+    GridChanged();
+}
+
+void TqxLEDArray::GridChanged() {
+    FGridData = FStates.data();
+    FGridRows = size_t(FNumRows);
+    FBracketColumns = FUpdating ? size_t(FNumColumns) : 0;
+}
+
+std::span<int32_t> TqxLEDArray::StateRow(int J) {
+    if (!FUpdating) throw Exception("TqxLEDArray: StateRow outside an update bracket");
+    if (J < 0 || J >= FNumRows) throw Exception(InvalidIndices);
+    return {FStates.data() + size_t(J) * size_t(FNumColumns), size_t(FNumColumns)};
 }
 
 void TqxLEDArray::Randomize() {
@@ -433,6 +451,7 @@ void TqxLEDArray::Scroll(int DX, int DY) {
             std::memcpy(Target + Head, Source, size_t(ShiftX) * sizeof(int32_t));
         }
         FStates.swap(FScratch);
+        GridChanged();
     }
     InvalidateRect();
 }
@@ -444,7 +463,7 @@ void TqxLEDArray::SaveToBitmap(TBitmap* Bitmap) const {
     if (!Bitmap) throw Exception("Invalid bitmap");
     // The bitmap becomes NumColumns x NumRows pixels of 24 bits, every one of them written below, so
     // it is remade at that size and format at once instead of resized and converted pixel by pixel.
-    Bitmap->Reset(FNumColumns, FNumRows, pf24bit, {});
+    Bitmap->ResetForWriting(FNumColumns, FNumRows, pf24bit, {});
     // The palette's colours are resolved once instead of once per LED; a state outside the palette
     // takes the last slot, the disabled colour.
     std::vector<uint32_t> Resolved;
@@ -597,16 +616,81 @@ void TqxLEDArray::Paint() {
         FastBlit();
         return;
     }
-    const TPaintProc Painter = ShapePainter();
-    for (int I = 0; I < FNumColumns; ++I)
-        for (int J = 0; J < FNumRows; ++J) (this->*Painter)(I, J);
+    PaintVisibleLEDs(ShapePainter());
+}
+
+namespace {
+
+int64_t FloorDiv(int64_t A, int64_t B) { return A / B - (A % B != 0 && (A < 0) != (B < 0)); }
+
+// The LEDs K (0 .. Count-1) along one axis whose pixels can reach 0 .. Extent-1, as [First, End):
+// LED K may set pixels from Margin + K * Pitch - Before up to, not including, Margin + K * Pitch + After.
+std::pair<int, int> ReachingRange(int64_t Margin, int64_t Pitch, int64_t Before, int64_t After, int Count,
+                                  int64_t Extent) {
+    const int64_t First = FloorDiv(-Margin - After, Pitch) + 1; // first with Start + After > 0
+    const int64_t End =
+        FloorDiv(Extent - 1 - Margin + Before, Pitch) + 1; // last with Start - Before < Extent
+    return {int(std::clamp<int64_t>(First, 0, Count)), int(std::clamp<int64_t>(End, 0, Count))};
+}
+
+} // namespace
+
+void TqxLEDArray::PaintVisibleLEDs(TPaintProc Painter) {
+    const HDC Surface = Canvas().RequiredHandle();
+    const int64_t PitchX = int64_t(FLEDWidth) + FSpacing, PitchY = int64_t(FLEDHeight) + FSpacing;
+    int FirstI = 0, EndI = FNumColumns, FirstJ = 0, EndJ = FNumRows;
+    // LEDs of different columns never share a pixel, so leaving out those that cannot reach the
+    // surface changes no pixel. An LED keeps to its rectangle, except that the highlight of a flat one
+    // may land one row above it or up to three rows below its top. Degenerate sizes keep every LED.
+    if (FLEDWidth > 0 && FLEDHeight > 0) {
+        std::tie(FirstI, EndI) = ReachingRange(FMargin, PitchX, 0, FLEDWidth, FNumColumns, Surface->Width());
+        std::tie(FirstJ, EndJ) =
+            ReachingRange(FMargin, PitchY, 1, std::max(FLEDHeight, 3), FNumRows, Surface->Height());
+    }
+    // Row by row: the scan lines of one row of LEDs stay in the caches and the TLB, where a column
+    // of a large grid spans megabytes. Each column is still drawn from top to bottom, so where a
+    // flat LED's highlight lands on its neighbour the result is that of the column-by-column order.
+    for (int J = FirstJ; J < EndJ; ++J)
+        for (int I = FirstI; I < EndI; ++I) (this->*Painter)(I, J);
 }
 
 void TqxLEDArray::FastBlit() {
+    HDC Surface = Canvas().RequiredHandle();
+    if (BitsPerPixel(Surface->PixelFormat()) == 32) {
+        FastBlitInto(*Surface);
+        return;
+    }
     TBitmap Image; // released on every way out
     SaveToBitmap(&Image);
-    BitBlt(Canvas().RequiredHandle(), FMargin, FMargin, FNumColumns, FNumRows,
-           Image.Canvas().RequiredHandle(), 0, 0, SRCCOPY);
+    BitBlt(Surface, FMargin, FMargin, FNumColumns, FNumRows, Image.Canvas().RequiredHandle(), 0, 0, SRCCOPY);
+}
+
+void TqxLEDArray::FastBlitInto(TBitmap& Surface) {
+    // Only the block of LEDs that lands on the surface is converted: any grid the control accepts
+    // draws, however far it reaches past the window.
+    const int64_t Margin = FMargin;
+    const int FirstI = int(std::clamp<int64_t>(-Margin, 0, FNumColumns));
+    const int EndI = int(std::clamp<int64_t>(Surface.Width() - Margin, 0, FNumColumns));
+    const int FirstJ = int(std::clamp<int64_t>(-Margin, 0, FNumRows));
+    const int EndJ = int(std::clamp<int64_t>(Surface.Height() - Margin, 0, FNumRows));
+    if (FirstI >= EndI || FirstJ >= EndJ) return;
+    // The palette is resolved once per paint; a state outside it takes the last entry, the disabled colour.
+    std::vector<uint32_t> Table;
+    if (FUsePalette) {
+        Table.reserve(size_t(FPalette->Count()) + 1);
+        for (int K = 0; K < FPalette->Count(); ++K)
+            Table.push_back(ColorToPixel32(ColorToRGB(FPalette->GetItem(K)->Value())));
+        Table.push_back(ColorToPixel32(ColorToRGB(FDisabledColor)));
+    }
+    const size_t Count = size_t(EndI - FirstI);
+    for (int J = FirstJ; J < EndJ; ++J) {
+        auto* Pixels = reinterpret_cast<uint32_t*>(Surface.ScanLine(int(Margin + J))) + (Margin + FirstI);
+        const int32_t* States = FStates.data() + size_t(J) * size_t(FNumColumns) + size_t(FirstI);
+        if (FUsePalette)
+            IndicesToPixels32(States, Pixels, Count, Table.data(), uint32_t(Table.size() - 1));
+        else
+            ColorsToPixels32(States, Pixels, Count);
+    }
 }
 
 TqxLEDArray::TPaintProc TqxLEDArray::ShapePainter() const {

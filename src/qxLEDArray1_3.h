@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <span>
 #include <vector>
 
 #include "vcl/Bitmap.h"
@@ -155,7 +156,10 @@ class TqxLEDArray : public vcl::TCustomControl {
     // --- State operations
 
     // Opens the update bracket (a flag, not a counter): SetState neither checks nor draws inside it.
-    void BeginUpdate() { FUpdating = true; }
+    void BeginUpdate() {
+        FUpdating = true;
+        FBracketColumns = size_t(FNumColumns);
+    }
     // Closes the bracket however often it was opened, and asks for one LED repaint.
     void EndUpdate();
     [[nodiscard]] bool Updating() const { return FUpdating; }
@@ -168,13 +172,21 @@ class TqxLEDArray : public vcl::TCustomControl {
     // Stores the state; outside a bracket also draws that LED at once.
     void SetState(int I, int J, int Value) {
         // Inside a bracket a valid write is a plain store, inlined for bulk updates (a contour frame
-        // sets 37,500 states); everything else takes the checked path.
-        if (FUpdating && ValidIndices(I, J)) {
-            FStates[size_t(I) + size_t(J) * size_t(FNumColumns)] = Value;
+        // sets 37,500 states): one test against the bracket's column count (0 outside a bracket) and
+        // the row count, read from fields an int store cannot alias. Everything else takes the
+        // checked path.
+        const size_t Column = unsigned(I), Row = unsigned(J);
+        if (Column < FBracketColumns && Row < FGridRows) [[likely]] {
+            FGridData[Column + Row * FBracketColumns] = Value;
             return;
         }
         SetStateChecked(I, J, Value);
     }
+    // Row J's NumColumns states for writing, for bulk updates. Allowed only inside an update bracket
+    // (else Exception "TqxLEDArray: StateRow outside an update bracket"); J outside 0 .. NumRows-1
+    // raises "TqxLEDArray: Invalid indices". The span stays valid until the grid changes (NumColumns,
+    // NumRows, Scroll); EndUpdate repaints as usual.
+    [[nodiscard]] std::span<int32_t> StateRow(int J);
     // The LED's colour: the state itself without palette; with it the entry's RGB, or the RGB of
     // DisabledColor for a state outside the palette.
     [[nodiscard]] vcl::TColor GetColor(int I, int J) const;
@@ -245,6 +257,12 @@ class TqxLEDArray : public vcl::TCustomControl {
     // The LED repaint: the whole client area, without erasing; creates the window if needed.
     void InvalidateRect();
     void FastBlit();
+    // FastBlit's direct way: the visible block of LED colours converted straight into a 32-bit surface.
+    void FastBlitInto(vcl::TBitmap& Surface);
+    // Paint's LED loop, limited to the LEDs that can change a pixel of the surface.
+    void PaintVisibleLEDs(TPaintProc Painter);
+    // Refreshes the copies of the grid's shape that SetState reads (after the grid is rebuilt).
+    void GridChanged();
     // Outline, fill and highlight shared by the three painters.
     void PaintLED(int I, int J, int ShapeKind);
     [[nodiscard]] vcl::TRect LEDRect(int I, int J) const;
@@ -278,6 +296,9 @@ class TqxLEDArray : public vcl::TCustomControl {
     bool FUpdating;
     std::vector<int32_t> FStates;
     std::vector<int32_t> FScratch;
+    int32_t* FGridData = nullptr; // FStates.data()
+    size_t FGridRows = 0;         // NumRows
+    size_t FBracketColumns = 0;   // NumColumns inside an update bracket, else 0
 };
 
 // Adds TqxLEDArray and TqxMarquee to the form designer's component palette.

@@ -6,6 +6,7 @@
 #include "vcl/Bitmap.h"
 #include "vcl/StandardClasses.h"
 #include "vcl/SysUtils.h"
+#include "vcl/VectorState.h"
 
 using namespace vcl;
 
@@ -167,6 +168,7 @@ void TForm1::Timer2Timer(TObject*) {
     const int R = ContourArray->NumRows();
     ContourDivisor += 1.0;
     if (ContourDivisor > 20.0) ContourDivisor = 10.0;
+    ClearUpperVectorState(); // the sines are SSE code: see VectorState.h
     for (int I = 0; I < C; ++I)
         for (int J = 0; J < R; ++J) {
             const double V = std::sin(I * J / ContourDivisor) * (7 * J) / R;

@@ -98,6 +98,13 @@ void CopyPixels(const uint8_t* From, uint8_t* To, int Count, TPixelFormat Format
 
 } // namespace
 
+namespace {
+int Poison = -1;
+} // namespace
+
+void SetPixelMemoryPoison(int Byte) { Poison = Byte < 0 ? -1 : Byte & 0xFF; }
+int PixelMemoryPoison() { return Poison; }
+
 TBitmap::TBitmap() = default;
 TBitmap::~TBitmap() = default;
 
@@ -111,7 +118,7 @@ void TBitmap::SetSize(int NewWidth, int NewHeight) {
     CheckSize(NewWidth, NewHeight, FPixelFormat);
 
     const int NewStride = int(RowBytes(NewWidth, FPixelFormat));
-    std::vector<uint8_t> NewData(size_t(NewStride) * size_t(NewHeight));
+    TPixelMemory NewData(size_t(NewStride) * size_t(NewHeight), 0);
     const uint32_t White = RGBToCode(clWhite, FPixelFormat, FPalette);
     const int KeepWidth = std::min(FWidth, NewWidth);
     const int KeepHeight = std::min(FHeight, NewHeight);
@@ -149,7 +156,7 @@ void TBitmap::SetPixelFormat(TPixelFormat Value) {
     }
 
     const int NewStride = int(RowBytes(FWidth, Value));
-    std::vector<uint8_t> NewData(size_t(NewStride) * size_t(FHeight));
+    TPixelMemory NewData(size_t(NewStride) * size_t(FHeight), 0);
     pixels::TPaletteMatcher Matcher(NewPalette, Value);
     for (int Y = 0; Y < FHeight; ++Y) {
         const uint8_t* OldRow = FData.data() + size_t(Y) * size_t(FStride);
@@ -239,6 +246,16 @@ std::unique_ptr<TGraphic> TBitmap::Clone() const {
 }
 
 void TBitmap::Reset(int NewWidth, int NewHeight, TPixelFormat Format, std::vector<TColor> NewPalette) {
+    Reshape(NewWidth, NewHeight, Format, std::move(NewPalette), true);
+}
+
+void TBitmap::ResetForWriting(int NewWidth, int NewHeight, TPixelFormat Format,
+                              std::vector<TColor> NewPalette) {
+    Reshape(NewWidth, NewHeight, Format, std::move(NewPalette), false);
+}
+
+void TBitmap::Reshape(int NewWidth, int NewHeight, TPixelFormat Format, std::vector<TColor> NewPalette,
+                      bool Fill) {
     NewWidth = std::max(NewWidth, 0);
     NewHeight = std::max(NewHeight, 0);
     CheckFormat(Format);
@@ -248,14 +265,22 @@ void TBitmap::Reset(int NewWidth, int NewHeight, TPixelFormat Format, std::vecto
     if (IsIndexed(Format) && NewPalette.empty()) NewPalette = pixels::FixedPalette(Format);
 
     FStride = int(RowBytes(NewWidth, Format));
-    FData.assign(size_t(FStride) * size_t(NewHeight), 0);
+    // Not cleared: every pixel is written below, or by the caller of ResetForWriting.
+    FData.clear();
+    FData.resize(size_t(FStride) * size_t(NewHeight));
     FWidth = NewWidth;
     FHeight = NewHeight;
     FPixelFormat = Format;
     FPalette = std::move(NewPalette);
+    // The bytes after the last whole pixel byte: the padding, and a last byte only partly used.
+    const size_t WholeBytes = size_t(NewWidth) * size_t(BitsPerPixel(Format)) / 8;
     const uint32_t White = RGBToCode(clWhite, Format, FPalette);
-    for (int Y = 0; Y < FHeight; ++Y)
-        FillCodes(FData.data() + size_t(Y) * size_t(FStride), 0, FWidth, Format, White);
+    for (int Y = 0; Y < FHeight; ++Y) {
+        uint8_t* Row = FData.data() + size_t(Y) * size_t(FStride);
+        // Cleared, so that equal pictures are equal bytes.
+        std::memset(Row + WholeBytes, 0, size_t(FStride) - WholeBytes);
+        if (Fill) FillCodes(Row, 0, FWidth, Format, White);
+    }
 }
 
 } // namespace vcl

@@ -17,6 +17,7 @@
 
 #include "vcl/Color.h"
 #include "vcl/Graphic.h"
+#include "vcl/PixelMemory.h"
 #include "vcl/Types.h"
 
 namespace vcl {
@@ -77,6 +78,10 @@ public:
 
     // Replaces the whole content at once (used by the BMP reader after it has validated its input).
     void Reset(int NewWidth, int NewHeight, TPixelFormat Format, std::vector<TColor> NewPalette);
+    // The same for a caller that writes every pixel at once (decoders, SaveToBitmap): the pixels are
+    // left as the memory holds them instead of being filled with white; only each row's padding
+    // after its last pixel is cleared.
+    void ResetForWriting(int NewWidth, int NewHeight, TPixelFormat Format, std::vector<TColor> NewPalette);
 
     // Direct access for fast paths (BitBlt, the window presenter).
     [[nodiscard]] uint8_t* Bits() { return FData.data(); }
@@ -87,7 +92,10 @@ private:
     int FHeight = 0;
     int FStride = 0;
     TPixelFormat FPixelFormat = pfDevice;
-    std::vector<uint8_t> FData;
+    // Re-forms the bitmap for the new size and format; Fill says whether its pixels become white.
+    void Reshape(int NewWidth, int NewHeight, TPixelFormat Format, std::vector<TColor> NewPalette, bool Fill);
+
+    TPixelMemory FData;
     std::vector<TColor> FPalette;
     std::unique_ptr<TCanvas> FCanvas;
 };

@@ -423,8 +423,9 @@ void DecodeRle(std::span<const uint8_t> Bytes, const TBmpLayout& L, TBitmap& Tar
 
 void DecodeBmpPixels(std::span<const uint8_t> Bytes, const TBmpLayout& L, TBitmap& Target) {
     const std::string Where = "Bitmap data";
-    Target.Reset(L.Width, L.Height, L.Format,
-                 std::vector<TColor>(L.Palette.begin(), L.Palette.begin() + L.PaletteSize));
+    // Every pixel is written below (RLE clears its rows first), so the bitmap is not filled beforehand.
+    Target.ResetForWriting(L.Width, L.Height, L.Format,
+                           std::vector<TColor>(L.Palette.begin(), L.Palette.begin() + L.PaletteSize));
     if (L.Rows == TBmpRows::Rle8 || L.Rows == TBmpRows::Rle4)
         DecodeRle(Bytes, L, Target, Where);
     else

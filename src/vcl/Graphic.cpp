@@ -19,23 +19,33 @@ namespace {
                     " MiB");
 }
 
-// A stream that knows its length is refused before anything is read.
-void CheckKnownLength(std::istream& Stream) {
+// A stream that knows its length is refused before anything is read. Returns the length still to
+// read, or 0 when the stream cannot tell.
+uint64_t KnownLength(std::istream& Stream) {
     const std::streampos Start = Stream.tellg();
-    if (Start == std::streampos(-1)) return;
+    if (Start == std::streampos(-1)) return 0;
     Stream.seekg(0, std::ios::end);
     const std::streampos End = Stream.tellg();
     Stream.clear(); // a stream that cannot seek to its end is read as it comes
     Stream.seekg(Start);
-    if (End != std::streampos(-1) && End > Start && uint64_t(End - Start) > MaxGraphicFileBytes)
-        RaiseTooLarge();
+    if (End == std::streampos(-1) || End <= Start) return 0;
+    if (uint64_t(End - Start) > MaxGraphicFileBytes) RaiseTooLarge();
+    return uint64_t(End - Start);
 }
 
 } // namespace
 
 std::vector<uint8_t> ReadAllBytes(std::istream& Stream) {
-    CheckKnownLength(Stream);
+    const uint64_t Known = KnownLength(Stream);
     std::vector<uint8_t> Bytes;
+    if (Known > 0) {
+        // A stream that knows its length (a file) is read with one read of that size.
+        Bytes.resize(size_t(Known));
+        Stream.read(reinterpret_cast<char*>(Bytes.data()), std::streamsize(Known));
+        Bytes.resize(size_t(Stream.gcount()));
+        if (Stream.bad()) throw Exception("Cannot read graphic data from the stream");
+        if (!Stream) return Bytes; // ended early or exactly at its end
+    }
     char Chunk[64 * 1024];
     while (Stream) {
         Stream.read(Chunk, sizeof Chunk);

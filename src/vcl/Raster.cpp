@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "vcl/PixelCodec.h"
 
 namespace vcl {
@@ -85,8 +89,6 @@ TRowSpans TShapeSpans::ComputeRow(int64_t Y) const {
     return {Left, std::max(Left + 1, Neighbours)};
 }
 
-TRowSpans TShapeSpans::Row(int64_t Y) const { return FRows.empty() ? ComputeRow(Y) : FRows[size_t(Y)]; }
-
 TSpanFiller::TSpanFiller(TBitmap& Surface)
     : FSurface(Surface), FBits(Surface.Bits()), FStride(size_t(Surface.BytesPerScanLine())),
       FWidth(Surface.Width()), FHeight(Surface.Height()), FFormat(Surface.PixelFormat()) {}
@@ -119,8 +121,20 @@ void TSpanFiller::FillBox(int64_t Left, int64_t Top, int64_t Right, int64_t Bott
 namespace {
 
 // Writes one 32-bit value over [X0, X1) of a row; memcpy keeps the byte buffer's aliasing rules.
+// LED rows are short (a 15-pixel LED writes spans of 1, 13 and 1 pixels), so spans of four or more
+// go out as 16-byte stores, the last one overlapping the one before, with no loop tail.
 inline void Put32(uint8_t* Row, int64_t X0, int64_t X1, uint32_t Value) {
-    for (uint8_t* P = Row + 4 * X0; X0 < X1; ++X0, P += 4) std::memcpy(P, &Value, 4);
+    uint8_t* P = Row + 4 * X0;
+    int64_t Count = X1 - X0;
+#ifdef __SSE2__
+    if (Count >= 4) {
+        const __m128i Four = _mm_set1_epi32(int32_t(Value));
+        for (; Count > 4; Count -= 4, P += 16) _mm_storeu_si128(reinterpret_cast<__m128i*>(P), Four);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(P + 4 * (Count - 4)), Four);
+        return;
+    }
+#endif
+    for (; Count > 0; --Count, P += 4) std::memcpy(P, &Value, 4);
 }
 
 // A shape that lies wholly on a 32-bit surface (every LED of a window, as a rule) needs no clipping:

@@ -59,7 +59,14 @@ class TShapeSpans {
   public:
     explicit TShapeSpans(const TShapeKey& Key);
     [[nodiscard]] const TShapeKey& Key() const { return FKey; }
-    [[nodiscard]] TRowSpans Row(int64_t Y) const; // 0 <= Y < H
+    // 0 <= Y < H. Inline with the rectangle's rows spelled out: a grid of rectangles asks for every
+    // row of every LED.
+    [[nodiscard]] TRowSpans Row(int64_t Y) const {
+        if (!FRows.empty()) return FRows[size_t(Y)];
+        if (FKey.Kind == TShapeKind::Rectangle)
+            return Y == 0 || Y == FKey.H - 1 ? TRowSpans{0, FKey.W} : TRowSpans{0, 1};
+        return ComputeRow(Y);
+    }
 
     static constexpr int64_t MaxStoredRows = 4096;
 

@@ -47,6 +47,15 @@ std::unique_ptr<TWindowPeer> CreateLabelPeer(TLabel& Label) {
     Widget->setMargin(0);
     // Text on its parent: the mouse goes to whatever lies beneath, as with the classic label.
     Widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Text on its parent also lies beneath every windowed control there, as with the classic label:
+    // below the lowest sibling that is not a label, above the labels made before it. So a control
+    // over a label covers it, and repainting the control never repaints the label.
+    if (QWidget* Parent = Widget->parentWidget())
+        for (QObject* Sibling : Parent->children())
+            if (auto* W = qobject_cast<QWidget*>(Sibling); W && W != Widget && !qobject_cast<QLabel*>(W)) {
+                Widget->stackUnder(W);
+                break;
+            }
     return std::make_unique<qt::TQtLabelPeer>(Widget);
 }
 
