@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Two entry points for a fresh Debian 12 machine:
 #   make run    builds the demonstration program and starts it
 #   make test   builds everything and runs every test (plain build, then ASan + UBSan build)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading a 1024 x 1024 24-bit BMP file against copying its bytes with memcpy: how far the reader
 // (checks, allocation, row copies) stays from the physical limit of moving the same bytes.
 #include <benchmark/benchmark.h>

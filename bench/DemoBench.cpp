@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The demonstration form at work, each figure beside its peer or limit:
 //   - one contour frame (Timer2Timer and the paint cycle it causes) on the loaded form, against the
 //     bare loop that computes the same sines and writes the same colours into a 32-bit image's scan

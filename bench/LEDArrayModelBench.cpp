@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The state grid's bulk operations against their physical limits: SetState inside an update bracket
 // against a plain store loop, and Scroll against one memmove of the whole grid.
 #include <benchmark/benchmark.h>

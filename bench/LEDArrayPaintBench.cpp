@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Painting speed of the array, each figure against its peer in the same run:
 //   - grids of 40 x 40, 100 x 100 and 250 x 150 LEDs of 15 x 15 (spacing 2, random colours) per
 //     shape, against QPainter drawing the same grid (QPainterPeer.h); the largest surface (4254 x 2554)

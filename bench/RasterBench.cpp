@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The rasteriser alone: 1600 shapes of 15 x 15 (a 40 x 40 grid, spacing 2) per iteration on a 32-bit
 // surface through TCanvas, against QPainter (raster engine, antialiasing off) drawing the same grid into
 // a QImage. Pen and brush are solid, as for a lit LED.

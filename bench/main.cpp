@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The benchmark binary's entry point; the benchmarks live in the other files of this folder.
 //
 // Beside Google Benchmark's own options:

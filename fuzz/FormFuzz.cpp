@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzz target for the text form-description reader (the checks are in FormChecks.cpp), with the test
 // classes of tests/FormTestClasses.h as the registered component tree (every property kind, a
 // collection, sub-objects, references, events):

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "qxLEDArray1_3.h"
 
 #include <algorithm>

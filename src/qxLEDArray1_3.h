@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TqxLEDArray: a grid of simulated LEDs (ellipses, rectangles or rounded rectangles) inside an
 // optional bevel, a border and a plain or bitmap background.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TBitmap: sizes and their limits, scan-line layout of each format, format conversions, copies.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The BMP reader and writer: the public corpus against its reference renderings, one tiny hostile
 // file per rejection reason, RLE and bit-field decoding in detail, and the 24-bit writer.
 #include <gtest/gtest.h>

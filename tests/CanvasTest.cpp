@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TCanvas, Frame3D and BitBlt: corner ownership, pixel access, copies and stretches with clipping,
 // binding on demand, and drawing on every pixel format.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the demonstration's form does: the timers and their pages, the contour frames, scrolling,
 // Start/Stop, Randomize, the clickable button field and its growing and shrinking, and loading a
 // bitmap file on the last page.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The demonstration's main form, read from its embedded description, for the demo tests.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The demonstration's main form as its description defines it: components, values, pictures,
 // bindings, the constructor's initial states, and the description's canonical text.
 #include <gtest/gtest.h>

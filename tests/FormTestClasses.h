@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Small registered component classes for the form-description tests and the form fuzzer. Between
 // them they publish one property of every kind, a collection whose items hold a reference, a
 // sub-object, a binary sub-property, events of both signatures, designer-only defined properties,

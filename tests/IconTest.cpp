@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TIcon: reading .ico files built here byte by byte, choosing the image, drawing it with its mask or
 // alpha, and one hostile file per rejection reason.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one image comparison for pixel tests.
 //
 // ImagesEqual compares size, then pixel format, then every pixel's colour. On a difference it names

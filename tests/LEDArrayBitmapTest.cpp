@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Saving LED colours to 24-bit bitmaps and loading states from bitmaps.
 #include <gtest/gtest.h>
 

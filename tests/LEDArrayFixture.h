@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A form with one LED array on it: the smallest setting in which the array has a window.
 #pragma once
 

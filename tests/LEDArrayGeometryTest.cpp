@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Margins, natural sizes, auto-size, scaling and the mapping of mouse releases to LEDs.
 #include <gtest/gtest.h>
 

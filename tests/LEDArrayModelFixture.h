@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shared pieces of the LED-array model tests: an array on a form (so it has a window and its repaint
 // requests can be read), an array whose window counts every repaint request, a frozen clock, and the
 // reference of the random generator's draws.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a paint cycle puts into the window: background, bevel, LEDs, outlines and highlights.
 #include <gtest/gtest.h>
 

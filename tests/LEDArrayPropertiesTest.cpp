@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TqxLEDArray as a component: its defaults, the shared rules of its setters, the repaint request each
 // operation makes, auto-sizing by the geometry setters, registration and the published-property table.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The state grid: resizing, index checks and the update bracket, colours through the palette,
 // random fills and wrap-around scrolling.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The palette of an LED array: which changes notify (and so repaint the array in full), assignment,
 // entry lookup and a quiet destruction.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TPicture: choosing the graphic class by extension, keeping the old graphic when a load fails,
 // Bitmap() on other graphics, change notification, and the form-file Data layouts of TBitmap and
 // TPicture.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The platform services the LED array relies on: MulDiv, the random generator, system colours,
 // component ownership, collection update notifications and windows created on demand.
 #include <gtest/gtest.h>

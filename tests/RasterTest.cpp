@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The span rasteriser against a slow per-pixel reference of the same inset rule, plus the invariants
 // the rule promises and the fences that keep every write on its surface.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The platform's standard controls on their Qt windows: labels, buttons, timers, page controls,
 // images, the open dialog, forms and the application object.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The text form-description reader and writer, against the test classes of FormTestClasses.h.
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Test entry: every test runs headless on Qt's offscreen platform, whoever starts the binary.
 #include <QApplication>
 #include <cstdlib>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian 12 packages the build needs, and only those that are missing.
 # Usage: tools/install-deps.sh [extra-package ...]
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Screenshots of the real demonstration program on a virtual X display, at several screen densities.
 #
 # Usage: tools/xvfb-screenshots.sh [BUILD_DIR] [OUT_DIR] [DPI ...]

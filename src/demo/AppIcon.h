@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's icon: one 32 x 32 image with 4 bits per pixel, embedded at build time (ledarray.ico).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's command line. The program itself needs no argument; these serve documentation and
 // checks: --help, --version, and --screenshot DIR, which shows each page for a moment, saves it as a
 // PNG and ends. Qt's own options (-platform, -style ...) are left to Qt; any other argument is an

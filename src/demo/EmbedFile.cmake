@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Turns a file into a C++ source holding its bytes, so the program needs no file at run time.
 # Usage: cmake -DINPUT=file -DOUTPUT=file.cpp -DSYMBOL=Name -P EmbedFile.cmake
 # Defines: extern const unsigned char <SYMBOL>Bytes[]; extern const std::size_t <SYMBOL>Size;

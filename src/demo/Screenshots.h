@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The --screenshot mode: each page shown in turn, its animation given a few ticks, then saved.
 #pragma once
 

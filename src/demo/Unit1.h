@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The demonstration's main form: five pages that each show one capability of TqxLEDArray.
 //
 // The form is data: its components, their values and the handler bindings come from the embedded

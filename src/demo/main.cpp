@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The demonstration program's entry: the application object creates the main form and runs it.
 //
 // The program never ends by abort: a display that cannot be reached is found before Qt is started,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TApplication and TApplicationSession (declared in Forms.h).
 #include <algorithm>
 

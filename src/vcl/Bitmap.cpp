@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TBitmap: storage, resizing, pixel formats and pixel access. Reading and writing BMP files lives in
 // BitmapFiles.cpp.
 #include "vcl/Bitmap.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TBitmap: a device-independent picture with scan lines, and the drawing surface of windows.
 //
 // Pixels live in one buffer, rows top-down, each row padded to 4 bytes. Formats and their rows:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TBitmap as a file and as form data: LoadFromBytes / SaveToBytes over the BMP codec, and the class
 // description with its "Data" property (layout in GraphicData.h).
 //

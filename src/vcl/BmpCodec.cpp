@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // BMP reading and writing. Sections:
 //   1. the raw info header as the file states it
 //   2. validation into a TBmpLayout (every rejection lives here)

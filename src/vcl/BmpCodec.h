@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // BMP files: reading every common variant safely, writing 24-bit files.
 //
 // Reading happens in two steps. ReadBmpLayout validates every header field into a TBmpLayout and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A bounded little-endian reader over a byte span: the only way the file decoders read their input.
 //
 // Every read checks the remaining length first, so a decoder cannot step outside its input whatever

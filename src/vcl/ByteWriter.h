@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Little-endian appends to a byte buffer: the writing twin of ByteReader.h, for file encoders and for
 // tests that build files field by field.
 #pragma once

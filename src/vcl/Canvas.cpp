@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TCanvas, Frame3D and BitBlt: the drawing calls, all reduced to the span rasteriser (Raster.h) and
 // the block copies (PixelCopy.h).
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TCanvas with its TPen and TBrush: the drawing surface of controls and bitmaps.
 //
 // A canvas draws on a device context. Here a device context (HDC) is the pixel surface itself, a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The component model: persistent objects, components with owners, collections, and the class and
 // published-property registry that the form-description reader and writer work from.
 //

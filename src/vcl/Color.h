@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Colours: TColor values, the named constants and the system-colour table.
 //
 // A TColor is 0x00BBGGRR (red in the low byte). A value with bit 31 set names a system colour by the

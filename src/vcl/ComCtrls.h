@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TPageControl and its pages, TTabSheet.
 //
 // A page control shows one page at a time, the active page, with a row of tabs to choose it. The

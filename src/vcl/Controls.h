@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Controls and windows: TControl, TWinControl, TCustomControl and the paint cycle.
 //
 // Section index

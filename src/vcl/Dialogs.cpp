@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "vcl/Dialogs.h"
 
 #include "vcl/ExtCtrls.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TOpenDialog: the file-open dialog.
 //
 // Execute runs the windowing system's modal file dialog, unless a responder is installed: then the

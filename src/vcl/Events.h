@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Event handler types. Handlers are std::function objects; a form description binds them by name.
 #pragma once
 

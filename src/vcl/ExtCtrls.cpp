@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "vcl/ExtCtrls.h"
 
 #include "vcl/Bitmap.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TFont: the typeface description a form hands down to its controls.
 //
 // The values are the classic ones: Height is the character height in pixels, negative as the form

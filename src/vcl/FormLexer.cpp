@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "vcl/FormLexer.h"
 
 #include <charconv>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tokens of a text form description (used by FormParser only).
 //
 // A string token already joins its adjacent pieces ('ab'#13'cd'); the parser joins the pieces that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Text form descriptions, first stage: the lexer and parser that turn the whole text into a tree of
 // objects, properties and values. The syntax of the entire text is checked here, before the reader
 // creates or changes anything.

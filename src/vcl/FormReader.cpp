@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ReadComponentText: applies a parsed form description to a root component (see Streaming.h).
 //
 // Sections: validation of the parsed tree; creating components; applying values by property kind;

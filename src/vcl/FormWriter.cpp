@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // WriteComponentText: a component tree as canonical form text (see Streaming.h for the format).
 #include <charconv>
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Forms (top-level windows) and the application object.
 //
 // A form is a top-level window whose client area is the whole form (the frame belongs to the window

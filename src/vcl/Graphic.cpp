@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Streams and files for every graphic class: the bytes go through LoadFromBytes / SaveToBytes.
 #include "vcl/Graphic.h"
 

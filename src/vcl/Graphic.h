@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TGraphic: the common base of pictures that a TPicture can hold (bitmaps, icons).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The binary layouts of graphics inside form files: what the "Data" properties hold.
 //
 //   TBitmap   4-byte little-endian length, then a BMP file of exactly that length (what SaveToBytes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The graphics unit in one include: colours, graphics, bitmaps and the canvas.
 #pragma once
 

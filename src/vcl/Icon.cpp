@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading .ico files: the directory, the choice of image, and the decoding of one bitmap image with
 // its mask (the bitmap itself goes through the BMP codec's layout check and row decoders).
 #include "vcl/Icon.h"

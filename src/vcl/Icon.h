@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TIcon: a picture read from a Windows .ico file.
 //
 // A file holds several images; the icon shows one: the largest, and of those the deepest, among the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TPicture: holds one graphic (a TBitmap or a TIcon) or none; what a TImage shows.
 //
 // The picture owns its graphic. SetGraphic and Assign store a copy; LoadFromFile chooses the class by

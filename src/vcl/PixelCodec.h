@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One pixel of each storage format: where it sits in a scan line, its stored code, and its colour.
 //
 // A "code" is what a format stores for one pixel: a palette index (pf1bit, pf4bit, pf8bit), a 16-bit

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Moving pixels between surfaces: the unscaled block copy behind BitBlt and TBitmap::Draw, and the
 // nearest-neighbour stretch behind CopyRect. Both clip at both ends (a pixel is copied only when its
 // source lies on the source surface and its destination on the destination surface), accept any pair

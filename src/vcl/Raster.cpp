@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "vcl/Raster.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The span rasteriser: every shape the canvas draws becomes horizontal spans, written by one filler.
 //
 // A shape in a W x H box is a left inset L(y) per row: row y covers L(y) <= x <= W-1-L(y), box-relative.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "vcl/StdCtrls.h"
 
 #include "vcl/Forms.h"

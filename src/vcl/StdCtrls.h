@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Standard controls: TLabel (static text) and TButton (a push button).
 //
 // Both are windows of the windowing system's own widgets (src/vcl/qt), drawn in the font of their

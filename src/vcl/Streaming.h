@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Text form descriptions: reading one into a root component, and writing a root component as one.
 //
 // Both sides work only from the class registry (FindClass), each class's published and defined

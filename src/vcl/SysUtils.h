@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Run-time basics: the one exception class, integer helpers and the classic random generator.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Geometry value types shared by the whole platform layer.
 //
 // Rectangles are half-open: (Left, Top) is the first pixel inside, (Right, Bottom) the first pixel

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The event loop, posted actions and the error box of the application object.
 #include <QApplication>
 #include <QMessageBox>

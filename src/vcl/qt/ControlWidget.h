@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The generic native window of a control: presents the control's surface and forwards mouse input.
 #pragma once
 

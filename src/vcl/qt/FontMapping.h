@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Our TFont as a QFont: the classic Windows families map to installed look-alikes.
 #pragma once
 

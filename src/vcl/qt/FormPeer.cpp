@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window of a form: a top-level widget whose close button closes the form.
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The windowing side's page control, declared without Qt (implemented in PagePeers.cpp): a tab widget
 // whose pages are the sheets' windows. Changes made from here never report back as the user's choice.
 #pragma once

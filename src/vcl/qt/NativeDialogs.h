@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The windowing side's file dialog, declared without Qt (implemented in OpenFileDialog.cpp).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The windowing side's timer, declared without Qt (implemented in TimerEngine.cpp).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The windowing side's services for forms and the application, declared without Qt so that Forms.cpp
 // stays plain C++ (implemented in FormPeer.cpp and ApplicationLoop.cpp). Without a running GUI (no
 // QApplication) creators return nullptr, queries give neutral answers and actions do nothing.

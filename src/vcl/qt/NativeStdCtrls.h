@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The windowing side's services for labels and buttons, declared without Qt (implemented in
 // StdPeers.cpp). Without a running GUI creators return nullptr and TextExtent has no answer.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TOpenDialog's dialog: a QFileDialog set up from the dialog's properties.
 #include <QApplication>
 #include <QFileDialog>

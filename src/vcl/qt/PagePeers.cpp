@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page control as a QTabWidget; each sheet's window is one of its pages.
 //
 // Only the user's choice of a tab reports back (PageSelected). Everything done from our side (adding,

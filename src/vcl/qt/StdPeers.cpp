@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Labels and buttons as Qt's own widgets.
 #include <QApplication>
 #include <QFontMetrics>

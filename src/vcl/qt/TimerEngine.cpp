@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TTimer's ticks from a QTimer.
 #include <QCoreApplication>
 #include <QTimer>

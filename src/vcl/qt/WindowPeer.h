@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Qt implementation of a window peer: one QWidget per window, placed into the parent's container.
 #pragma once
 
