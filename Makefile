@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 # Two entry points for a fresh Debian 12 machine:
 #   make run    builds the demonstration program and starts it
-#   make test   builds everything and runs every test (plain build, then ASan + UBSan build)
+#   make test   checks the formatting of the C++ sources, then builds everything with warnings as errors
+#               and runs every test (plain build, then ASan + UBSan build)
 # Both install missing Debian packages first.
 
 BUILD ?= build
@@ -10,7 +11,7 @@ BENCH_BUILD ?= build-bench
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps run test test-plain test-sanitize bench fuzz screenshots docs package install clean
+.PHONY: all deps run test check-format test-plain test-sanitize bench fuzz screenshots docs package install clean
 
 all: deps
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
@@ -22,15 +23,21 @@ deps:
 run: all
 	$(BUILD)/src/demo/ledarray-demo
 
-test: test-plain test-sanitize
+test: check-format test-plain test-sanitize
 
-test-plain: deps
-	cmake -S . -B $(BUILD) -DLEDARRAY_BENCH=ON $(CMAKE_FLAGS)
+# clang-format --dry-run -Werror over the tracked C++ sources (.clang-format); changes nothing.
+check-format: deps
+	tools/check-format.sh
+
+# The test builds treat every compiler warning as an error.
+test-plain: deps check-format
+	cmake -S . -B $(BUILD) -DLEDARRAY_BENCH=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-test-sanitize: deps
-	cmake -S . -B $(SANITIZE_BUILD) -DLEDARRAY_SANITIZE=ON -DLEDARRAY_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug $(CMAKE_FLAGS)
+test-sanitize: deps check-format
+	cmake -S . -B $(SANITIZE_BUILD) -DLEDARRAY_SANITIZE=ON -DLEDARRAY_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug \
+	  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON $(CMAKE_FLAGS)
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS)
 

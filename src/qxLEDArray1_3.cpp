@@ -1,4 +1,17 @@
 // SPDX-License-Identifier: MIT
+// TqxLEDArray and its palette. Sections, in file order:
+//   (unnamed)                               type information; private helpers of the setters, the
+//                                           limits and the row writers
+//   TqxColor
+//   TqxPalette
+//   TqxLEDArray: class description and lifecycle
+//   Property setters
+//   Repaint requests
+//   State operations                        reading and setting states, StateRow, Randomize, Scroll
+//   Bitmap exchange
+//   Geometry, auto-size and scaling
+//   Click mapping
+//   Painting                                background, then the LEDs through the fast or the shape path
 #include "qxLEDArray1_3.h"
 
 #include <algorithm>

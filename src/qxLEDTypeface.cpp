@@ -5,7 +5,7 @@
 
 #include "qxLEDGlyphSet.h"
 #include "vcl/SysUtils.h"
-#include "vcl/qt/NativeGlyphs.h"
+#include "vcl/native/NativeGlyphs.h"
 
 using namespace vcl;
 

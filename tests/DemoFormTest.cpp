@@ -15,7 +15,7 @@
 #include "vcl/Icon.h"
 #include "vcl/Streaming.h"
 #include "vcl/SysUtils.h"
-#include "vcl/qt/NativeStdCtrls.h"
+#include "vcl/native/NativeStdCtrls.h"
 
 using namespace vcl;
 

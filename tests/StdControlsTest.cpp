@@ -24,7 +24,7 @@
 #include "vcl/StdCtrls.h"
 #include "vcl/Streaming.h"
 #include "vcl/SysUtils.h"
-#include "vcl/qt/NativeStdCtrls.h"
+#include "vcl/native/NativeStdCtrls.h"
 
 using namespace vcl;
 

@@ -6,7 +6,8 @@ set -euo pipefail
 # qt6-tools-dev, libqt6uitools6 and libqt6opengl6-dev (which Qt6UiTools's CMake files need): the Designer
 # plugin and its QUiLoader test; pkg-config: the installed-package test; doxygen: make docs;
 # fonts-dejavu-core: the typeface the LED-font tests rasterise and whose text heights the scaling tests measure.
-packages=(g++ cmake make qt6-base-dev libgtest-dev libbenchmark-dev qt6-tools-dev libqt6uitools6
+# clang-format: the format check `make test` runs first (tools/check-format.sh).
+packages=(g++ cmake make qt6-base-dev libgtest-dev libbenchmark-dev qt6-tools-dev libqt6uitools6 clang-format
           libqt6opengl6-dev pkg-config doxygen fonts-dejavu-core "$@")
 missing=()
 for p in "${packages[@]}"; do

@@ -4,7 +4,7 @@
 
 #include "vcl/Forms.h"
 #include "vcl/Icon.h"
-#include "vcl/qt/NativeForms.h"
+#include "vcl/native/NativeForms.h"
 
 namespace vcl {
 

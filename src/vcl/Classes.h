@@ -6,6 +6,14 @@
 // parent's info, a factory, and its published properties in declared order (ancestors first). A
 // property has a kind, accessors and, for ordinal kinds, a declared default; the writer stores a value
 // only when it differs from that default, the reader applies values through the setters.
+//
+// Sections, in file order:
+//   Events                                  handlers bound by name (TMethodBinding)
+//   Published properties                    TPropKind, TTypeInfo, TPropInfo, TClassInfo, the class
+//                                           registry and the component palette
+//   Persistent objects and components       TPersistent, TComponent: owners, names, notifications
+//   Collections                             TCollectionItem, TCollection
+//   Helpers for declaring published ...     OrdProp, StringProp, ObjectProp, BinaryProp, EventProp
 #pragma once
 
 #include <cstdint>

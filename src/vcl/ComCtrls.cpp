@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "vcl/SysUtils.h"
-#include "vcl/qt/NativeComCtrls.h"
+#include "vcl/native/NativeComCtrls.h"
 
 namespace vcl {
 

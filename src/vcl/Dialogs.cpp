@@ -2,7 +2,7 @@
 #include "vcl/Dialogs.h"
 
 #include "vcl/ExtCtrls.h"
-#include "vcl/qt/NativeDialogs.h"
+#include "vcl/native/NativeDialogs.h"
 
 namespace vcl {
 

@@ -4,7 +4,7 @@
 #include "vcl/Bitmap.h"
 #include "vcl/Canvas.h"
 #include "vcl/Graphic.h"
-#include "vcl/qt/NativeExtCtrls.h"
+#include "vcl/native/NativeExtCtrls.h"
 
 namespace vcl {
 

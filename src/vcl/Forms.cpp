@@ -3,8 +3,8 @@
 
 #include "vcl/Streaming.h"
 #include "vcl/SysUtils.h"
-#include "vcl/qt/NativeForms.h"
-#include "vcl/qt/NativeStdCtrls.h"
+#include "vcl/native/NativeForms.h"
+#include "vcl/native/NativeStdCtrls.h"
 
 namespace vcl {
 

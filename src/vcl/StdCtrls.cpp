@@ -2,7 +2,7 @@
 #include "vcl/StdCtrls.h"
 
 #include "vcl/Forms.h"
-#include "vcl/qt/NativeStdCtrls.h"
+#include "vcl/native/NativeStdCtrls.h"
 
 namespace vcl {
 

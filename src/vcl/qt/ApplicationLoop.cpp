@@ -5,7 +5,7 @@
 #include <QMetaObject>
 #include <cstdio>
 
-#include "vcl/qt/NativeForms.h"
+#include "vcl/native/NativeForms.h"
 #include "vcl/qt/ScreenScaling.h"
 
 namespace vcl::native {

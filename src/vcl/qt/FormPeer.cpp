@@ -8,9 +8,9 @@
 
 #include "vcl/Forms.h"
 #include "vcl/Icon.h"
+#include "vcl/native/NativeForms.h"
 #include "vcl/qt/ControlWidget.h"
 #include "vcl/qt/FontMapping.h"
-#include "vcl/qt/NativeForms.h"
 #include "vcl/qt/ScreenScaling.h"
 #include "vcl/qt/WindowPeer.h"
 

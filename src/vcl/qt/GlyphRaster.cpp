@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "vcl/qt/NativeGlyphs.h"
+#include "vcl/native/NativeGlyphs.h"
 
 namespace vcl::native {
 

@@ -4,7 +4,7 @@
 #include <QFileDialog>
 
 #include "vcl/Dialogs.h"
-#include "vcl/qt/NativeDialogs.h"
+#include "vcl/native/NativeDialogs.h"
 
 namespace vcl::native {
 

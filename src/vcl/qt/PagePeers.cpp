@@ -9,8 +9,8 @@
 #include <QTabWidget>
 
 #include "vcl/ComCtrls.h"
+#include "vcl/native/NativeComCtrls.h"
 #include "vcl/qt/ControlWidget.h"
-#include "vcl/qt/NativeComCtrls.h"
 #include "vcl/qt/WindowPeer.h"
 
 namespace vcl::qt {

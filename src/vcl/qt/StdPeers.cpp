@@ -7,8 +7,8 @@
 #include <climits>
 
 #include "vcl/StdCtrls.h"
+#include "vcl/native/NativeStdCtrls.h"
 #include "vcl/qt/FontMapping.h"
-#include "vcl/qt/NativeStdCtrls.h"
 #include "vcl/qt/WindowPeer.h"
 
 namespace vcl::qt {

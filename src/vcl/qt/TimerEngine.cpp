@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 
-#include "vcl/qt/NativeExtCtrls.h"
+#include "vcl/native/NativeExtCtrls.h"
 
 namespace vcl::native {
 
