@@ -17,7 +17,8 @@ install(TARGETS vcl qxledarray qxledarray-widgets
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
         RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
         INCLUDES DESTINATION ${LEDARRAY_INCLUDE_DIR})
-# The platform layer's public headers are its plain C++ ones; src/vcl/qt stays inside the library.
+# The platform layer's public headers are its plain C++ ones; src/vcl/native and src/vcl/qt stay inside
+# the library.
 file(GLOB LEDARRAY_VCL_HEADERS ${CMAKE_CURRENT_SOURCE_DIR}/src/vcl/*.h)
 install(FILES ${LEDARRAY_VCL_HEADERS} DESTINATION ${LEDARRAY_INCLUDE_DIR}/vcl)
 install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/src/qxLEDArray1_3.h
