@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "qxMarquee.h"
+#include "vcl/ByteWriter.h"
 #include "vcl/ColorRows.h"
 #include "vcl/SysUtils.h"
 
@@ -33,7 +34,7 @@ void CheckLEDCount(int Columns, int Rows) {
 }
 
 // A natural size: never negative, at most INT_MAX.
-int ClampToSize(int64_t Value) { return int(std::clamp<int64_t>(Value, 0, std::numeric_limits<int>::max())); }
+int ClampToSize(int64_t Value) { return std::max(0, SaturatedInt(Value)); }
 
 // A pixel whose 64-bit position lies outside the int range is off every surface: it is skipped.
 void SetPixelWide(TCanvas& Canvas, int64_t X, int64_t Y, TColor Color) {
@@ -42,12 +43,6 @@ void SetPixelWide(TCanvas& Canvas, int64_t X, int64_t Y, TColor Color) {
 }
 
 enum TFigure { fgEllipse, fgRectangle, fgRoundRect };
-
-// A TColor 0x00BBGGRR in the byte order of a pixel (blue, green, red), as a little-endian word.
-constexpr uint32_t PixelWord(TColor Color) {
-    const auto C = uint32_t(Color);
-    return ((C & 0xFF) << 16) | (C & 0xFF00) | ((C >> 16) & 0xFF);
-}
 
 // Writes one row of 24-bit pixels. Every pixel but the last is a 4-byte store whose fourth byte the
 // next pixel overwrites; the last is written byte by byte so nothing lands past the row.
@@ -58,10 +53,7 @@ template <class ToWord> void StoreRow(uint8_t* Line, const int32_t* States, int 
         std::memcpy(Line, &W, 4);
     }
     if (C < Count) {
-        const uint32_t W = Word(States[C]);
-        Line[0] = uint8_t(W);
-        Line[1] = uint8_t(W >> 8);
-        Line[2] = uint8_t(W >> 16);
+        StoreLE24(Line, Word(States[C]));
     }
 }
 
@@ -471,8 +463,8 @@ void TqxLEDArray::SaveToBitmap(TBitmap* Bitmap) const {
     if (FUsePalette) {
         Resolved.reserve(size_t(FPalette->Count()) + 1);
         for (int K = 0; K < FPalette->Count(); ++K)
-            Resolved.push_back(PixelWord(ColorToRGB(FPalette->GetItem(K)->Value())));
-        Resolved.push_back(PixelWord(ColorToRGB(FDisabledColor)));
+            Resolved.push_back(ColorToBGR(ColorToRGB(FPalette->GetItem(K)->Value())));
+        Resolved.push_back(ColorToBGR(ColorToRGB(FDisabledColor)));
     }
     const uint32_t Disabled = uint32_t(Resolved.size()) - 1;
     for (int R = 0; R < FNumRows; ++R) {
@@ -482,7 +474,7 @@ void TqxLEDArray::SaveToBitmap(TBitmap* Bitmap) const {
             StoreRow(Line, States, FNumColumns,
                      [&](int32_t S) { return Resolved[std::min(uint32_t(S), Disabled)]; });
         else
-            StoreRow(Line, States, FNumColumns, [](int32_t S) { return PixelWord(S); });
+            StoreRow(Line, States, FNumColumns, [](int32_t S) { return ColorToBGR(S); });
     }
 }
 

@@ -97,10 +97,6 @@ void TCanvas::Draw(int X, int Y, const TGraphic& Graphic) { Graphic.Draw(*this, 
 
 namespace {
 
-int ClampToInt(int64_t V) {
-    return int(std::clamp<int64_t>(V, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
 // One row of Width rings drawn on the outermost pixels of (L, T, R, B), the top colour on each ring's
 // top row and left column, the bottom colour on its right column and bottom row, the bottom colour
 // winning where both claim a pixel (a ring one pixel wide or high, and each ring's two far corners).
@@ -135,8 +131,8 @@ void Frame3D(TCanvas& Canvas, TRect& Rect, TColor TopColor, TColor BottomColor, 
     if (L < R)
         for (int64_t Y = std::max<int64_t>(T, 0); Y < std::min<int64_t>(B, Surface.Height()); ++Y)
             FrameRow(Filler, Y, L, T, R, B, Width, Top, Bottom);
-    Rect = {ClampToInt(int64_t(Rect.Left) + Width), ClampToInt(int64_t(Rect.Top) + Width),
-            ClampToInt(int64_t(Rect.Right) - Width), ClampToInt(int64_t(Rect.Bottom) - Width)};
+    Rect = {SaturatedInt(int64_t(Rect.Left) + Width), SaturatedInt(int64_t(Rect.Top) + Width),
+            SaturatedInt(int64_t(Rect.Right) - Width), SaturatedInt(int64_t(Rect.Bottom) - Width)};
 }
 
 bool BitBlt(HDC Dest, int X, int Y, int Width, int Height, HDC Source, int XSrc, int YSrc, uint32_t Rop) {

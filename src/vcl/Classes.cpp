@@ -3,15 +3,12 @@
 
 #include <algorithm>
 #include <iterator>
-#include <strings.h>
 
 #include "vcl/SysUtils.h"
 
 namespace vcl {
 
 namespace {
-
-bool SameText(const std::string& A, const std::string& B) { return strcasecmp(A.c_str(), B.c_str()) == 0; }
 
 std::vector<const TClassInfo*>& ClassRegistry() {
     static std::vector<const TClassInfo*> Registry;
@@ -173,26 +170,18 @@ void TComponent::Notification(TComponent*, TOperation) {}
 
 TComponent* TComponent::FindComponent(const std::string& AName) const {
     if (AName.empty()) return nullptr;
-    const auto It = FNameIndex.find(NameKey(AName));
+    const auto It = FNameIndex.find(LowerCase(AName));
     return It == FNameIndex.end() ? nullptr : It->second;
-}
-
-// Names compare without regard to ASCII case, so the index is keyed by the lower-case name.
-std::string TComponent::NameKey(const std::string& Name) {
-    std::string Key = Name;
-    for (char& C : Key)
-        if (C >= 'A' && C <= 'Z') C = char(C - 'A' + 'a');
-    return Key;
 }
 
 void TComponent::IndexName(TComponent* Child, const std::string& NewName) {
     UnindexName(Child);
-    if (!NewName.empty()) FNameIndex.emplace(NameKey(NewName), Child);
+    if (!NewName.empty()) FNameIndex.emplace(LowerCase(NewName), Child);
 }
 
 void TComponent::UnindexName(TComponent* Child) {
     if (Child->FName.empty()) return;
-    const auto It = FNameIndex.find(NameKey(Child->FName));
+    const auto It = FNameIndex.find(LowerCase(Child->FName));
     if (It != FNameIndex.end() && It->second == Child) FNameIndex.erase(It);
 }
 
@@ -246,7 +235,7 @@ void TComponent::GetChildren(const std::function<void(TComponent*)>& Proc, const
 void TComponent::InsertComponent(TComponent* Child) {
     FComponents.push_back(Child);
     Child->FOwner = this;
-    if (!Child->FName.empty()) FNameIndex.emplace(NameKey(Child->FName), Child);
+    if (!Child->FName.empty()) FNameIndex.emplace(LowerCase(Child->FName), Child);
 }
 
 void TComponent::RemoveComponent(TComponent* Child) {

@@ -231,7 +231,7 @@ class TComponent : public TPersistent {
     void InsertComponent(TComponent* Child);
     void RemoveComponent(TComponent* Child);
     // The owned components by name, so looking a name up costs the same for 10 or 50,000 of them.
-    static std::string NameKey(const std::string& Name);
+    // Names compare without regard to ASCII case, so the index is keyed by the LowerCase name.
     void IndexName(TComponent* Child, const std::string& NewName);
     void UnindexName(TComponent* Child);
 

@@ -8,15 +8,6 @@
 
 namespace vcl {
 
-namespace {
-
-TWindowPeer* PeerOf(const TWinControl* Control) {
-    HWND W = Control ? Control->WindowHandle() : nullptr;
-    return W ? W->Peer.get() : nullptr;
-}
-
-} // namespace
-
 // ---------------------------------------------------------------------------------------------------
 // TPageControl
 
@@ -153,8 +144,8 @@ void TPageControl::MovePage(TTabSheet* Page, int NewIndex) {
     FPages.erase(It);
     NewIndex = std::clamp(NewIndex, 0, PageCount());
     FPages.insert(FPages.begin() + NewIndex, Page);
-    TWindowPeer* Own = PeerOf(this);
-    TWindowPeer* Sheet = PeerOf(Page);
+    TWindowPeer* Own = Peer();
+    TWindowPeer* Sheet = Page->Peer();
     if (Own && Sheet) native::MoveTab(*Own, *Sheet, TabPosition(Page));
 }
 
@@ -168,8 +159,8 @@ int TPageControl::TabPosition(const TTabSheet* Page) const {
 }
 
 void TPageControl::ShowActivePage() {
-    TWindowPeer* Own = PeerOf(this);
-    TWindowPeer* Sheet = PeerOf(FActivePage);
+    TWindowPeer* Own = Peer();
+    TWindowPeer* Sheet = FActivePage ? FActivePage->Peer() : nullptr;
     if (Own && Sheet) native::ShowPage(*Own, *Sheet);
 }
 
@@ -232,7 +223,7 @@ void TTabSheet::SetParent(TWinControl* Value) {
 void TTabSheet::SetCaption(const std::string& Value) {
     if (Value == FCaption) return;
     FCaption = Value;
-    if (TWindowPeer* Peer = PeerOf(this)) Peer->SetCaption(Value);
+    if (TWindowPeer* P = Peer()) P->SetCaption(Value);
 }
 
 int TTabSheet::PageIndex() const {
@@ -248,14 +239,14 @@ void TTabSheet::SetPageIndex(int Value) {
 
 std::unique_ptr<TWindowPeer> TTabSheet::CreatePeer() {
     // A page lives inside its page control's tab widget; elsewhere it is an ordinary container.
-    if (FPageControl && PeerOf(FPageControl))
+    if (FPageControl && FPageControl->Peer())
         return native::CreateTabSheetPeer(*this, FPageControl->TabPosition(this));
     return TWinControl::CreatePeer();
 }
 
 void TTabSheet::CreateWnd() {
     TWinControl::CreateWnd();
-    if (TWindowPeer* Peer = PeerOf(this)) Peer->SetCaption(FCaption);
+    if (TWindowPeer* P = Peer()) P->SetCaption(FCaption);
     if (FPageControl) FPageControl->ShowActivePage();
 }
 

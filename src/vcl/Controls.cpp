@@ -321,13 +321,13 @@ void TWinControl::Update() {
         }
         PaintWindow(DC);
     }
-    if (FWindow->Peer) FWindow->Peer->Present(ClientRect());
+    if (TWindowPeer* P = Peer()) P->Present(ClientRect());
 }
 
 void TWinControl::PaintHandler() { Update(); }
 
 void TWinControl::PresentSurface(const TRect& Rect) {
-    if (FWindow && FWindow->Peer) FWindow->Peer->Present(Rect);
+    if (TWindowPeer* P = Peer()) P->Present(Rect);
 }
 
 void TWinControl::Invalidate() {
@@ -388,15 +388,15 @@ void TWinControl::BoundsChanged(bool SizeChanged) {
         // A window that changes size is repainted as a whole, background included.
         InvalidateRect(FWindow.get(), nullptr, true);
     }
-    if (FWindow->Peer) FWindow->Peer->SetBounds(BoundsRect());
+    if (TWindowPeer* P = Peer()) P->SetBounds(BoundsRect());
 }
 
 void TWinControl::VisibleChanged() {
-    if (FWindow && FWindow->Peer) FWindow->Peer->SetVisible(Visible());
+    if (TWindowPeer* P = Peer()) P->SetVisible(Visible());
 }
 
 void TWinControl::EnabledChanged() {
-    if (FWindow && FWindow->Peer) FWindow->Peer->SetEnabled(Enabled());
+    if (TWindowPeer* P = Peer()) P->SetEnabled(Enabled());
 }
 
 void TWinControl::InsertControl(TControl* Control) {

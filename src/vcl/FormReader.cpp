@@ -8,7 +8,6 @@
 #include <iterator>
 #include <limits>
 #include <map>
-#include <strings.h>
 
 #include "vcl/Classes.h"
 #include "vcl/Color.h"
@@ -19,14 +18,6 @@
 namespace vcl {
 
 namespace {
-
-bool SameText(const std::string& A, const std::string& B) { return strcasecmp(A.c_str(), B.c_str()) == 0; }
-
-std::string LowerCase(std::string S) {
-    for (char& C : S)
-        if (C >= 'A' && C <= 'Z') C = char(C - 'A' + 'a');
-    return S;
-}
 
 int IndexOfName(const std::vector<std::string>& Names, const std::string& Name) {
     for (size_t I = 0; I < Names.size(); ++I)
