@@ -10,6 +10,7 @@
 #include "qxMarquee.h"
 #include "vcl/ByteWriter.h"
 #include "vcl/ColorRows.h"
+#include "vcl/ScopeGuard.h"
 #include "vcl/SysUtils.h"
 
 using namespace vcl;
@@ -267,12 +268,10 @@ void TqxLEDArray::SetNumColumns(int Value) {
     CheckLEDCount(Value, FNumRows);
     const int OldColumns = FNumColumns;
     FNumColumns = Value;
-    try {
-        ReAllocate(OldColumns, FNumRows);
-    } catch (...) {
-        FNumColumns = OldColumns; // a grid that cannot be allocated leaves everything as it was
-        throw;
-    }
+    // A grid that cannot be allocated leaves everything as it was.
+    auto Undo = ScopeFail([&] { FNumColumns = OldColumns; });
+    ReAllocate(OldColumns, FNumRows);
+    Undo.Dismiss();
     RandomizeDesign();
     UpdateSize();
     Invalidate();
@@ -283,12 +282,9 @@ void TqxLEDArray::SetNumRows(int Value) {
     CheckLEDCount(FNumColumns, Value);
     const int OldRows = FNumRows;
     FNumRows = Value;
-    try {
-        ReAllocate(FNumColumns, OldRows);
-    } catch (...) {
-        FNumRows = OldRows;
-        throw;
-    }
+    auto Undo = ScopeFail([&] { FNumRows = OldRows; });
+    ReAllocate(FNumColumns, OldRows);
+    Undo.Dismiss();
     RandomizeDesign();
     UpdateSize();
     Invalidate();
@@ -520,15 +516,10 @@ void TqxLEDArray::UpdateSize() {
     if (!AutoSize() || (ComponentState() & csLoading)) return;
     int W = 0, H = 0;
     FSizing = true;
-    try {
-        GetUpdateSize(W, H);
-        SetWidth(W);
-        SetHeight(H);
-    } catch (...) {
-        FSizing = false;
-        throw;
-    }
-    FSizing = false;
+    const auto Reset = ScopeExit([&] { FSizing = false; });
+    GetUpdateSize(W, H);
+    SetWidth(W);
+    SetHeight(H);
 }
 
 void TqxLEDArray::ChangeScale(int M, int D) {
@@ -584,10 +575,7 @@ void TqxLEDArray::WMEraseBkgnd(TWMEraseBkgnd& Message) {
     TCanvas Temporary;
     Temporary.SetHandle(Message.DC);
     // The canvas only borrows the message's surface: it lets go of it on every way out.
-    struct Unbind {
-        TCanvas& C;
-        ~Unbind() { C.SetHandle(nullptr); }
-    } Guard{Temporary};
+    const auto Unbind = ScopeExit([&] { Temporary.SetHandle(nullptr); });
     const TRect Client = ClientRect();
     if (FBackgroundBitmap->Empty()) {
         Temporary.Brush().SetColor(FBackgroundColor);

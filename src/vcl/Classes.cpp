@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "vcl/ScopeGuard.h"
 #include "vcl/SysUtils.h"
 
 namespace vcl {
@@ -324,17 +325,12 @@ void TCollection::Assign(const TPersistent* Source) {
     }
     if (Other == this) return;
     BeginUpdate();
-    try {
-        FItems.clear();
-        for (int I = 0; I < Other->Count(); ++I) {
-            FItems.push_back(FItemClass(this));
-            FItems.back()->Assign(Other->ItemAt(I));
-        }
-    } catch (...) {
-        EndUpdate();
-        throw;
+    const auto End = ScopeExit([&] { EndUpdate(); });
+    FItems.clear();
+    for (int I = 0; I < Other->Count(); ++I) {
+        FItems.push_back(FItemClass(this));
+        FItems.back()->Assign(Other->ItemAt(I));
     }
-    EndUpdate();
 }
 
 void TCollection::Update(TCollectionItem*) {}

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "vcl/ScopeGuard.h"
 #include "vcl/SysUtils.h"
 #include "vcl/qt/NativeComCtrls.h"
 
@@ -211,13 +212,11 @@ void TTabSheet::SetParent(TWinControl* Value) {
     if (OldPages) OldPages->RemovePage(this);
     // The page is known to its page control before its window can be created there.
     if (NewPages) NewPages->InsertPage(this);
-    try {
-        TWinControl::SetParent(Value);
-    } catch (...) {
+    const auto Undo = ScopeFail([&] {
         if (NewPages) NewPages->RemovePage(this);
         if (OldPages) OldPages->InsertPage(this);
-        throw;
-    }
+    });
+    TWinControl::SetParent(Value);
 }
 
 void TTabSheet::SetCaption(const std::string& Value) {
