@@ -43,7 +43,29 @@ void SetPixelWide(TCanvas& Canvas, int64_t X, int64_t Y, TColor Color) {
     Canvas.SetPixels(int(X), int(Y), Color);
 }
 
-enum TFigure { fgEllipse, fgRectangle, fgRoundRect };
+// The white highlight of a lit LED at (X, Y) of size W x H: its pixels depend on the shape and the
+// width alone; the left one is set first.
+void PaintHighlight(TCanvas& C, TqxShapeType Shape, int64_t X, int64_t Y, int W, int H) {
+    const bool Wide = W >= 9;
+    switch (Shape) {
+    case stEllipse:
+        SetPixelWide(C, X + W / 3, Y + H / 3, clWhite);
+        if (Wide) SetPixelWide(C, X + W / 3 + 1, Y + H / 3, clWhite);
+        break;
+    case stRoundRect:
+        if (Wide) {
+            SetPixelWide(C, X + W / 3 - 1, Y + H / 3 - 1, clWhite);
+            SetPixelWide(C, X + W / 3, Y + H / 3 - 1, clWhite);
+        } else {
+            SetPixelWide(C, X + W / 3, Y + H / 3, clWhite);
+        }
+        break;
+    default:
+        SetPixelWide(C, X + 2, Y + 2, clWhite);
+        if (Wide) SetPixelWide(C, X + 3, Y + 2, clWhite);
+        break;
+    }
+}
 
 // Writes one row of 24-bit pixels. Every pixel but the last is a 4-byte store whose fourth byte the
 // next pixel overwrites; the last is written byte by byte so nothing lands past the row.
@@ -127,11 +149,7 @@ const TClassInfo& TqxLEDArray::StaticClassInfo() {
                      {}};
         TPropInfo Background = ObjectProp("BackgroundBitmap", &A::BackgroundBitmapObject);
         TPropInfo Palette = ObjectProp("Palette", &A::PaletteObject);
-        TPropInfo PopupMenu;
-        PopupMenu.Name = "PopupMenu";
-        PopupMenu.Kind = TPropKind::Component;
-        PopupMenu.GetComponent = [](const TPersistent& O) { return static_cast<const A&>(O).PopupMenu(); };
-        PopupMenu.SetComponent = [](TPersistent& O, TComponent* C) { static_cast<A&>(O).SetPopupMenu(C); };
+        TPropInfo PopupMenu = ComponentProp("PopupMenu", &A::PopupMenu, &A::SetPopupMenu);
         TPropInfo Hint = StringProp("Hint", &A::Hint, &A::SetHint, std::string());
         I.Properties = {
             Background,
@@ -693,13 +711,12 @@ TRect TqxLEDArray::LEDRect(int I, int J) const {
     return {SaturatedInt(X), SaturatedInt(Y), SaturatedInt(X + FLEDWidth), SaturatedInt(Y + FLEDHeight)};
 }
 
-void TqxLEDArray::PaintCircle(int I, int J) { PaintLED(I, J, fgEllipse); }
-void TqxLEDArray::PaintSquare(int I, int J) { PaintLED(I, J, fgRectangle); }
-void TqxLEDArray::PaintRoundSquare(int I, int J) { PaintLED(I, J, fgRoundRect); }
+void TqxLEDArray::PaintCircle(int I, int J) { PaintLED(I, J, stEllipse); }
+void TqxLEDArray::PaintSquare(int I, int J) { PaintLED(I, J, stRectangle); }
+void TqxLEDArray::PaintRoundSquare(int I, int J) { PaintLED(I, J, stRoundRect); }
 
-void TqxLEDArray::PaintLED(int I, int J, int Figure) {
+void TqxLEDArray::PaintLED(int I, int J, TqxShapeType Shape) {
     const TRect R = LEDRect(I, J);
-    const int64_t X = LEDLeft(I), Y = LEDTop(J);
     const int W = FLEDWidth, H = FLEDHeight;
     TCanvas& C = Canvas();
     const TColor Color = GetColor(I, J);
@@ -711,11 +728,11 @@ void TqxLEDArray::PaintLED(int I, int J, int Figure) {
     if (W == 1 && H == 1) {
         C.FillRect(R);
     } else {
-        switch (Figure) {
-        case fgEllipse:
+        switch (Shape) {
+        case stEllipse:
             C.Ellipse(R.Left, R.Top, R.Right, R.Bottom);
             break;
-        case fgRoundRect:
+        case stRoundRect:
             C.RoundRect(R.Left, R.Top, R.Right, R.Bottom, W / 2, H / 2);
             break;
         default:
@@ -724,24 +741,5 @@ void TqxLEDArray::PaintLED(int I, int J, int Figure) {
         }
     }
     if (!FShowHighlight || Disabled || W <= 6) return;
-    // Highlight pixels depend on the painter and the width alone; the left one is set first.
-    const bool Wide = W >= 9;
-    switch (Figure) {
-    case fgEllipse:
-        SetPixelWide(C, X + W / 3, Y + H / 3, clWhite);
-        if (Wide) SetPixelWide(C, X + W / 3 + 1, Y + H / 3, clWhite);
-        break;
-    case fgRoundRect:
-        if (Wide) {
-            SetPixelWide(C, X + W / 3 - 1, Y + H / 3 - 1, clWhite);
-            SetPixelWide(C, X + W / 3, Y + H / 3 - 1, clWhite);
-        } else {
-            SetPixelWide(C, X + W / 3, Y + H / 3, clWhite);
-        }
-        break;
-    default:
-        SetPixelWide(C, X + 2, Y + 2, clWhite);
-        if (Wide) SetPixelWide(C, X + 3, Y + 2, clWhite);
-        break;
-    }
+    PaintHighlight(C, Shape, LEDLeft(I), LEDTop(J), W, H);
 }

@@ -18,17 +18,7 @@ const TClassInfo& TqxMarquee::StaticClassInfo() {
                      [](TComponent* Owner) -> TComponent* { return new TqxMarquee(Owner); },
                      {},
                      {}};
-        TPropInfo Target;
-        Target.Name = "LEDArray";
-        Target.Kind = TPropKind::Component;
-        Target.GetComponent = [](const TPersistent& O) -> TComponent* {
-            return static_cast<const M&>(O).LEDArray();
-        };
-        Target.SetComponent = [](TPersistent& O, TComponent* C) {
-            auto* Array = dynamic_cast<TqxLEDArray*>(C);
-            if (C && !Array) throw Exception("TqxMarquee: LEDArray must be a TqxLEDArray");
-            static_cast<M&>(O).SetLEDArray(Array);
-        };
+        TPropInfo Target = ComponentProp("LEDArray", &M::LEDArray, &M::SetLEDArray);
         I.Properties = {
             Target,
             StringProp("Text", &M::Text, &M::SetText, std::string()),

@@ -43,18 +43,18 @@ void TCanvas::FillRect(const TRect& R) {
 }
 
 void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
-    DrawShape(int(TShapeKind::Rectangle), X1, Y1, X2, Y2, 0, 0);
+    DrawShape(TShapeKind::Rectangle, X1, Y1, X2, Y2, 0, 0);
 }
 
 void TCanvas::Ellipse(int X1, int Y1, int X2, int Y2) {
-    DrawShape(int(TShapeKind::Ellipse), X1, Y1, X2, Y2, 0, 0);
+    DrawShape(TShapeKind::Ellipse, X1, Y1, X2, Y2, 0, 0);
 }
 
 void TCanvas::RoundRect(int X1, int Y1, int X2, int Y2, int X3, int Y3) {
-    DrawShape(int(TShapeKind::RoundRect), X1, Y1, X2, Y2, X3, Y3);
+    DrawShape(TShapeKind::RoundRect, X1, Y1, X2, Y2, X3, Y3);
 }
 
-void TCanvas::DrawShape(int Kind, int X1, int Y1, int X2, int Y2, int CornerW, int CornerH) {
+void TCanvas::DrawShape(TShapeKind Kind, int X1, int Y1, int X2, int Y2, int CornerW, int CornerH) {
     HDC Surface = RequiredHandle();
     const int64_t W = Extent(X1, X2), H = Extent(Y1, Y2);
     if (W <= 0 || H <= 0) return;
@@ -62,7 +62,7 @@ void TCanvas::DrawShape(int Kind, int X1, int Y1, int X2, int Y2, int CornerW, i
                             PixelColor(FBrush.Color())};
     if (!Paint.Outline && !Paint.Fill) return;
 
-    const TShapeKey Key = MakeShapeKey(TShapeKind(Kind), W, H, CornerW, CornerH);
+    const TShapeKey Key = MakeShapeKey(Kind, W, H, CornerW, CornerH);
     if (Key.Kind == TShapeKind::Rectangle) {
         // Rectangle rows cost nothing to compute; keep the cache for the shape that needs it.
         PaintShape(*Surface, X1, Y1, TShapeSpans(Key), Paint);

@@ -20,16 +20,8 @@ const TClassInfo& TPageControl::StaticClassInfo() {
                      [](TComponent* Owner) -> TComponent* { return new TPageControl(Owner); },
                      {},
                      {}};
-        TPropInfo Active;
-        Active.Name = "ActivePage";
-        Active.Kind = TPropKind::Component;
-        Active.GetComponent = [](const TPersistent& O) {
-            return static_cast<const P&>(O).ActivePageComponent();
-        };
-        Active.SetComponent = [](TPersistent& O, TComponent* C) {
-            static_cast<P&>(O).SetActivePageComponent(C);
-        };
-        Active.ReferenceClass = &TTabSheet::StaticClassInfo();
+        TPropInfo Active = ComponentProp("ActivePage", &P::ActivePageComponent, &P::SetActivePageComponent,
+                                         &TTabSheet::StaticClassInfo());
         I.Properties = {
             Active,
             OrdProp("TabIndex", TPropKind::Integer, &P::TabIndex, &P::SetTabIndex, -1),
