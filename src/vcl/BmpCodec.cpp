@@ -211,7 +211,8 @@ void CheckSize(TBmpLayout& L, const TRawInfo& Info, bool IconImage, const std::s
 }
 
 void CheckDecodedBytes(const TBmpLayout& L, const std::string& Where) {
-    const uint64_t Bytes = pixels::PaddedRowBytes(uint64_t(L.Width), BitsPerPixel(L.Format)) * uint64_t(L.Height);
+    const uint64_t Bytes =
+        pixels::PaddedRowBytes(uint64_t(L.Width), BitsPerPixel(L.Format)) * uint64_t(L.Height);
     if (Bytes > MaxBitmapBytes)
         throw Exception(Where + ": " + Num(L.Width) + " x " + Num(L.Height) + " pixels need " +
                         Num(int64_t(Bytes)) + " bytes of memory, more than the limit of " +

@@ -18,7 +18,9 @@ namespace vcl {
 
 // Little-endian values at P, for the bytes already known to be there (pixel rows, checked fields).
 inline uint16_t LoadLE16(const uint8_t* P) { return uint16_t(P[0] | P[1] << 8); }
-inline uint32_t LoadLE24(const uint8_t* P) { return uint32_t(P[0]) | uint32_t(P[1]) << 8 | uint32_t(P[2]) << 16; }
+inline uint32_t LoadLE24(const uint8_t* P) {
+    return uint32_t(P[0]) | uint32_t(P[1]) << 8 | uint32_t(P[2]) << 16;
+}
 inline uint32_t LoadLE32(const uint8_t* P) { return LoadLE24(P) | uint32_t(P[3]) << 24; }
 
 class TByteReader {

@@ -369,7 +369,9 @@ TPropInfo ComponentProp(std::string Name, Target* (T::*Getter)() const, void (T:
     TPropInfo P;
     P.Name = Name;
     P.Kind = TPropKind::Component;
-    P.GetComponent = [Getter](const TPersistent& O) -> TComponent* { return (static_cast<const T&>(O).*Getter)(); };
+    P.GetComponent = [Getter](const TPersistent& O) -> TComponent* {
+        return (static_cast<const T&>(O).*Getter)();
+    };
     P.SetComponent = [Setter, Name](TPersistent& O, TComponent* C) {
         if constexpr (std::is_same_v<Target, TComponent>) {
             (static_cast<T&>(O).*Setter)(C);
