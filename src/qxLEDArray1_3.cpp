@@ -21,7 +21,9 @@
 #include <utility>
 
 #include "qxMarquee.h"
+#include "vcl/ByteWriter.h"
 #include "vcl/ColorRows.h"
+#include "vcl/ScopeGuard.h"
 #include "vcl/SysUtils.h"
 
 using namespace vcl;
@@ -46,7 +48,7 @@ void CheckLEDCount(int Columns, int Rows) {
 }
 
 // A natural size: never negative, at most INT_MAX.
-int ClampToSize(int64_t Value) { return int(std::clamp<int64_t>(Value, 0, std::numeric_limits<int>::max())); }
+int ClampToSize(int64_t Value) { return std::max(0, SaturatedInt(Value)); }
 
 // A pixel whose 64-bit position lies outside the int range is off every surface: it is skipped.
 void SetPixelWide(TCanvas& Canvas, int64_t X, int64_t Y, TColor Color) {
@@ -54,12 +56,28 @@ void SetPixelWide(TCanvas& Canvas, int64_t X, int64_t Y, TColor Color) {
     Canvas.SetPixels(int(X), int(Y), Color);
 }
 
-enum TFigure { fgEllipse, fgRectangle, fgRoundRect };
-
-// A TColor 0x00BBGGRR in the byte order of a pixel (blue, green, red), as a little-endian word.
-constexpr uint32_t PixelWord(TColor Color) {
-    const auto C = uint32_t(Color);
-    return ((C & 0xFF) << 16) | (C & 0xFF00) | ((C >> 16) & 0xFF);
+// The white highlight of a lit LED at (X, Y) of size W x H: its pixels depend on the shape and the
+// width alone; the left one is set first.
+void PaintHighlight(TCanvas& C, TqxShapeType Shape, int64_t X, int64_t Y, int W, int H) {
+    const bool Wide = W >= 9;
+    switch (Shape) {
+    case stEllipse:
+        SetPixelWide(C, X + W / 3, Y + H / 3, clWhite);
+        if (Wide) SetPixelWide(C, X + W / 3 + 1, Y + H / 3, clWhite);
+        break;
+    case stRoundRect:
+        if (Wide) {
+            SetPixelWide(C, X + W / 3 - 1, Y + H / 3 - 1, clWhite);
+            SetPixelWide(C, X + W / 3, Y + H / 3 - 1, clWhite);
+        } else {
+            SetPixelWide(C, X + W / 3, Y + H / 3, clWhite);
+        }
+        break;
+    default:
+        SetPixelWide(C, X + 2, Y + 2, clWhite);
+        if (Wide) SetPixelWide(C, X + 3, Y + 2, clWhite);
+        break;
+    }
 }
 
 // Writes one row of 24-bit pixels. Every pixel but the last is a 4-byte store whose fourth byte the
@@ -71,10 +89,7 @@ template <class ToWord> void StoreRow(uint8_t* Line, const int32_t* States, int 
         std::memcpy(Line, &W, 4);
     }
     if (C < Count) {
-        const uint32_t W = Word(States[C]);
-        Line[0] = uint8_t(W);
-        Line[1] = uint8_t(W >> 8);
-        Line[2] = uint8_t(W >> 16);
+        StoreLE24(Line, Word(States[C]));
     }
 }
 
@@ -147,11 +162,7 @@ const TClassInfo& TqxLEDArray::StaticClassInfo() {
                      {}};
         TPropInfo Background = ObjectProp("BackgroundBitmap", &A::BackgroundBitmapObject);
         TPropInfo Palette = ObjectProp("Palette", &A::PaletteObject);
-        TPropInfo PopupMenu;
-        PopupMenu.Name = "PopupMenu";
-        PopupMenu.Kind = TPropKind::Component;
-        PopupMenu.GetComponent = [](const TPersistent& O) { return static_cast<const A&>(O).PopupMenu(); };
-        PopupMenu.SetComponent = [](TPersistent& O, TComponent* C) { static_cast<A&>(O).SetPopupMenu(C); };
+        TPropInfo PopupMenu = ComponentProp("PopupMenu", &A::PopupMenu, &A::SetPopupMenu);
         TPropInfo Hint = StringProp("Hint", &A::Hint, &A::SetHint, std::string());
         I.Properties = {
             Background,
@@ -288,12 +299,10 @@ void TqxLEDArray::SetNumColumns(int Value) {
     CheckLEDCount(Value, FNumRows);
     const int OldColumns = FNumColumns;
     FNumColumns = Value;
-    try {
-        ReAllocate(OldColumns, FNumRows);
-    } catch (...) {
-        FNumColumns = OldColumns; // a grid that cannot be allocated leaves everything as it was
-        throw;
-    }
+    // A grid that cannot be allocated leaves everything as it was.
+    auto Undo = ScopeFail([&] { FNumColumns = OldColumns; });
+    ReAllocate(OldColumns, FNumRows);
+    Undo.Dismiss();
     RandomizeDesign();
     UpdateSize();
     Invalidate();
@@ -304,12 +313,9 @@ void TqxLEDArray::SetNumRows(int Value) {
     CheckLEDCount(FNumColumns, Value);
     const int OldRows = FNumRows;
     FNumRows = Value;
-    try {
-        ReAllocate(FNumColumns, OldRows);
-    } catch (...) {
-        FNumRows = OldRows;
-        throw;
-    }
+    auto Undo = ScopeFail([&] { FNumRows = OldRows; });
+    ReAllocate(FNumColumns, OldRows);
+    Undo.Dismiss();
     RandomizeDesign();
     UpdateSize();
     Invalidate();
@@ -484,8 +490,8 @@ void TqxLEDArray::SaveToBitmap(TBitmap* Bitmap) const {
     if (FUsePalette) {
         Resolved.reserve(size_t(FPalette->Count()) + 1);
         for (int K = 0; K < FPalette->Count(); ++K)
-            Resolved.push_back(PixelWord(ColorToRGB(FPalette->GetItem(K)->Value())));
-        Resolved.push_back(PixelWord(ColorToRGB(FDisabledColor)));
+            Resolved.push_back(ColorToBGR(ColorToRGB(FPalette->GetItem(K)->Value())));
+        Resolved.push_back(ColorToBGR(ColorToRGB(FDisabledColor)));
     }
     const uint32_t Disabled = uint32_t(Resolved.size()) - 1;
     for (int R = 0; R < FNumRows; ++R) {
@@ -495,7 +501,7 @@ void TqxLEDArray::SaveToBitmap(TBitmap* Bitmap) const {
             StoreRow(Line, States, FNumColumns,
                      [&](int32_t S) { return Resolved[std::min(uint32_t(S), Disabled)]; });
         else
-            StoreRow(Line, States, FNumColumns, [](int32_t S) { return PixelWord(S); });
+            StoreRow(Line, States, FNumColumns, [](int32_t S) { return ColorToBGR(S); });
     }
 }
 
@@ -541,15 +547,10 @@ void TqxLEDArray::UpdateSize() {
     if (!AutoSize() || (ComponentState() & csLoading)) return;
     int W = 0, H = 0;
     FSizing = true;
-    try {
-        GetUpdateSize(W, H);
-        SetWidth(W);
-        SetHeight(H);
-    } catch (...) {
-        FSizing = false;
-        throw;
-    }
-    FSizing = false;
+    const auto Reset = ScopeExit([&] { FSizing = false; });
+    GetUpdateSize(W, H);
+    SetWidth(W);
+    SetHeight(H);
 }
 
 void TqxLEDArray::ChangeScale(int M, int D) {
@@ -605,10 +606,7 @@ void TqxLEDArray::WMEraseBkgnd(TWMEraseBkgnd& Message) {
     TCanvas Temporary;
     Temporary.SetHandle(Message.DC);
     // The canvas only borrows the message's surface: it lets go of it on every way out.
-    struct Unbind {
-        TCanvas& C;
-        ~Unbind() { C.SetHandle(nullptr); }
-    } Guard{Temporary};
+    const auto Unbind = ScopeExit([&] { Temporary.SetHandle(nullptr); });
     const TRect Client = ClientRect();
     if (FBackgroundBitmap->Empty()) {
         Temporary.Brush().SetColor(FBackgroundColor);
@@ -726,13 +724,12 @@ TRect TqxLEDArray::LEDRect(int I, int J) const {
     return {SaturatedInt(X), SaturatedInt(Y), SaturatedInt(X + FLEDWidth), SaturatedInt(Y + FLEDHeight)};
 }
 
-void TqxLEDArray::PaintCircle(int I, int J) { PaintLED(I, J, fgEllipse); }
-void TqxLEDArray::PaintSquare(int I, int J) { PaintLED(I, J, fgRectangle); }
-void TqxLEDArray::PaintRoundSquare(int I, int J) { PaintLED(I, J, fgRoundRect); }
+void TqxLEDArray::PaintCircle(int I, int J) { PaintLED(I, J, stEllipse); }
+void TqxLEDArray::PaintSquare(int I, int J) { PaintLED(I, J, stRectangle); }
+void TqxLEDArray::PaintRoundSquare(int I, int J) { PaintLED(I, J, stRoundRect); }
 
-void TqxLEDArray::PaintLED(int I, int J, int Figure) {
+void TqxLEDArray::PaintLED(int I, int J, TqxShapeType Shape) {
     const TRect R = LEDRect(I, J);
-    const int64_t X = LEDLeft(I), Y = LEDTop(J);
     const int W = FLEDWidth, H = FLEDHeight;
     TCanvas& C = Canvas();
     const TColor Color = GetColor(I, J);
@@ -744,11 +741,11 @@ void TqxLEDArray::PaintLED(int I, int J, int Figure) {
     if (W == 1 && H == 1) {
         C.FillRect(R);
     } else {
-        switch (Figure) {
-        case fgEllipse:
+        switch (Shape) {
+        case stEllipse:
             C.Ellipse(R.Left, R.Top, R.Right, R.Bottom);
             break;
-        case fgRoundRect:
+        case stRoundRect:
             C.RoundRect(R.Left, R.Top, R.Right, R.Bottom, W / 2, H / 2);
             break;
         default:
@@ -757,24 +754,5 @@ void TqxLEDArray::PaintLED(int I, int J, int Figure) {
         }
     }
     if (!FShowHighlight || Disabled || W <= 6) return;
-    // Highlight pixels depend on the painter and the width alone; the left one is set first.
-    const bool Wide = W >= 9;
-    switch (Figure) {
-    case fgEllipse:
-        SetPixelWide(C, X + W / 3, Y + H / 3, clWhite);
-        if (Wide) SetPixelWide(C, X + W / 3 + 1, Y + H / 3, clWhite);
-        break;
-    case fgRoundRect:
-        if (Wide) {
-            SetPixelWide(C, X + W / 3 - 1, Y + H / 3 - 1, clWhite);
-            SetPixelWide(C, X + W / 3, Y + H / 3 - 1, clWhite);
-        } else {
-            SetPixelWide(C, X + W / 3, Y + H / 3, clWhite);
-        }
-        break;
-    default:
-        SetPixelWide(C, X + 2, Y + 2, clWhite);
-        if (Wide) SetPixelWide(C, X + 3, Y + 2, clWhite);
-        break;
-    }
+    PaintHighlight(C, Shape, LEDLeft(I), LEDTop(J), W, H);
 }

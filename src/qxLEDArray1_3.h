@@ -265,7 +265,7 @@ class TqxLEDArray : public vcl::TCustomControl {
     // Refreshes the copies of the grid's shape that SetState reads (after the grid is rebuilt).
     void GridChanged();
     // Outline, fill and highlight shared by the three painters.
-    void PaintLED(int I, int J, int ShapeKind);
+    void PaintLED(int I, int J, TqxShapeType Shape);
     [[nodiscard]] vcl::TRect LEDRect(int I, int J) const;
     // Geometry in 64 bits, so no sum of extreme sizes can overflow before it is clamped to an int.
     [[nodiscard]] int64_t MarginWide() const;

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <strings.h>
 
 #include "qxLEDGlyphSet.h"
 #include "vcl/SysUtils.h"
@@ -148,8 +147,6 @@ char32_t NextCodePoint(std::string_view Text, size_t& Pos) {
 
 namespace {
 
-bool SameName(const std::string& A, const char* B) { return strcasecmp(A.c_str(), B) == 0; }
-
 bool IsControl(char32_t Code) { return Code < 0x20 || (Code >= 0x7F && Code <= 0x9F); }
 
 } // namespace
@@ -189,16 +186,16 @@ const TqxLEDFont& TqxLEDFont::Font3x5() {
     return Font;
 }
 
-bool TqxLEDFont::BuiltIn() const { return SameName(FName, "5x7") || SameName(FName, "3x5"); }
+bool TqxLEDFont::BuiltIn() const { return SameText(FName, "5x7") || SameText(FName, "3x5"); }
 
 // Validates and builds first, so a refused name or height leaves the font as it was.
 void TqxLEDFont::Load(const std::string& AName, int AHeight) {
     std::shared_ptr<const TGlyphSet> Glyphs;
     if (AName.empty()) throw Exception("TqxLEDFont: Empty font name");
-    if (SameName(AName, "5x7")) {
+    if (SameText(AName, "5x7")) {
         static const auto Built = BuildFont5x7();
         Glyphs = Built;
-    } else if (SameName(AName, "3x5")) {
+    } else if (SameText(AName, "3x5")) {
         static const auto Built = BuildFont3x5();
         Glyphs = Built;
     } else {

@@ -1,14 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Text on the LED array: the font renders straight into the state grid.
-#include <algorithm>
-#include <limits>
-
 #include "qxLEDArray1_3.h"
 #include "qxLEDFont.h"
 
 namespace {
-
-int ClampedWidth(int64_t Width) { return int(std::min<int64_t>(Width, std::numeric_limits<int>::max())); }
 
 const TqxLEDFont& FontOrDefault(const TqxLEDFont* Font) { return Font ? *Font : TqxLEDFont::Font5x7(); }
 
@@ -18,9 +13,9 @@ int TqxLEDArray::DrawText(int I, int J, const std::string& Text, int State, cons
     const TqxStateGrid Grid{FStates.data(), FNumColumns, FNumRows, 0, FNumColumns};
     const int64_t Width = FontOrDefault(Font).Render(Grid, I, J, Text, State);
     if (!FUpdating) InvalidateRect();
-    return ClampedWidth(Width);
+    return vcl::SaturatedInt(Width);
 }
 
 int TqxLEDArray::TextWidth(const std::string& Text, const TqxLEDFont* Font) {
-    return ClampedWidth(FontOrDefault(Font).TextWidth(Text));
+    return vcl::SaturatedInt(FontOrDefault(Font).TextWidth(Text));
 }

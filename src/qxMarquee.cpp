@@ -5,6 +5,7 @@
 
 #include "qxLEDArray1_3.h"
 #include "vcl/ExtCtrls.h"
+#include "vcl/ScopeGuard.h"
 #include "vcl/SysUtils.h"
 
 using namespace vcl;
@@ -17,17 +18,7 @@ const TClassInfo& TqxMarquee::StaticClassInfo() {
                      [](TComponent* Owner) -> TComponent* { return new TqxMarquee(Owner); },
                      {},
                      {}};
-        TPropInfo Target;
-        Target.Name = "LEDArray";
-        Target.Kind = TPropKind::Component;
-        Target.GetComponent = [](const TPersistent& O) -> TComponent* {
-            return static_cast<const M&>(O).LEDArray();
-        };
-        Target.SetComponent = [](TPersistent& O, TComponent* C) {
-            auto* Array = dynamic_cast<TqxLEDArray*>(C);
-            if (C && !Array) throw Exception("TqxMarquee: LEDArray must be a TqxLEDArray");
-            static_cast<M&>(O).SetLEDArray(Array);
-        };
+        TPropInfo Target = ComponentProp("LEDArray", &M::LEDArray, &M::SetLEDArray);
         I.Properties = {
             Target,
             StringProp("Text", &M::Text, &M::SetText, std::string()),
@@ -195,13 +186,13 @@ void TqxMarquee::Tick() {
     const int Row = std::max(0, (Array.NumRows() - FFont->Height()) / 2);
     const bool Bracket = !Array.Updating();
     if (Bracket) Array.BeginUpdate();
-    try {
+    {
+        // An array without a window refuses the repaint request: the bracket must not stay open.
+        const auto Close = ScopeFail([&] {
+            if (Bracket) CloseBracket(Array);
+        });
         Array.Scroll(FStep, 0);
         for (int K = 0; K < Entering; ++K) DrawColumn(Columns - Entering + K, Row, NextColumn(Cycled));
-    } catch (...) {
-        // An array without a window refuses the repaint request: the bracket must not stay open.
-        if (Bracket) CloseBracket(Array);
-        throw;
     }
     if (Bracket) Array.EndUpdate();
     if (Cycled && FOnCycle) FOnCycle(this); // last: the handler may change or free anything

@@ -110,7 +110,7 @@ TEST(BitmapTest, ThirtyTwoBitPixelsAlwaysCarryOpaqueXByte) {
     B.SetSize(4, 3);
     Check(B, "new pixels");
     B.SetPixelRGB(1, 1, clRed);
-    B.FillSpanRGB(2, 0, 4, clBlue);
+    imagetest::FillSpanRGB(B, 2, 0, 4, clBlue);
     Check(B, "pixel and span writes");
     auto Source = FilledBitmap(4, 3, RGB(9, 8, 7), pf24bit);
     BitBlt(&B, 0, 0, 4, 3, Source.get(), 0, 0, SRCCOPY);

@@ -404,10 +404,7 @@ inline TTestForm::TTestForm(vcl::TComponent* Owner) : TComponent(Owner) {
 
 inline const vcl::TMethodBinding* TTestForm::FindMethod(const std::string& MethodName) const {
     for (const vcl::TMethodBinding& M : FMethods)
-        if (M.Name.size() == MethodName.size() &&
-            std::equal(M.Name.begin(), M.Name.end(), MethodName.begin(),
-                       [](char A, char B) { return std::tolower(uint8_t(A)) == std::tolower(uint8_t(B)); }))
-            return &M;
+        if (vcl::SameText(M.Name, MethodName)) return &M;
     return nullptr;
 }
 

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "vcl/PixelCodec.h"
+
 namespace imagetest {
 
 using namespace vcl;
@@ -132,11 +134,19 @@ std::unique_ptr<TBitmap> MakeBitmap(const std::vector<std::string>& Rows,
     return Bitmap;
 }
 
+void FillSpanRGB(TBitmap& Bitmap, int Y, int X0, int X1, TColor RGB) {
+    X0 = std::max(X0, 0);
+    X1 = std::min(X1, Bitmap.Width());
+    if (Y < 0 || Y >= Bitmap.Height() || X1 <= X0) return;
+    const TPixelFormat Format = Bitmap.PixelFormat();
+    pixels::FillCodes(Bitmap.ScanLine(Y), X0, X1, Format, pixels::RGBToCode(RGB, Format, Bitmap.Palette()));
+}
+
 std::unique_ptr<TBitmap> FilledBitmap(int Width, int Height, TColor Color, TPixelFormat Format) {
     auto Bitmap = std::make_unique<TBitmap>();
     Bitmap->SetPixelFormat(Format);
     Bitmap->SetSize(Width, Height);
-    for (int Y = 0; Y < Height; ++Y) Bitmap->FillSpanRGB(Y, 0, Width, ColorToRGB(Color));
+    for (int Y = 0; Y < Height; ++Y) FillSpanRGB(*Bitmap, Y, 0, Width, ColorToRGB(Color));
     return Bitmap;
 }
 

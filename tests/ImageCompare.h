@@ -33,6 +33,10 @@ std::unique_ptr<vcl::TBitmap> MakeBitmap(const std::vector<std::string>& Rows,
                                          const std::map<char, vcl::TColor>& Legend,
                                          vcl::TPixelFormat Format = vcl::pf32bit);
 
+// Fills the half-open span [X0, X1) of row Y of Bitmap with one RGB colour, through the pixel codec's
+// span filler; the parts outside the bitmap are left out.
+void FillSpanRGB(vcl::TBitmap& Bitmap, int Y, int X0, int X1, vcl::TColor RGB);
+
 // A bitmap of the given size and format filled with one colour.
 std::unique_ptr<vcl::TBitmap> FilledBitmap(int Width, int Height, vcl::TColor Color,
                                            vcl::TPixelFormat Format = vcl::pf32bit);

@@ -100,8 +100,9 @@ void ShowPage(vcl::TForm& Form, int Page) {
 
 QImage RenderForm(vcl::TForm& Form) {
     Form.Show();
-    auto* Window =
-        static_cast<QWidget*>(Form.Handle()->Peer ? Form.Handle()->Peer->NativeContainer() : nullptr);
+    Form.HandleNeeded();
+    vcl::TWindowPeer* Peer = Form.Peer();
+    auto* Window = Peer ? static_cast<QWidget*>(Peer->NativeContainer()) : nullptr;
     if (!Window) throw vcl::Exception("The form has no window to render (no GUI is running)");
     return Window->grab().toImage();
 }

@@ -227,15 +227,6 @@ void TBitmap::SetPixelRGB(int X, int Y, TColor RGB) {
     StoreCode(Row, X, FPixelFormat, RGBToCode(RGB, FPixelFormat, FPalette));
 }
 
-void TBitmap::FillSpanRGB(int Y, int X0, int X1, TColor RGB) {
-    // Callers clip; clipping again here costs two compares and keeps a bad span from writing anywhere.
-    X0 = std::max(X0, 0);
-    X1 = std::min(X1, FWidth);
-    if (Y < 0 || Y >= FHeight || X1 <= X0) return;
-    FillCodes(FData.data() + size_t(Y) * size_t(FStride), X0, X1, FPixelFormat,
-              RGBToCode(RGB, FPixelFormat, FPalette));
-}
-
 void TBitmap::Draw(TCanvas& Canvas, int X, int Y) const {
     CopyBlock(*Canvas.RequiredHandle(), X, Y, FWidth, FHeight, *this, 0, 0);
 }

@@ -69,8 +69,6 @@ public:
     // Pixel access in RGB TColor values, used by the canvas; no bounds check (callers clip).
     [[nodiscard]] TColor PixelRGB(int X, int Y) const;
     void SetPixelRGB(int X, int Y, TColor RGB);
-    // Fills the half-open span [X0, X1) of row Y with one colour; the caller has clipped it.
-    void FillSpanRGB(int Y, int X0, int X1, TColor RGB);
 
     void LoadFromBytes(const std::vector<uint8_t>& Bytes) override;
     [[nodiscard]] std::vector<uint8_t> SaveToBytes() const override;

@@ -13,6 +13,7 @@
 
 #include "vcl/ByteReader.h"
 #include "vcl/ByteWriter.h"
+#include "vcl/PixelCodec.h"
 #include "vcl/SysUtils.h"
 
 namespace vcl {
@@ -36,10 +37,6 @@ std::string Hex(uint32_t Value) {
 }
 
 std::string Num(int64_t Value) { return std::to_string(Value); }
-
-// Scan-line bytes of Width pixels at BitCount bits, padded to 4 bytes; 64 bits cannot overflow here
-// because Width and BitCount were bounded first.
-uint64_t PaddedRowBytes(uint64_t Width, int BitCount) { return (Width * uint64_t(BitCount) + 31) / 32 * 4; }
 
 // ---------------------------------------------------------------------------------------------------
 // 1. The raw info header
@@ -214,7 +211,8 @@ void CheckSize(TBmpLayout& L, const TRawInfo& Info, bool IconImage, const std::s
 }
 
 void CheckDecodedBytes(const TBmpLayout& L, const std::string& Where) {
-    const uint64_t Bytes = PaddedRowBytes(uint64_t(L.Width), BitsPerPixel(L.Format)) * uint64_t(L.Height);
+    const uint64_t Bytes =
+        pixels::PaddedRowBytes(uint64_t(L.Width), BitsPerPixel(L.Format)) * uint64_t(L.Height);
     if (Bytes > MaxBitmapBytes)
         throw Exception(Where + ": " + Num(L.Width) + " x " + Num(L.Height) + " pixels need " +
                         Num(int64_t(Bytes)) + " bytes of memory, more than the limit of " +
@@ -267,7 +265,7 @@ void PlaceTableAndPixels(TBmpLayout& L, const TRawInfo& Info, std::span<const ui
 }
 
 void CheckPixelRows(TBmpLayout& L, std::span<const uint8_t> Bytes, const std::string& Where) {
-    L.SourceStride = PaddedRowBytes(uint64_t(L.Width), L.BitCount);
+    L.SourceStride = pixels::PaddedRowBytes(uint64_t(L.Width), L.BitCount);
     L.RowBytes = (uint64_t(L.Width) * uint64_t(L.BitCount) + 7) / 8;
     if (L.Rows == TBmpRows::Rle8 || L.Rows == TBmpRows::Rle4) return; // decoded up to the end of the data
     // The last row's padding may be missing; its pixels may not.
@@ -314,8 +312,7 @@ void DecodeMaskedRow(std::span<const uint8_t> Source, const TBmpLayout& L, uint8
     const size_t Step = L.Rows == TBmpRows::Masks16 ? 2 : 4;
     for (int X = 0; X < L.Width; ++X, Row += 4) {
         const uint8_t* P = Source.data() + size_t(X) * Step;
-        uint32_t Pixel = uint32_t(P[0]) | uint32_t(P[1]) << 8;
-        if (Step == 4) Pixel |= uint32_t(P[2]) << 16 | uint32_t(P[3]) << 24;
+        const uint32_t Pixel = Step == 4 ? LoadLE32(P) : LoadLE16(P);
         Row[0] = ChannelTo8(Pixel, L.Blue);
         Row[1] = ChannelTo8(Pixel, L.Green);
         Row[2] = ChannelTo8(Pixel, L.Red);
@@ -458,7 +455,7 @@ std::vector<uint8_t> EncodeBmp(const TBitmap& Source) {
         Copy.SetPixelFormat(pf24bit);
         return EncodeBmp(Copy);
     }
-    const uint64_t Stride = PaddedRowBytes(uint64_t(Source.Width()), 24);
+    const uint64_t Stride = pixels::PaddedRowBytes(uint64_t(Source.Width()), 24);
     const uint64_t ImageBytes = Stride * uint64_t(Source.Height());
     constexpr uint32_t HeadersSize = 54;
     std::vector<uint8_t> Out;

@@ -16,6 +16,13 @@
 
 namespace vcl {
 
+// Little-endian values at P, for the bytes already known to be there (pixel rows, checked fields).
+inline uint16_t LoadLE16(const uint8_t* P) { return uint16_t(P[0] | P[1] << 8); }
+inline uint32_t LoadLE24(const uint8_t* P) {
+    return uint32_t(P[0]) | uint32_t(P[1]) << 8 | uint32_t(P[2]) << 16;
+}
+inline uint32_t LoadLE32(const uint8_t* P) { return LoadLE24(P) | uint32_t(P[3]) << 24; }
+
 class TByteReader {
   public:
     // Where names the input in error messages ("Bitmap file").
@@ -32,14 +39,13 @@ class TByteReader {
     }
     uint16_t U16() {
         Need(2);
-        const uint16_t V = uint16_t(FBytes[FPosition] | FBytes[FPosition + 1] << 8);
+        const uint16_t V = LoadLE16(FBytes.data() + FPosition);
         FPosition += 2;
         return V;
     }
     uint32_t U32() {
         Need(4);
-        const uint32_t V = uint32_t(FBytes[FPosition]) | uint32_t(FBytes[FPosition + 1]) << 8 |
-                           uint32_t(FBytes[FPosition + 2]) << 16 | uint32_t(FBytes[FPosition + 3]) << 24;
+        const uint32_t V = LoadLE32(FBytes.data() + FPosition);
         FPosition += 4;
         return V;
     }

@@ -43,18 +43,18 @@ void TCanvas::FillRect(const TRect& R) {
 }
 
 void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
-    DrawShape(int(TShapeKind::Rectangle), X1, Y1, X2, Y2, 0, 0);
+    DrawShape(TShapeKind::Rectangle, X1, Y1, X2, Y2, 0, 0);
 }
 
 void TCanvas::Ellipse(int X1, int Y1, int X2, int Y2) {
-    DrawShape(int(TShapeKind::Ellipse), X1, Y1, X2, Y2, 0, 0);
+    DrawShape(TShapeKind::Ellipse, X1, Y1, X2, Y2, 0, 0);
 }
 
 void TCanvas::RoundRect(int X1, int Y1, int X2, int Y2, int X3, int Y3) {
-    DrawShape(int(TShapeKind::RoundRect), X1, Y1, X2, Y2, X3, Y3);
+    DrawShape(TShapeKind::RoundRect, X1, Y1, X2, Y2, X3, Y3);
 }
 
-void TCanvas::DrawShape(int Kind, int X1, int Y1, int X2, int Y2, int CornerW, int CornerH) {
+void TCanvas::DrawShape(TShapeKind Kind, int X1, int Y1, int X2, int Y2, int CornerW, int CornerH) {
     HDC Surface = RequiredHandle();
     const int64_t W = Extent(X1, X2), H = Extent(Y1, Y2);
     if (W <= 0 || H <= 0) return;
@@ -62,7 +62,7 @@ void TCanvas::DrawShape(int Kind, int X1, int Y1, int X2, int Y2, int CornerW, i
                             PixelColor(FBrush.Color())};
     if (!Paint.Outline && !Paint.Fill) return;
 
-    const TShapeKey Key = MakeShapeKey(TShapeKind(Kind), W, H, CornerW, CornerH);
+    const TShapeKey Key = MakeShapeKey(Kind, W, H, CornerW, CornerH);
     if (Key.Kind == TShapeKind::Rectangle) {
         // Rectangle rows cost nothing to compute; keep the cache for the shape that needs it.
         PaintShape(*Surface, X1, Y1, TShapeSpans(Key), Paint);
@@ -96,10 +96,6 @@ void TCanvas::CopyRect(const TRect& Dest, TCanvas& Source, const TRect& SourceRe
 void TCanvas::Draw(int X, int Y, const TGraphic& Graphic) { Graphic.Draw(*this, X, Y); }
 
 namespace {
-
-int ClampToInt(int64_t V) {
-    return int(std::clamp<int64_t>(V, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 
 // One row of Width rings drawn on the outermost pixels of (L, T, R, B), the top colour on each ring's
 // top row and left column, the bottom colour on its right column and bottom row, the bottom colour
@@ -135,8 +131,8 @@ void Frame3D(TCanvas& Canvas, TRect& Rect, TColor TopColor, TColor BottomColor, 
     if (L < R)
         for (int64_t Y = std::max<int64_t>(T, 0); Y < std::min<int64_t>(B, Surface.Height()); ++Y)
             FrameRow(Filler, Y, L, T, R, B, Width, Top, Bottom);
-    Rect = {ClampToInt(int64_t(Rect.Left) + Width), ClampToInt(int64_t(Rect.Top) + Width),
-            ClampToInt(int64_t(Rect.Right) - Width), ClampToInt(int64_t(Rect.Bottom) - Width)};
+    Rect = {SaturatedInt(int64_t(Rect.Left) + Width), SaturatedInt(int64_t(Rect.Top) + Width),
+            SaturatedInt(int64_t(Rect.Right) - Width), SaturatedInt(int64_t(Rect.Bottom) - Width)};
 }
 
 bool BitBlt(HDC Dest, int X, int Y, int Width, int Height, HDC Source, int XSrc, int YSrc, uint32_t Rop) {

@@ -18,6 +18,7 @@ namespace vcl {
 class TBitmap;
 class TGraphic;
 class TShapeSpans;
+enum class TShapeKind : uint8_t; // Raster.h
 using HDC = TBitmap*;
 
 constexpr uint32_t SRCCOPY = 0x00CC0020;
@@ -96,7 +97,7 @@ protected:
 
 private:
     // Draws a shape whose spans are cached per size (all LEDs of a control share one size).
-    void DrawShape(int Kind, int X1, int Y1, int X2, int Y2, int CornerW, int CornerH);
+    void DrawShape(TShapeKind Kind, int X1, int Y1, int X2, int Y2, int CornerW, int CornerH);
 
     HDC FHandle = nullptr;
     TPen FPen;

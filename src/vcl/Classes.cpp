@@ -3,15 +3,13 @@
 
 #include <algorithm>
 #include <iterator>
-#include <strings.h>
 
+#include "vcl/ScopeGuard.h"
 #include "vcl/SysUtils.h"
 
 namespace vcl {
 
 namespace {
-
-bool SameText(const std::string& A, const std::string& B) { return strcasecmp(A.c_str(), B.c_str()) == 0; }
 
 std::vector<const TClassInfo*>& ClassRegistry() {
     static std::vector<const TClassInfo*> Registry;
@@ -173,26 +171,18 @@ void TComponent::Notification(TComponent*, TOperation) {}
 
 TComponent* TComponent::FindComponent(const std::string& AName) const {
     if (AName.empty()) return nullptr;
-    const auto It = FNameIndex.find(NameKey(AName));
+    const auto It = FNameIndex.find(LowerCase(AName));
     return It == FNameIndex.end() ? nullptr : It->second;
-}
-
-// Names compare without regard to ASCII case, so the index is keyed by the lower-case name.
-std::string TComponent::NameKey(const std::string& Name) {
-    std::string Key = Name;
-    for (char& C : Key)
-        if (C >= 'A' && C <= 'Z') C = char(C - 'A' + 'a');
-    return Key;
 }
 
 void TComponent::IndexName(TComponent* Child, const std::string& NewName) {
     UnindexName(Child);
-    if (!NewName.empty()) FNameIndex.emplace(NameKey(NewName), Child);
+    if (!NewName.empty()) FNameIndex.emplace(LowerCase(NewName), Child);
 }
 
 void TComponent::UnindexName(TComponent* Child) {
     if (Child->FName.empty()) return;
-    const auto It = FNameIndex.find(NameKey(Child->FName));
+    const auto It = FNameIndex.find(LowerCase(Child->FName));
     if (It != FNameIndex.end() && It->second == Child) FNameIndex.erase(It);
 }
 
@@ -246,7 +236,7 @@ void TComponent::GetChildren(const std::function<void(TComponent*)>& Proc, const
 void TComponent::InsertComponent(TComponent* Child) {
     FComponents.push_back(Child);
     Child->FOwner = this;
-    if (!Child->FName.empty()) FNameIndex.emplace(NameKey(Child->FName), Child);
+    if (!Child->FName.empty()) FNameIndex.emplace(LowerCase(Child->FName), Child);
 }
 
 void TComponent::RemoveComponent(TComponent* Child) {
@@ -335,23 +325,55 @@ void TCollection::Assign(const TPersistent* Source) {
     }
     if (Other == this) return;
     BeginUpdate();
-    try {
-        FItems.clear();
-        for (int I = 0; I < Other->Count(); ++I) {
-            FItems.push_back(FItemClass(this));
-            FItems.back()->Assign(Other->ItemAt(I));
-        }
-    } catch (...) {
-        EndUpdate();
-        throw;
+    const auto End = ScopeExit([&] { EndUpdate(); });
+    FItems.clear();
+    for (int I = 0; I < Other->Count(); ++I) {
+        FItems.push_back(FItemClass(this));
+        FItems.back()->Assign(Other->ItemAt(I));
     }
-    EndUpdate();
 }
 
 void TCollection::Update(TCollectionItem*) {}
 
 void TCollection::Changed(TCollectionItem* Item) {
     if (FUpdateCount == 0 && !FDestroying) Update(Item);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Designer positions of non-visual components
+
+namespace {
+
+int DesignLeft(const TComponent& C) { return int16_t(uint32_t(C.DesignInfo()) & 0xFFFF); }
+int DesignTop(const TComponent& C) { return int16_t(uint32_t(C.DesignInfo()) >> 16); }
+
+void SetDesignPosition(TComponent& C, int Left, int Top) {
+    C.SetDesignInfo(int32_t(uint32_t(uint16_t(Left)) | uint32_t(uint16_t(Top)) << 16));
+}
+
+TPropInfo DesignCoordinate(const char* Name, bool IsLeft) {
+    TPropInfo P;
+    P.Name = Name;
+    P.Kind = TPropKind::Integer;
+    P.GetOrd = [IsLeft](const TPersistent& O) {
+        const auto& C = static_cast<const TComponent&>(O);
+        return int64_t(IsLeft ? DesignLeft(C) : DesignTop(C));
+    };
+    P.SetOrd = [IsLeft](TPersistent& O, int64_t Value) {
+        auto& C = static_cast<TComponent&>(O);
+        if (Value < INT16_MIN || Value > INT16_MAX) return; // a designer position fits 16 bits
+        if (IsLeft)
+            SetDesignPosition(C, int(Value), DesignTop(C));
+        else
+            SetDesignPosition(C, DesignLeft(C), int(Value));
+    };
+    return P;
+}
+
+} // namespace
+
+std::vector<TPropInfo> DesignPositionProperties() {
+    return {DesignCoordinate("Left", true), DesignCoordinate("Top", false)};
 }
 
 } // namespace vcl

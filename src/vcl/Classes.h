@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "vcl/Events.h"
+#include "vcl/SysUtils.h"
 
 namespace vcl {
 
@@ -135,8 +136,18 @@ struct TPaletteEntry {
 };
 const std::vector<TPaletteEntry>& RegisteredComponents();
 
+// The designer position of a non-visual component (Left and Top in its DesignInfo: Left in the low
+// 16 bits, Top in the high ones), as properties defined after the published ones; always stored.
+std::vector<TPropInfo> DesignPositionProperties();
+
 // ---------------------------------------------------------------------------------------------------
 // Persistent objects and components
+
+// The root of every class: what an event handler's Sender is.
+class TObject {
+  public:
+    virtual ~TObject() = default;
+};
 
 class TPersistent : public TObject {
   public:
@@ -239,7 +250,7 @@ class TComponent : public TPersistent {
     void InsertComponent(TComponent* Child);
     void RemoveComponent(TComponent* Child);
     // The owned components by name, so looking a name up costs the same for 10 or 50,000 of them.
-    static std::string NameKey(const std::string& Name);
+    // Names compare without regard to ASCII case, so the index is keyed by the LowerCase name.
     void IndexName(TComponent* Child, const std::string& NewName);
     void UnindexName(TComponent* Child);
 
@@ -354,6 +365,33 @@ TPropInfo StringProp(std::string Name, V (T::*Getter)() const, void (T::*Setter)
     };
     P.SetString = [Setter](TPersistent& O, const std::string& V2) { (static_cast<T&>(O).*Setter)(V2); };
     P.DefaultString = std::move(Default);
+    return P;
+}
+
+// A reference to another component, named in form text and resolved after loading. A setter that takes
+// a narrower class than TComponent is given only that class: another component raises Exception
+// "<Class>: <Name> must be a <Target class>". ReferenceClass, when set, is checked by the form reader.
+template <class T, class Target>
+TPropInfo ComponentProp(std::string Name, Target* (T::*Getter)() const, void (T::*Setter)(Target*),
+                        const TClassInfo* ReferenceClass = nullptr) {
+    TPropInfo P;
+    P.Name = Name;
+    P.Kind = TPropKind::Component;
+    P.GetComponent = [Getter](const TPersistent& O) -> TComponent* {
+        return (static_cast<const T&>(O).*Getter)();
+    };
+    P.SetComponent = [Setter, Name](TPersistent& O, TComponent* C) {
+        if constexpr (std::is_same_v<Target, TComponent>) {
+            (static_cast<T&>(O).*Setter)(C);
+        } else {
+            auto* Typed = dynamic_cast<Target*>(C);
+            if (C && !Typed)
+                throw Exception(T::StaticClassInfo().Name + ": " + Name + " must be a " +
+                                Target::StaticClassInfo().Name);
+            (static_cast<T&>(O).*Setter)(Typed);
+        }
+    };
+    P.ReferenceClass = ReferenceClass;
     return P;
 }
 

@@ -2,7 +2,8 @@
 #include "vcl/Color.h"
 
 #include <array>
-#include <strings.h>
+
+#include "vcl/SysUtils.h"
 
 namespace vcl {
 
@@ -94,7 +95,7 @@ std::optional<std::string> ColorToIdent(TColor Color) {
 
 std::optional<TColor> IdentToColor(const std::string& Ident) {
     for (const auto& Entry : ColorIdents)
-        if (strcasecmp(Entry.Name, Ident.c_str()) == 0) return Entry.Value;
+        if (SameText(Entry.Name, Ident)) return Entry.Value;
     return std::nullopt;
 }
 

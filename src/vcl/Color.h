@@ -77,6 +77,12 @@ constexpr uint8_t GetBValue(TColor C) { return uint8_t((C >> 16) & 0xFF); }
 constexpr TColor RGB(int R, int G, int B) {
     return TColor((R & 0xFF) | ((G & 0xFF) << 8) | ((B & 0xFF) << 16));
 }
+// The BGR word 0x00RRGGBB of a TColor 0x00BBGGRR (red and blue swapped): stored little-endian it is
+// the bytes blue, green, red of a pixel. The colour's high byte plays no part.
+constexpr uint32_t ColorToBGR(TColor C) {
+    const auto U = uint32_t(C);
+    return ((U & 0xFF) << 16) | (U & 0xFF00) | ((U >> 16) & 0xFF);
+}
 
 // Name <-> value of the named constants, as the form files write them ("clBtnFace").
 std::optional<std::string> ColorToIdent(TColor Color);

@@ -9,14 +9,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "vcl/Color.h"
+
 namespace vcl {
 
 // The pixel of a TColor 0x00BBGGRR: its low 24 bits byte-swapped, 0xFF on top. The high byte of the
 // colour plays no part (a system colour or -1 keeps its low three bytes).
-constexpr uint32_t ColorToPixel32(int32_t Color) {
-    const auto C = uint32_t(Color);
-    return 0xFF000000u | ((C & 0xFF) << 16) | (C & 0xFF00) | ((C >> 16) & 0xFF);
-}
+constexpr uint32_t ColorToPixel32(int32_t Color) { return 0xFF000000u | ColorToBGR(Color); }
 
 // Pixels[k] = ColorToPixel32(Colors[k]) for k < Count.
 void ColorsToPixels32(const int32_t* Colors, uint32_t* Pixels, size_t Count);

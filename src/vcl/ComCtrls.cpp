@@ -3,19 +3,11 @@
 
 #include <algorithm>
 
+#include "vcl/ScopeGuard.h"
 #include "vcl/SysUtils.h"
 #include "vcl/native/NativeComCtrls.h"
 
 namespace vcl {
-
-namespace {
-
-TWindowPeer* PeerOf(const TWinControl* Control) {
-    HWND W = Control ? Control->WindowHandle() : nullptr;
-    return W ? W->Peer.get() : nullptr;
-}
-
-} // namespace
 
 // ---------------------------------------------------------------------------------------------------
 // TPageControl
@@ -28,16 +20,8 @@ const TClassInfo& TPageControl::StaticClassInfo() {
                      [](TComponent* Owner) -> TComponent* { return new TPageControl(Owner); },
                      {},
                      {}};
-        TPropInfo Active;
-        Active.Name = "ActivePage";
-        Active.Kind = TPropKind::Component;
-        Active.GetComponent = [](const TPersistent& O) {
-            return static_cast<const P&>(O).ActivePageComponent();
-        };
-        Active.SetComponent = [](TPersistent& O, TComponent* C) {
-            static_cast<P&>(O).SetActivePageComponent(C);
-        };
-        Active.ReferenceClass = &TTabSheet::StaticClassInfo();
+        TPropInfo Active = ComponentProp("ActivePage", &P::ActivePageComponent, &P::SetActivePageComponent,
+                                         &TTabSheet::StaticClassInfo());
         I.Properties = {
             Active,
             OrdProp("TabIndex", TPropKind::Integer, &P::TabIndex, &P::SetTabIndex, -1),
@@ -153,8 +137,8 @@ void TPageControl::MovePage(TTabSheet* Page, int NewIndex) {
     FPages.erase(It);
     NewIndex = std::clamp(NewIndex, 0, PageCount());
     FPages.insert(FPages.begin() + NewIndex, Page);
-    TWindowPeer* Own = PeerOf(this);
-    TWindowPeer* Sheet = PeerOf(Page);
+    TWindowPeer* Own = Peer();
+    TWindowPeer* Sheet = Page->Peer();
     if (Own && Sheet) native::MoveTab(*Own, *Sheet, TabPosition(Page));
 }
 
@@ -168,8 +152,8 @@ int TPageControl::TabPosition(const TTabSheet* Page) const {
 }
 
 void TPageControl::ShowActivePage() {
-    TWindowPeer* Own = PeerOf(this);
-    TWindowPeer* Sheet = PeerOf(FActivePage);
+    TWindowPeer* Own = Peer();
+    TWindowPeer* Sheet = FActivePage ? FActivePage->Peer() : nullptr;
     if (Own && Sheet) native::ShowPage(*Own, *Sheet);
 }
 
@@ -220,19 +204,17 @@ void TTabSheet::SetParent(TWinControl* Value) {
     if (OldPages) OldPages->RemovePage(this);
     // The page is known to its page control before its window can be created there.
     if (NewPages) NewPages->InsertPage(this);
-    try {
-        TWinControl::SetParent(Value);
-    } catch (...) {
+    const auto Undo = ScopeFail([&] {
         if (NewPages) NewPages->RemovePage(this);
         if (OldPages) OldPages->InsertPage(this);
-        throw;
-    }
+    });
+    TWinControl::SetParent(Value);
 }
 
 void TTabSheet::SetCaption(const std::string& Value) {
     if (Value == FCaption) return;
     FCaption = Value;
-    if (TWindowPeer* Peer = PeerOf(this)) Peer->SetCaption(Value);
+    if (TWindowPeer* P = Peer()) P->SetCaption(Value);
 }
 
 int TTabSheet::PageIndex() const {
@@ -248,14 +230,14 @@ void TTabSheet::SetPageIndex(int Value) {
 
 std::unique_ptr<TWindowPeer> TTabSheet::CreatePeer() {
     // A page lives inside its page control's tab widget; elsewhere it is an ordinary container.
-    if (FPageControl && PeerOf(FPageControl))
+    if (FPageControl && FPageControl->Peer())
         return native::CreateTabSheetPeer(*this, FPageControl->TabPosition(this));
     return TWinControl::CreatePeer();
 }
 
 void TTabSheet::CreateWnd() {
     TWinControl::CreateWnd();
-    if (TWindowPeer* Peer = PeerOf(this)) Peer->SetCaption(FCaption);
+    if (TWindowPeer* P = Peer()) P->SetCaption(FCaption);
     if (FPageControl) FPageControl->ShowActivePage();
 }
 

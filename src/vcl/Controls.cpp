@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <iterator>
 
+#include "vcl/ScopeGuard.h"
 #include "vcl/SysUtils.h"
 
 namespace vcl {
@@ -114,16 +115,14 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     FTop = ATop;
     FWidth = AWidth;
     FHeight = AHeight;
-    try {
-        BoundsChanged(SizeChanged);
-    } catch (...) {
-        // A size the window cannot take (its surface would be too large) leaves the old bounds.
+    // A size the window cannot take (its surface would be too large) leaves the old bounds.
+    const auto Undo = ScopeFail([&] {
         FLeft = OldLeft;
         FTop = OldTop;
         FWidth = OldWidth;
         FHeight = OldHeight;
-        throw;
-    }
+    });
+    BoundsChanged(SizeChanged);
 }
 
 void TControl::SetParent(TWinControl* Value) {
@@ -321,13 +320,13 @@ void TWinControl::Update() {
         }
         PaintWindow(DC);
     }
-    if (FWindow->Peer) FWindow->Peer->Present(ClientRect());
+    if (TWindowPeer* P = Peer()) P->Present(ClientRect());
 }
 
 void TWinControl::PaintHandler() { Update(); }
 
 void TWinControl::PresentSurface(const TRect& Rect) {
-    if (FWindow && FWindow->Peer) FWindow->Peer->Present(Rect);
+    if (TWindowPeer* P = Peer()) P->Present(Rect);
 }
 
 void TWinControl::Invalidate() {
@@ -345,13 +344,8 @@ void TWinControl::ChangeScale(int M, int D) {
     for (TControl* C : FControls) C->ChangeScale(M, D);
     // The children are scaled already: anchors must not move them again.
     FScaling = true;
-    try {
-        TControl::ChangeScale(M, D);
-    } catch (...) {
-        FScaling = false;
-        throw;
-    }
-    FScaling = false;
+    const auto Reset = ScopeExit([&] { FScaling = false; });
+    TControl::ChangeScale(M, D);
 }
 
 void TWinControl::AnchorChildren() {
@@ -388,15 +382,15 @@ void TWinControl::BoundsChanged(bool SizeChanged) {
         // A window that changes size is repainted as a whole, background included.
         InvalidateRect(FWindow.get(), nullptr, true);
     }
-    if (FWindow->Peer) FWindow->Peer->SetBounds(BoundsRect());
+    if (TWindowPeer* P = Peer()) P->SetBounds(BoundsRect());
 }
 
 void TWinControl::VisibleChanged() {
-    if (FWindow && FWindow->Peer) FWindow->Peer->SetVisible(Visible());
+    if (TWindowPeer* P = Peer()) P->SetVisible(Visible());
 }
 
 void TWinControl::EnabledChanged() {
-    if (FWindow && FWindow->Peer) FWindow->Peer->SetEnabled(Enabled());
+    if (TWindowPeer* P = Peer()) P->SetEnabled(Enabled());
 }
 
 void TWinControl::InsertControl(TControl* Control) {
@@ -474,13 +468,8 @@ void TCustomControl::WMEraseBkgnd(TWMEraseBkgnd& Message) {
 
 void TCustomControl::PaintWindow(HDC DC) {
     FCanvas->SetHandle(DC);
-    try {
-        Paint();
-    } catch (...) {
-        FCanvas->SetHandle(nullptr);
-        throw;
-    }
-    FCanvas->SetHandle(nullptr);
+    const auto Unbind = ScopeExit([&] { FCanvas->SetHandle(nullptr); });
+    Paint();
 }
 
 void TCustomControl::WindowDestroying() { FCanvas->SetHandle(nullptr); }

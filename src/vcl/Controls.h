@@ -287,6 +287,8 @@ class TWinControl : public TControl {
     HWND Handle();
     [[nodiscard]] bool HandleAllocated() const { return FWindow != nullptr; }
     [[nodiscard]] HWND WindowHandle() const { return FWindow.get(); } // nullptr if none; never creates
+    // The window's native peer; nullptr without a window or without a peer. Never creates.
+    [[nodiscard]] TWindowPeer* Peer() const { return FWindow ? FWindow->Peer.get() : nullptr; }
     void HandleNeeded() { (void)Handle(); }
     // The classic "created parented" control: its window lives inside a foreign native window (a
     // QWidget*) instead of a parent control's, so it needs no Parent. nullptr (default) for none.

@@ -9,10 +9,7 @@
 
 namespace vcl {
 
-class TObject {
-  public:
-    virtual ~TObject() = default;
-};
+class TObject; // Classes.h
 
 enum TMouseButton : uint8_t { mbLeft, mbRight, mbMiddle };
 enum TShiftStateFlag : uint8_t {

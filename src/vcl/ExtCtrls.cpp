@@ -124,41 +124,4 @@ void TTimer::Timer() {
     if (FOnTimer) FOnTimer(this);
 }
 
-// ---------------------------------------------------------------------------------------------------
-// Designer positions of non-visual components
-
-namespace {
-
-int DesignLeft(const TComponent& C) { return int16_t(uint32_t(C.DesignInfo()) & 0xFFFF); }
-int DesignTop(const TComponent& C) { return int16_t(uint32_t(C.DesignInfo()) >> 16); }
-
-void SetDesignPosition(TComponent& C, int Left, int Top) {
-    C.SetDesignInfo(int32_t(uint32_t(uint16_t(Left)) | uint32_t(uint16_t(Top)) << 16));
-}
-
-TPropInfo DesignCoordinate(const char* Name, bool IsLeft) {
-    TPropInfo P;
-    P.Name = Name;
-    P.Kind = TPropKind::Integer;
-    P.GetOrd = [IsLeft](const TPersistent& O) {
-        const auto& C = static_cast<const TComponent&>(O);
-        return int64_t(IsLeft ? DesignLeft(C) : DesignTop(C));
-    };
-    P.SetOrd = [IsLeft](TPersistent& O, int64_t Value) {
-        auto& C = static_cast<TComponent&>(O);
-        if (Value < INT16_MIN || Value > INT16_MAX) return; // a designer position fits 16 bits
-        if (IsLeft)
-            SetDesignPosition(C, int(Value), DesignTop(C));
-        else
-            SetDesignPosition(C, DesignLeft(C), int(Value));
-    };
-    return P;
-}
-
-} // namespace
-
-std::vector<TPropInfo> DesignPositionProperties() {
-    return {DesignCoordinate("Left", true), DesignCoordinate("Top", false)};
-}
-
 } // namespace vcl

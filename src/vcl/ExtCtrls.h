@@ -78,8 +78,4 @@ class TTimer : public TComponent {
     std::unique_ptr<TEngine> FEngine;
 };
 
-// The designer position of a non-visual component (Left and Top in its DesignInfo: Left in the low
-// 16 bits, Top in the high ones), as properties defined after the published ones; always stored.
-std::vector<TPropInfo> DesignPositionProperties();
-
 } // namespace vcl

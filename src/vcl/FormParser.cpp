@@ -2,7 +2,6 @@
 #include "vcl/FormParser.h"
 
 #include <limits>
-#include <strings.h>
 
 #include "vcl/FormLexer.h"
 #include "vcl/SysUtils.h"
@@ -27,7 +26,7 @@ class TFormParser {
     [[nodiscard]] const TFormToken& Token() const { return FLexer.Token(); }
 
     [[nodiscard]] bool IsKeyword(const char* Keyword) const {
-        return Token().Kind == TFormTokenKind::Ident && strcasecmp(Token().Text.c_str(), Keyword) == 0;
+        return Token().Kind == TFormTokenKind::Ident && SameText(Token().Text, Keyword);
     }
     [[nodiscard]] bool IsObjectHeader() const {
         return IsKeyword("object") || IsKeyword("inherited") || IsKeyword("inline");

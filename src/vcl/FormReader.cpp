@@ -8,25 +8,17 @@
 #include <iterator>
 #include <limits>
 #include <map>
-#include <strings.h>
 
 #include "vcl/Classes.h"
 #include "vcl/Color.h"
 #include "vcl/FormParser.h"
+#include "vcl/ScopeGuard.h"
 #include "vcl/Streaming.h"
 #include "vcl/SysUtils.h"
 
 namespace vcl {
 
 namespace {
-
-bool SameText(const std::string& A, const std::string& B) { return strcasecmp(A.c_str(), B.c_str()) == 0; }
-
-std::string LowerCase(std::string S) {
-    for (char& C : S)
-        if (C >= 'A' && C <= 'Z') C = char(C - 'A' + 'a');
-    return S;
-}
 
 int IndexOfName(const std::vector<std::string>& Names, const std::string& Name) {
     for (size_t I = 0; I < Names.size(); ++I)
@@ -105,16 +97,14 @@ class TFormReader {
     TFormReadReport Read(const TFormObject& Tree) {
         Validate(Tree);
         FRoot.BeginLoading();
-        try {
+        {
+            const auto Discard = ScopeFail([&] { DiscardCreated(); });
             if (!Tree.Name.empty()) Guarded(Tree.Line, "", [&] { FRoot.SetName(Tree.Name); });
             FRoot.SetFormOrderIndex(Tree.OrderIndex);
             EnterComponent(FRoot, Label(Tree));
             ReadValues(FRoot, FRoot.ClassInfo(), Tree.Properties, Label(Tree));
             ReadChildren(Tree, FRoot);
             ResolveReferences();
-        } catch (...) {
-            DiscardCreated();
-            throw;
         }
         FRoot.ReadStateDone();
         FRoot.Loaded();
@@ -365,7 +355,11 @@ class TFormReader {
         DropReferencesInto(Collection);
         Collection.BeginUpdate();
         FCollections.push_back(&Collection);
-        try {
+        {
+            const auto Close = ScopeFail([&] {
+                FCollections.pop_back();
+                Collection.EndUpdate();
+            });
             Collection.Clear();
             for (size_t I = 0; I < A.Value.Items.size(); ++I) {
                 const TFormItem& Node = A.Value.Items[I];
@@ -374,10 +368,6 @@ class TFormReader {
                 const std::string ItemPath = A.Path + "[" + std::to_string(I) + "]";
                 ReadValues(*Item, Collection.ItemClassInfo(), Node.Properties, ItemPath);
             }
-        } catch (...) {
-            FCollections.pop_back();
-            Collection.EndUpdate();
-            throw;
         }
         FCollections.pop_back();
         Guarded(A.Line, A.Path, [&] { Collection.EndUpdate(); });

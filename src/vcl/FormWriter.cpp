@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <strings.h>
 
 #include "vcl/Classes.h"
 #include "vcl/Color.h"
@@ -21,8 +20,6 @@ constexpr size_t StringPieceBytes = 64;
 // A piece may run a few bytes long to finish a UTF-8 sequence; a run of stray continuation bytes
 // is cut anyway.
 constexpr size_t StringPieceSlack = 4;
-
-bool SameText(const std::string& A, const std::string& B) { return strcasecmp(A.c_str(), B.c_str()) == 0; }
 
 [[noreturn]] void CannotWrite(const std::string& Path, const std::string& Why) {
     throw Exception("Cannot write " + Path + ": " + Why);

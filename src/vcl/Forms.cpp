@@ -86,7 +86,7 @@ void TForm::SetBorderStyle(TFormBorderStyle Value) {
 void TForm::SetCaption(const std::string& Value) {
     if (Value == FCaption) return;
     FCaption = Value;
-    if (HWND W = WindowHandle(); W && W->Peer) W->Peer->SetCaption(Value);
+    if (TWindowPeer* P = Peer()) P->SetCaption(Value);
 }
 
 void TForm::SetColor(TColor Value) {
@@ -104,14 +104,14 @@ void TForm::SetTextHeight(int Value) {
 }
 
 void TForm::ApplyStyle() {
-    if (HWND W = WindowHandle(); W && W->Peer) native::ApplyFormStyle(*W->Peer, *this);
+    if (TWindowPeer* P = Peer()) native::ApplyFormStyle(*P, *this);
 }
 
 std::unique_ptr<TWindowPeer> TForm::CreatePeer() { return native::CreateFormPeer(*this); }
 
 void TForm::CreateWnd() {
     TWinControl::CreateWnd();
-    if (HWND W = WindowHandle(); W && W->Peer) W->Peer->SetCaption(FCaption);
+    if (TWindowPeer* P = Peer()) P->SetCaption(FCaption);
     ApplyStyle();
 }
 

@@ -22,6 +22,7 @@
 
 #include "vcl/Controls.h"
 #include "vcl/Font.h"
+#include "vcl/ScopeGuard.h"
 
 namespace vcl {
 
@@ -191,14 +192,12 @@ template <class T> void TApplication::CreateForm(T*& Reference) {
     static_assert(std::is_base_of_v<TForm, T>, "CreateForm creates forms");
     void* Memory = ::operator new(sizeof(T));
     Reference = static_cast<T*>(Memory);
-    T* Form = nullptr;
-    try {
-        Form = new (Memory) T(this);
-    } catch (...) {
+    auto Release = ScopeFail([&] {
         Reference = nullptr;
         ::operator delete(Memory);
-        throw;
-    }
+    });
+    T* Form = new (Memory) T(this);
+    Release.Dismiss();
     Reference = Form;
     FormCreated(Form);
 }

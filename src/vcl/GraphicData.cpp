@@ -2,9 +2,9 @@
 #include "vcl/GraphicData.h"
 
 #include <algorithm>
-#include <strings.h>
 
 #include "vcl/Bitmap.h"
+#include "vcl/ByteReader.h"
 #include "vcl/Icon.h"
 #include "vcl/SysUtils.h"
 
@@ -14,15 +14,11 @@ namespace {
 
 constexpr size_t LengthFieldSize = 4;
 
-uint32_t ReadLength(std::span<const uint8_t> Data) {
-    return uint32_t(Data[0]) | uint32_t(Data[1]) << 8 | uint32_t(Data[2]) << 16 | uint32_t(Data[3]) << 24;
-}
-
 void ReadBitmapData(TBitmap& Bitmap, std::span<const uint8_t> Data) {
     if (Data.size() < LengthFieldSize)
         throw Exception("Bitmap data: " + std::to_string(Data.size()) +
                         " bytes are too short for the length field");
-    const uint64_t Length = ReadLength(Data);
+    const uint64_t Length = LoadLE32(Data.data());
     const uint64_t Following = Data.size() - LengthFieldSize;
     if (Length != Following)
         throw Exception("Bitmap data: the length field says " + std::to_string(Length) + " bytes but " +
@@ -54,8 +50,8 @@ void ReadGraphicData(TGraphic& Graphic, std::span<const uint8_t> Data) {
 }
 
 std::unique_ptr<TGraphic> CreateGraphic(const std::string& ClassName) {
-    if (strcasecmp(ClassName.c_str(), "TBitmap") == 0) return std::make_unique<TBitmap>();
-    if (strcasecmp(ClassName.c_str(), "TIcon") == 0) return std::make_unique<TIcon>();
+    if (SameText(ClassName, "TBitmap")) return std::make_unique<TBitmap>();
+    if (SameText(ClassName, "TIcon")) return std::make_unique<TIcon>();
     return nullptr;
 }
 

@@ -10,6 +10,7 @@
 #include "vcl/BmpCodec.h"
 #include "vcl/ByteReader.h"
 #include "vcl/Canvas.h"
+#include "vcl/PixelCodec.h"
 #include "vcl/SysUtils.h"
 
 namespace vcl {
@@ -105,7 +106,7 @@ std::vector<uint8_t> ReadAlpha(std::span<const uint8_t> Data, const TBmpLayout& 
 // The AND mask after the colour rows: a set bit is a transparent pixel.
 std::vector<uint8_t> ReadMask(std::span<const uint8_t> Data, const TBmpLayout& L, const std::string& Where) {
     const uint64_t Offset = L.PixelOffset + L.SourceStride * uint64_t(L.Height);
-    const uint64_t Stride = (uint64_t(L.Width) + 31) / 32 * 4;
+    const uint64_t Stride = pixels::PaddedRowBytes(uint64_t(L.Width), 1);
     const uint64_t RowBytes = (uint64_t(L.Width) + 7) / 8;
     const uint64_t Needed = Stride * uint64_t(L.Height - 1) + RowBytes;
     if (Offset > Data.size() || Data.size() - Offset < Needed)

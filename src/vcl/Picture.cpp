@@ -2,7 +2,6 @@
 #include "vcl/Picture.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "vcl/Bitmap.h"
 #include "vcl/GraphicData.h"
@@ -21,16 +20,10 @@ std::string Extension(const std::string& FileName) {
     return FileName.substr(Dot + 1);
 }
 
-std::string Lower(std::string Text) {
-    std::transform(Text.begin(), Text.end(), Text.begin(),
-                   [](unsigned char C) { return char(std::tolower(C)); });
-    return Text;
-}
-
 std::unique_ptr<TGraphic> GraphicForExtension(const std::string& FileName) {
     const std::string Ext = Extension(FileName);
-    if (Lower(Ext) == "bmp") return std::make_unique<TBitmap>();
-    if (Lower(Ext) == "ico") return std::make_unique<TIcon>();
+    if (LowerCase(Ext) == "bmp") return std::make_unique<TBitmap>();
+    if (LowerCase(Ext) == "ico") return std::make_unique<TIcon>();
     throw Exception(FormatMessage("Unknown picture file extension (.%s)", {Ext}));
 }
 

@@ -4,13 +4,12 @@
 #include <algorithm>
 #include <cstring>
 
+#include "vcl/ByteReader.h"
+#include "vcl/ByteWriter.h"
+
 namespace vcl::pixels {
 
 namespace {
-
-constexpr uint32_t ToBGR(TColor RGB) {
-    return uint32_t(GetRValue(RGB)) << 16 | uint32_t(GetGValue(RGB)) << 8 | GetBValue(RGB);
-}
 
 // Channel widths below 8 bits: round to the nearest level when storing, replicate the high bits into
 // the low ones when reading, so a stored level reads back and stores again as the same level.
@@ -18,19 +17,12 @@ constexpr uint32_t Narrow(uint32_t Value, uint32_t MaxLevel) { return (Value * M
 constexpr uint32_t Widen5(uint32_t Level) { return (Level << 3) | (Level >> 2); }
 constexpr uint32_t Widen6(uint32_t Level) { return (Level << 2) | (Level >> 4); }
 
-uint32_t Load16(const uint8_t* P) { return uint32_t(P[0]) | uint32_t(P[1]) << 8; }
-void Store16(uint8_t* P, uint32_t W) {
-    P[0] = uint8_t(W);
-    P[1] = uint8_t(W >> 8);
-}
-
 } // namespace
 
 bool IsIndexed(TPixelFormat Format) { return Format == pf1bit || Format == pf4bit || Format == pf8bit; }
 
 uint64_t RowBytes(int64_t Width, TPixelFormat Format) {
-    const uint64_t Bits = uint64_t(Width < 0 ? 0 : Width) * uint64_t(BitsPerPixel(Format));
-    return (Bits + 31) / 32 * 4;
+    return PaddedRowBytes(uint64_t(Width < 0 ? 0 : Width), BitsPerPixel(Format));
 }
 
 uint32_t LoadCode(const uint8_t* Row, int X, TPixelFormat Format) {
@@ -43,16 +35,12 @@ uint32_t LoadCode(const uint8_t* Row, int X, TPixelFormat Format) {
         return Row[X];
     case pf15bit:
     case pf16bit:
-        return Load16(Row + 2 * size_t(X));
-    case pf24bit: {
-        const uint8_t* P = Row + 3 * size_t(X);
-        return uint32_t(P[2]) << 16 | uint32_t(P[1]) << 8 | P[0];
-    }
+        return LoadLE16(Row + 2 * size_t(X));
+    case pf24bit:
+        return LoadLE24(Row + 3 * size_t(X));
     case pf32bit:
-    case pfDevice: {
-        const uint8_t* P = Row + 4 * size_t(X);
-        return uint32_t(P[2]) << 16 | uint32_t(P[1]) << 8 | P[0];
-    }
+    case pfDevice:
+        return LoadLE24(Row + 4 * size_t(X));
     case pfCustom:
         break;
     }
@@ -76,25 +64,15 @@ void StoreCode(uint8_t* Row, int X, TPixelFormat Format, uint32_t Code) {
         return;
     case pf15bit:
     case pf16bit:
-        Store16(Row + 2 * size_t(X), Code);
+        StoreLE16(Row + 2 * size_t(X), Code);
         return;
-    case pf24bit: {
-        uint8_t* P = Row + 3 * size_t(X);
-        P[0] = uint8_t(Code);
-        P[1] = uint8_t(Code >> 8);
-        P[2] = uint8_t(Code >> 16);
+    case pf24bit:
+        StoreLE24(Row + 3 * size_t(X), Code);
         return;
-    }
     case pf32bit:
-    case pfDevice: {
-        const uint32_t Value = Code | 0xFF000000u; // B, G, R, X with X = 0xFF
-        uint8_t* P = Row + 4 * size_t(X);
-        P[0] = uint8_t(Value);
-        P[1] = uint8_t(Value >> 8);
-        P[2] = uint8_t(Value >> 16);
-        P[3] = uint8_t(Value >> 24);
+    case pfDevice:
+        StoreLE32(Row + 4 * size_t(X), Code | 0xFF000000u); // B, G, R, X with X = 0xFF
         return;
-    }
     case pfCustom:
         return;
     }
@@ -130,7 +108,7 @@ uint32_t DirectCode(TColor RGB, TPixelFormat Format) {
     case pf16bit:
         return Narrow(R, 31) << 11 | Narrow(G, 63) << 5 | Narrow(B, 31);
     default:
-        return ToBGR(RGB);
+        return ColorToBGR(RGB);
     }
 }
 

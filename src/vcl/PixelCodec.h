@@ -16,6 +16,11 @@
 namespace vcl::pixels {
 
 [[nodiscard]] bool IsIndexed(TPixelFormat Format);
+// Bytes in a row of Width pixels at BitCount bits each, padded to a multiple of 4 (the layout of every
+// bitmap row, in memory and in files). Callers bound Width and BitCount, so 64 bits cannot overflow.
+[[nodiscard]] constexpr uint64_t PaddedRowBytes(uint64_t Width, int BitCount) {
+    return (Width * uint64_t(BitCount) + 31) / 32 * 4;
+}
 // Scan-line length in bytes, padded to 4; computed in 64 bits so no width can overflow it.
 [[nodiscard]] uint64_t RowBytes(int64_t Width, TPixelFormat Format);
 

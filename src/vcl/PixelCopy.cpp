@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "vcl/Bitmap.h"
+#include "vcl/ByteReader.h"
 #include "vcl/PixelCodec.h"
 
 namespace vcl {
@@ -70,8 +71,7 @@ void CopyRowPixels(uint8_t* DstRow, int64_t DstX, const uint8_t* SrcRow, int64_t
             std::memcpy(D, &Pixel, 4);
         }
         if (I < Count) {
-            const uint32_t Pixel =
-                0xFF000000u | uint32_t(S[0]) | (uint32_t(S[1]) << 8) | (uint32_t(S[2]) << 16);
+            const uint32_t Pixel = 0xFF000000u | LoadLE24(S);
             std::memcpy(D, &Pixel, 4);
         }
         return;

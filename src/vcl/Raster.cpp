@@ -8,6 +8,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "vcl/ColorRows.h"
 #include "vcl/PixelCodec.h"
 
 namespace vcl {
@@ -148,11 +149,7 @@ bool PaintShapeInside32(TBitmap& Surface, int64_t Left, int64_t Top, const TShap
         Top + H > Surface.Height())
         return false;
     const uint32_t Pen = uint32_t(Paint.Pen & 0xFFFFFF), Brush = uint32_t(Paint.Brush & 0xFFFFFF);
-    // Stored as bytes B, G, R, 0xFF: the RGB TColor 0x00BBGGRR swapped into 0xFFRRGGBB.
-    auto Code = [](uint32_t C) {
-        return 0xFF000000u | ((C & 0xFF) << 16) | (C & 0xFF00) | ((C >> 16) & 0xFF);
-    };
-    const uint32_t PenCode = Code(Pen), BrushCode = Code(Brush);
+    const uint32_t PenCode = ColorToPixel32(TColor(Pen)), BrushCode = ColorToPixel32(TColor(Brush));
     const size_t Stride = size_t(Surface.BytesPerScanLine());
     uint8_t* Bits = Surface.Bits() + size_t(Top) * Stride;
     for (int64_t Y = 0; Y < H; ++Y, Bits += Stride) {

@@ -75,7 +75,7 @@ void TLabel::CreateWnd() {
 }
 
 void TLabel::ApplyToPeer() {
-    if (HWND W = WindowHandle(); W && W->Peer) native::ApplyLabel(*W->Peer, FCaption, FWordWrap);
+    if (TWindowPeer* P = Peer()) native::ApplyLabel(*P, FCaption, FWordWrap);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -115,7 +115,7 @@ TButton::TButton(TComponent* AOwner) : TWinControl(AOwner) {
 void TButton::SetCaption(const std::string& Value) {
     if (Value == FCaption) return;
     FCaption = Value;
-    if (HWND W = WindowHandle(); W && W->Peer) W->Peer->SetCaption(Value);
+    if (TWindowPeer* P = Peer()) P->SetCaption(Value);
 }
 
 void TButton::Click() {
@@ -126,7 +126,7 @@ std::unique_ptr<TWindowPeer> TButton::CreatePeer() { return native::CreateButton
 
 void TButton::CreateWnd() {
     TWinControl::CreateWnd();
-    if (HWND W = WindowHandle(); W && W->Peer) W->Peer->SetCaption(FCaption);
+    if (TWindowPeer* P = Peer()) P->SetCaption(FCaption);
 }
 
 } // namespace vcl

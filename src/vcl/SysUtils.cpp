@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/SysUtils.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <limits>
@@ -19,6 +20,28 @@ std::string FormatMessage(const std::string& Format, std::initializer_list<std::
         }
     }
     return Result;
+}
+
+namespace {
+
+constexpr char LowerChar(char C) { return C >= 'A' && C <= 'Z' ? char(C - 'A' + 'a') : C; }
+constexpr char UpperChar(char C) { return C >= 'a' && C <= 'z' ? char(C - 'a' + 'A') : C; }
+
+} // namespace
+
+bool SameText(const std::string& A, const std::string& B) {
+    return std::equal(A.begin(), A.end(), B.begin(), B.end(),
+                      [](char X, char Y) { return LowerChar(X) == LowerChar(Y); });
+}
+
+std::string LowerCase(std::string S) {
+    std::transform(S.begin(), S.end(), S.begin(), LowerChar);
+    return S;
+}
+
+std::string UpperCase(std::string S) {
+    std::transform(S.begin(), S.end(), S.begin(), UpperChar);
+    return S;
 }
 
 int MulDiv(int Number, int Numerator, int Denominator) {

@@ -28,6 +28,12 @@ std::string FormatMessage(const std::string& Format, std::initializer_list<std::
 // zero; -1 when Denominator is 0 or the result does not fit in 32 bits.
 int MulDiv(int Number, int Numerator, int Denominator);
 
+// Whether A and B are equal, ignoring ASCII case (names of properties, classes, components, events).
+[[nodiscard]] bool SameText(const std::string& A, const std::string& B);
+// S with its ASCII letters in lower (upper) case; other bytes, UTF-8 included, unchanged.
+[[nodiscard]] std::string LowerCase(std::string S);
+[[nodiscard]] std::string UpperCase(std::string S);
+
 // Whether S is an identifier: a letter or '_' first, then letters, digits or '_' (ASCII only).
 [[nodiscard]] bool IsValidIdent(const std::string& S);
 

@@ -29,8 +29,7 @@ struct TEntry {
 };
 
 QWidget* WidgetOf(const TWinControl& Control) {
-    HWND W = Control.WindowHandle();
-    auto* Peer = W ? dynamic_cast<TQtWindowPeer*>(W->Peer.get()) : nullptr;
+    auto* Peer = dynamic_cast<TQtWindowPeer*>(Control.Peer());
     return Peer ? Peer->Widget() : nullptr;
 }
 

@@ -57,8 +57,8 @@ QWidget* ParentContainer(TWinControl& Control) {
     TWinControl* Parent = Control.Parent();
     // A parentless control lives in its foreign native window ("created parented"), or is top level.
     if (!Parent) return static_cast<QWidget*>(Control.ParentWindow());
-    if (!Parent->WindowHandle() || !Parent->WindowHandle()->Peer) return nullptr;
-    return static_cast<QWidget*>(Parent->WindowHandle()->Peer->NativeContainer());
+    TWindowPeer* Peer = Parent->Peer();
+    return Peer ? static_cast<QWidget*>(Peer->NativeContainer()) : nullptr;
 }
 
 } // namespace vcl::qt
