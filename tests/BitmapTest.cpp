@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 
+#include "EnumPrinters.h"
 #include "ImageCompare.h"
 #include "vcl/Bitmap.h"
 #include "vcl/Canvas.h"

@@ -28,6 +28,11 @@ struct TExtremeCase {
 
 std::string PrintCase(const testing::TestParamInfo<TExtremeCase>& Info) { return Info.param.Name; }
 
+void PrintTo(const TExtremeCase& C, std::ostream* Os) {
+    *Os << C.Name << ": " << C.ExpectedWidth << " x " << C.ExpectedHeight;
+    if (C.Raises) *Os << ", raises";
+}
+
 constexpr int Default = 46; // 4 x 4 LEDs of 8, spacing 2, margin 4
 
 // The five values every integer property is tried with, named for the test rows.

@@ -2,6 +2,7 @@
 // Saving LED colours to 24-bit bitmaps and loading states from bitmaps.
 #include <gtest/gtest.h>
 
+#include "EnumPrinters.h"
 #include "LEDArrayFixture.h"
 #include "vcl/SysUtils.h"
 

@@ -2,6 +2,7 @@
 // What a paint cycle puts into the window: background, bevel, LEDs, outlines and highlights.
 #include <gtest/gtest.h>
 
+#include "EnumPrinters.h"
 #include "ImageCompare.h"
 #include "LEDArrayFixture.h"
 #include "vcl/Canvas.h"

@@ -2,6 +2,7 @@
 // StateRow: bulk writes inside an update bracket; and the bracketed SetState after the grid changes.
 #include <gtest/gtest.h>
 
+#include "EnumPrinters.h"
 #include "LEDArrayFixture.h"
 #include "vcl/SysUtils.h"
 

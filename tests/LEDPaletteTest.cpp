@@ -7,12 +7,12 @@
 #include <memory>
 #include <vector>
 
+#include "EnumPrinters.h"
 #include "LEDArrayModelFixture.h"
 #include "qxLEDArray1_3.h"
 #include "vcl/SysUtils.h"
 
 using namespace vcl;
-using model_test::TArrayOnForm;
 
 namespace {
 
@@ -35,12 +35,12 @@ using UpdateLog = std::vector<TCollectionItem*>;
 
 // A palette owned by (and repainting) an array that has its window, with its entries in place.
 struct PaletteOnArray : ::testing::Test {
-    TArrayOnForm F;
+    LEDArrayOnForm F;
     std::unique_ptr<TCountingPalette> Palette = std::make_unique<TCountingPalette>(F.LED);
 
     void SetUp() override {
         for (TColor C : {clRed, clLime, clBlue}) Palette->Add()->SetValue(C);
-        F.Ready();
+        F.Paint();
         Palette->Updates->clear();
     }
     TPaintRequest Request() const { return F.LED->PendingPaint(); }
@@ -152,7 +152,7 @@ TEST(LEDPaletteAssign, ThreeEntriesOntoFiveLeaveThoseThreeInOrderWithOneRepaint)
 }
 
 TEST(LEDPaletteAssign, AssignNotifiesOnceForTheWholePalette) {
-    TArrayOnForm F;
+    LEDArrayOnForm F;
     TCountingPalette Target(F.LED);
     for (TColor C : {clBlack, clWhite, clGray, clNavy, clTeal}) Target.Add()->SetValue(C);
     TqxPalette Source(nullptr);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "EnumPrinters.h"
 #include "LEDArrayModelFixture.h"
 #include "qxLEDFont.h"
 
@@ -41,7 +42,7 @@ std::vector<int> Reference(int Columns, int Rows, int I, int J, const std::strin
 }
 
 struct TextOnArray : testing::Test {
-    TArrayOnForm A;
+    LEDArrayOnForm A;
     void SetUp() override {
         A.LED->SetNumColumns(13);
         A.LED->SetNumRows(9);

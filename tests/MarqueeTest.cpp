@@ -29,7 +29,7 @@ std::vector<int> Strip(const std::string& Text, int Gap, const TqxLEDFont& Font,
 // Rows 0 and 8 of a 10 x 9 array hold markers (100 + column, 200 + column) that must scroll round;
 // the band (rows 1-7, the 5 x 7 font centred) starts dark.
 struct MarqueeOnArray : testing::Test {
-    TArrayOnForm A;
+    LEDArrayOnForm A;
     TqxMarquee* M = new TqxMarquee(A.Form.get());
     std::vector<int> Initial;
 
@@ -132,7 +132,7 @@ TEST_F(MarqueeOnArray, NewTargetStartsTheStripOldOneKeepsItsPicture) {
     M->SetActive(true);
     for (int T = 0; T < 6; ++T) M->Tick();
     const std::vector<int> OldPicture = A.States();
-    TArrayOnForm B;
+    LEDArrayOnForm B;
     B.LED->SetNumColumns(10);
     B.LED->SetNumRows(9);
     M->SetLEDArray(B.LED);
