@@ -9,8 +9,8 @@
 #include <map>
 #include <string>
 
-#include "EnumPrinters.h"
 #include "ImageCompare.h"
+#include "Printers.h"
 #include "vcl/Bitmap.h"
 #include "vcl/Canvas.h"
 #include "vcl/SysUtils.h"

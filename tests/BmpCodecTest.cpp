@@ -14,8 +14,8 @@
 #include <set>
 #include <sstream>
 
-#include "EnumPrinters.h"
 #include "ImageCompare.h"
+#include "Printers.h"
 #include "vcl/BmpCodec.h"
 #include "vcl/ByteWriter.h"
 #include "vcl/Canvas.h"

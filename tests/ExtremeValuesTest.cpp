@@ -11,6 +11,7 @@
 #include <string>
 
 #include "LEDArrayFixture.h"
+#include "Printers.h"
 #include "vcl/Bitmap.h"
 #include "vcl/SysUtils.h"
 

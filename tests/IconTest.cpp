@@ -7,8 +7,8 @@
 #include <functional>
 #include <map>
 
-#include "EnumPrinters.h"
 #include "ImageCompare.h"
+#include "Printers.h"
 #include "vcl/ByteWriter.h"
 #include "vcl/Canvas.h"
 #include "vcl/Icon.h"

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "EnumPrinters.h"
+#include "Printers.h"
 
 namespace imagetest {
 

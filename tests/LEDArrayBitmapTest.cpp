@@ -2,8 +2,8 @@
 // Saving LED colours to 24-bit bitmaps and loading states from bitmaps.
 #include <gtest/gtest.h>
 
-#include "EnumPrinters.h"
 #include "LEDArrayFixture.h"
+#include "Printers.h"
 #include "vcl/SysUtils.h"
 
 using namespace vcl;

@@ -2,9 +2,9 @@
 // What a paint cycle puts into the window: background, bevel, LEDs, outlines and highlights.
 #include <gtest/gtest.h>
 
-#include "EnumPrinters.h"
 #include "ImageCompare.h"
 #include "LEDArrayFixture.h"
+#include "Printers.h"
 #include "vcl/Canvas.h"
 #include "vcl/SysUtils.h"
 

@@ -15,8 +15,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "EnumPrinters.h"
 #include "LEDArrayModelFixture.h"
+#include "Printers.h"
 #include "qxLEDArray1_3.h"
 #include "vcl/Bitmap.h"
 #include "vcl/Classes.h"

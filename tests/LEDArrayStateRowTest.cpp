@@ -2,8 +2,8 @@
 // StateRow: bulk writes inside an update bracket; and the bracketed SetState after the grid changes.
 #include <gtest/gtest.h>
 
-#include "EnumPrinters.h"
 #include "LEDArrayFixture.h"
+#include "Printers.h"
 #include "vcl/SysUtils.h"
 
 using namespace vcl;

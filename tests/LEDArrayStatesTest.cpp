@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "EnumPrinters.h"
 #include "LEDArrayModelFixture.h"
+#include "Printers.h"
 #include "qxLEDArray1_3.h"
 #include "vcl/Color.h"
 #include "vcl/SysUtils.h"

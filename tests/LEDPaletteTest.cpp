@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "EnumPrinters.h"
 #include "LEDArrayModelFixture.h"
+#include "Printers.h"
 #include "qxLEDArray1_3.h"
 #include "vcl/SysUtils.h"
 

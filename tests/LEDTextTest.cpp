@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "EnumPrinters.h"
 #include "LEDArrayModelFixture.h"
+#include "Printers.h"
 #include "qxLEDFont.h"
 
 using namespace model_test;

@@ -16,7 +16,7 @@
 #include <fstream>
 #include <memory>
 
-#include "EnumPrinters.h"
+#include "Printers.h"
 #include "vcl/Bitmap.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/Dialogs.h"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Failure messages show the platform's enumerations by name, not as raw bytes or bare numbers.
-// Every test that compares one of these types includes this, so all of them print alike.
+// Failure messages show the platform's enumerations by name and its points and rectangles by their
+// coordinates, not as raw bytes or bare numbers. Every test that compares one of these types includes
+// this, so all of them print alike.
 #pragma once
 
 #include <iterator>
@@ -9,8 +10,17 @@
 #include "vcl/Bitmap.h"
 #include "vcl/Classes.h"
 #include "vcl/Controls.h"
+#include "vcl/Types.h"
 
 namespace vcl {
+
+inline void PrintTo(const TPoint& P, std::ostream* Os) { *Os << "(" << P.X << ", " << P.Y << ")"; }
+
+// The edges, then the size: {Left, Top, Right, Bottom} (Width x Height).
+inline void PrintTo(const TRect& R, std::ostream* Os) {
+    *Os << "{" << R.Left << ", " << R.Top << ", " << R.Right << ", " << R.Bottom << "} (" << R.Width()
+        << " x " << R.Height() << ")";
+}
 
 inline void PrintTo(TPaintRequest Request, std::ostream* Os) {
     switch (Request) {
