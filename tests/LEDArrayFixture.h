@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "qxLEDArray1_3.h"
@@ -14,7 +15,11 @@ struct LEDArrayOnForm {
     std::unique_ptr<vcl::TForm> Form = std::make_unique<vcl::TForm>(nullptr);
     TqxLEDArray* LED;
 
-    LEDArrayOnForm() : LED(new TqxLEDArray(Form.get())) {
+    LEDArrayOnForm() : LEDArrayOnForm(std::in_place_type<TqxLEDArray>) {}
+    // An array of a derived class, made with the form as its owner and then Args.
+    template <class TArray, class... TArgs>
+    explicit LEDArrayOnForm(std::in_place_type_t<TArray>, TArgs&&... Args)
+        : LED(new TArray(Form.get(), std::forward<TArgs>(Args)...)) {
         LED->SetName("LED");
         LED->SetParent(Form.get());
     }

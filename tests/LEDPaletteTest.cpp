@@ -130,12 +130,10 @@ TEST_F(PaletteOnArray, DestroyingThePaletteSendsNoUpdate) {
 
 TEST(LEDPaletteAssign, ThreeEntriesOntoFiveLeaveThoseThreeInOrderWithOneRepaint) {
     auto Log = std::make_shared<model_test::TRequestLog>();
-    auto Form = std::make_unique<TForm>(nullptr);
-    auto* LED = new model_test::TCountedLEDArray(Form.get(), Log);
-    LED->SetParent(Form.get());
+    LEDArrayOnForm F(std::in_place_type<model_test::TCountedLEDArray>, Log);
+    TqxLEDArray* LED = F.LED;
     for (TColor C : {clBlack, clWhite, clGray, clNavy, clTeal}) LED->Palette()->Add()->SetValue(C);
-    LED->HandleNeeded();
-    LED->Update();
+    F.Paint();
     Log->Requests = 0;
 
     TqxPalette Source(nullptr);
@@ -186,19 +184,17 @@ TEST(LEDPaletteAssign, EntryAssignCopiesTheValueAndRefusesOtherClasses) {
 
 TEST(LEDPaletteLifetime, DestroyingTheArrayAsksForNoRepaint) {
     auto Log = std::make_shared<model_test::TRequestLog>();
-    auto Form = std::make_unique<TForm>(nullptr);
-    auto* LED = new model_test::TCountedLEDArray(Form.get(), Log);
-    LED->SetParent(Form.get());
-    for (TColor C : {clRed, clLime, clBlue}) LED->Palette()->Add()->SetValue(C);
-    LED->HandleNeeded();
-    LED->Update();
-    LED->SetDesigning(true); // an Update now would also randomize and repaint
+    LEDArrayOnForm F(std::in_place_type<model_test::TCountedLEDArray>, Log);
+    for (TColor C : {clRed, clLime, clBlue}) F.LED->Palette()->Add()->SetValue(C);
+    F.Paint();
+    F.LED->SetDesigning(true); // an Update now would also randomize and repaint
     Log->Requests = 0;
 
-    delete LED;
+    delete F.LED;
+    F.LED = nullptr;
     EXPECT_EQ(Log->Requests, 0);
-    EXPECT_EQ(Form->ComponentCount(), 0);
-    EXPECT_EQ(Form->ControlCount(), 0);
+    EXPECT_EQ(F.Form->ComponentCount(), 0);
+    EXPECT_EQ(F.Form->ControlCount(), 0);
 }
 
 } // namespace

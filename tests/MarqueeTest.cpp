@@ -158,16 +158,15 @@ TEST_F(MarqueeOnArray, DestroyedTargetIsDroppedAndTicksDoNothing) {
 }
 
 TEST(MarqueeLifetime, EitherSideMayGoFirst) {
-    auto Form = std::make_unique<vcl::TForm>(nullptr);
-    auto* LED = new TqxLEDArray(Form.get());
-    LED->SetParent(Form.get());
-    auto* First = new TqxMarquee(Form.get());
+    LEDArrayOnForm F;
+    auto* First = new TqxMarquee(F.Form.get());
     auto* Second = new TqxMarquee(nullptr);
-    First->SetLEDArray(LED);
-    Second->SetLEDArray(LED);
-    Second->SetLEDArray(LED); // asking twice links once
-    delete Second;            // the array must not tell a freed marquee about its end
-    delete LED;
+    First->SetLEDArray(F.LED);
+    Second->SetLEDArray(F.LED);
+    Second->SetLEDArray(F.LED); // asking twice links once
+    delete Second;              // the array must not tell a freed marquee about its end
+    delete F.LED;
+    F.LED = nullptr;
     EXPECT_EQ(First->LEDArray(), nullptr);
 }
 
