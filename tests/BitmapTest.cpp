@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ImageCompare.h"
+#include "Printers.h"
 #include "vcl/Bitmap.h"
 #include "vcl/Canvas.h"
 #include "vcl/SysUtils.h"

@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "ImageCompare.h"
+#include "Printers.h"
 #include "vcl/BmpCodec.h"
 #include "vcl/ByteWriter.h"
 #include "vcl/Canvas.h"
@@ -238,12 +239,19 @@ std::vector<TCorpusCase> AllCorpusCases() {
     return Cases;
 }
 
-std::string CaseName(const testing::TestParamInfo<TCorpusCase>& Info) {
-    std::string Name = Info.param.File;
+void PrintTo(const TCorpusCase& Case, std::ostream* Os) {
+    *Os << Case.File << (Case.Outcome == TOutcome::Rejects ? " is rejected" : " loads");
+    if (!Case.Reference.empty()) *Os << " like " << Case.Reference;
+}
+
+// A file's path as a test name: every character other than a letter or a digit becomes '_'.
+std::string FileRowName(std::string Name) {
     for (char& C : Name)
         if (!std::isalnum(static_cast<unsigned char>(C))) C = '_';
     return Name;
 }
+
+std::string CaseName(const testing::TestParamInfo<TCorpusCase>& Info) { return FileRowName(Info.param.File); }
 
 testing::AssertionResult MatchesReference(const TBitmap& Bitmap, const std::string& Reference,
                                           int Tolerance) {
@@ -313,29 +321,41 @@ TEST_P(BmpRegressions, LoadOrRaise) {
 INSTANTIATE_TEST_SUITE_P(Files, BmpRegressions,
                          testing::ValuesIn(FilesIn(fs::path(TEST_DATA_DIR) / "regressions", "")),
                          [](const testing::TestParamInfo<std::string>& Info) {
-                             std::string Name = Info.param;
-                             for (char& C : Name)
-                                 if (!std::isalnum(static_cast<unsigned char>(C))) C = '_';
-                             return Name;
+                             return FileRowName(Info.param);
                          });
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(BmpRegressions);
 
-TEST(BmpFormats, KeepTheFilesNaturalFormat) {
-    const std::vector<std::pair<std::string, TPixelFormat>> Cases = {
-        {"g/pal1.bmp", pf1bit},        {"g/pal4.bmp", pf4bit},       {"g/pal4rle.bmp", pf4bit},
-        {"g/pal8.bmp", pf8bit},        {"g/pal8rle.bmp", pf8bit},    {"g/rgb16.bmp", pf15bit},
-        {"g/rgb16bfdef.bmp", pf15bit}, {"g/rgb16-565.bmp", pf16bit}, {"q/rgb16-231.bmp", pf32bit},
-        {"g/rgb24.bmp", pf24bit},      {"g/rgb32.bmp", pf32bit},     {"g/rgb32bf.bmp", pf32bit},
-    };
-    for (const auto& [File, Format] : Cases) {
-        TBitmap Bitmap;
-        Bitmap.LoadFromFile((fs::path(BMPSUITE_DIR) / File).string());
-        EXPECT_EQ(Bitmap.PixelFormat(), Format) << File;
-        if (Format <= pf8bit) {
-            EXPECT_EQ(Bitmap.Palette().size(), size_t(1) << BitsPerPixel(Format)) << File;
-        }
+struct TFormatCase {
+    const char* File;
+    TPixelFormat Format;
+};
+
+void PrintTo(const TFormatCase& Case, std::ostream* Os) {
+    *Os << Case.File << " as ";
+    PrintTo(Case.Format, Os);
+}
+
+class BmpFormats : public testing::TestWithParam<TFormatCase> {};
+
+TEST_P(BmpFormats, KeepTheFilesNaturalFormat) {
+    const auto& [File, Format] = GetParam();
+    TBitmap Bitmap;
+    Bitmap.LoadFromFile((fs::path(BMPSUITE_DIR) / File).string());
+    EXPECT_EQ(Bitmap.PixelFormat(), Format) << File;
+    if (Format <= pf8bit) {
+        EXPECT_EQ(Bitmap.Palette().size(), size_t(1) << BitsPerPixel(Format)) << File;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BmpFormats,
+    testing::Values(TFormatCase{"g/pal1.bmp", pf1bit}, TFormatCase{"g/pal4.bmp", pf4bit},
+                    TFormatCase{"g/pal4rle.bmp", pf4bit}, TFormatCase{"g/pal8.bmp", pf8bit},
+                    TFormatCase{"g/pal8rle.bmp", pf8bit}, TFormatCase{"g/rgb16.bmp", pf15bit},
+                    TFormatCase{"g/rgb16bfdef.bmp", pf15bit}, TFormatCase{"g/rgb16-565.bmp", pf16bit},
+                    TFormatCase{"q/rgb16-231.bmp", pf32bit}, TFormatCase{"g/rgb24.bmp", pf24bit},
+                    TFormatCase{"g/rgb32.bmp", pf32bit}, TFormatCase{"g/rgb32bf.bmp", pf32bit}),
+    [](const testing::TestParamInfo<TFormatCase>& Info) { return FileRowName(Info.param.File); });
 
 // ---------------------------------------------------------------------------------------------------
 // One tiny hostile file per rejection reason
@@ -345,6 +365,8 @@ struct THostileCase {
     std::function<std::vector<uint8_t>()> Make;
     std::string Message;
 };
+
+void PrintTo(const THostileCase& Case, std::ostream* Os) { *Os << Case.Name; }
 
 std::vector<uint8_t> Spoiled(TTinyBmp Bmp, const std::function<void(std::vector<uint8_t>&)>& Spoil) {
     std::vector<uint8_t> Bytes = Bmp.Build();

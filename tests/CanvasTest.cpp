@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ImageCompare.h"
+#include "Printers.h"
 #include "vcl/Graphics.h"
 #include "vcl/SysUtils.h"
 

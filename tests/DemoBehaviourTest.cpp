@@ -12,6 +12,7 @@
 
 #include "AppIcon.h"
 #include "DemoFixture.h"
+#include "Printers.h"
 #include "vcl/Bitmap.h"
 #include "vcl/SysUtils.h"
 

@@ -10,6 +10,7 @@
 
 #include "AppIcon.h"
 #include "DemoFixture.h"
+#include "Printers.h"
 #include "ScreenDensity.h"
 #include "vcl/Bitmap.h"
 #include "vcl/Icon.h"

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "LEDArrayFixture.h"
+#include "Printers.h"
 #include "vcl/Bitmap.h"
 #include "vcl/SysUtils.h"
 
@@ -27,6 +28,11 @@ struct TExtremeCase {
 };
 
 std::string PrintCase(const testing::TestParamInfo<TExtremeCase>& Info) { return Info.param.Name; }
+
+void PrintTo(const TExtremeCase& C, std::ostream* Os) {
+    *Os << C.Name << ": " << C.ExpectedWidth << " x " << C.ExpectedHeight;
+    if (C.Raises) *Os << ", raises";
+}
 
 constexpr int Default = 46; // 4 x 4 LEDs of 8, spacing 2, margin 4
 

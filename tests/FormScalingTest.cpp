@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "Printers.h"
 #include "ScreenDensity.h"
 #include "qxLEDArray1_3.h"
 #include "vcl/Forms.h"

@@ -21,6 +21,8 @@ struct TCorpus {
 
 std::string PrintCorpus(const testing::TestParamInfo<TCorpus>& Info) { return Info.param.Folder; }
 
+void PrintTo(const TCorpus& C, std::ostream* Os) { *Os << C.Folder; }
+
 class FuzzCorpus : public testing::TestWithParam<TCorpus> {};
 
 TEST_P(FuzzCorpus, EveryStoredInputPassesItsCheck) {

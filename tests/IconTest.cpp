@@ -8,6 +8,7 @@
 #include <map>
 
 #include "ImageCompare.h"
+#include "Printers.h"
 #include "vcl/ByteWriter.h"
 #include "vcl/Canvas.h"
 #include "vcl/Icon.h"
@@ -191,6 +192,8 @@ struct THostileIcon {
     std::function<std::vector<uint8_t>()> Make;
     std::string Message;
 };
+
+void PrintTo(const THostileIcon& C, std::ostream* Os) { *Os << C.Name; }
 
 std::vector<uint8_t> Patched(std::vector<uint8_t> Bytes, size_t Offset, std::initializer_list<uint8_t> New) {
     std::copy(New.begin(), New.end(), Bytes.begin() + std::ptrdiff_t(Offset));

@@ -10,18 +10,13 @@
 #include <stdexcept>
 
 #include "vcl/PixelCodec.h"
+#include "Printers.h"
 
 namespace imagetest {
 
 using namespace vcl;
 
 namespace {
-
-const char* FormatName(TPixelFormat Format) {
-    static const char* Names[] = {"pfDevice", "pf1bit",  "pf4bit",  "pf8bit",  "pf15bit",
-                                  "pf16bit",  "pf24bit", "pf32bit", "pfCustom"};
-    return Format <= pfCustom ? Names[Format] : "?";
-}
 
 QRgb ToQRgb(TColor C) { return qRgb(GetRValue(C), GetGValue(C), GetBValue(C)); }
 
@@ -89,9 +84,9 @@ testing::AssertionResult ImagesEqual(const TBitmap& Expected, const TBitmap& Act
                << Name << ": size differs: expected " << Expected.Width() << " x " << Expected.Height()
                << ", actual " << Actual.Width() << " x " << Actual.Height();
     if (Expected.PixelFormat() != Actual.PixelFormat())
-        return testing::AssertionFailure()
-               << Name << ": pixel format differs: expected " << FormatName(Expected.PixelFormat())
-               << ", actual " << FormatName(Actual.PixelFormat());
+        return testing::AssertionFailure() << Name << ": pixel format differs: expected "
+                                           << testing::PrintToString(Expected.PixelFormat()) << ", actual "
+                                           << testing::PrintToString(Actual.PixelFormat());
     int64_t Count = 0;
     int FirstX = -1, FirstY = -1;
     for (int Y = 0; Y < Expected.Height(); ++Y)

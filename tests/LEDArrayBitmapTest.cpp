@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "LEDArrayFixture.h"
+#include "Printers.h"
 #include "vcl/SysUtils.h"
 
 using namespace vcl;

@@ -36,6 +36,10 @@ struct FastCase {
     bool UsePalette;
 };
 
+void PrintTo(const FastCase& C, std::ostream* Os) {
+    *Os << C.Name << ": " << C.Columns << " x " << C.Rows << (C.UsePalette ? ", palette" : "");
+}
+
 // States that probe the colour rule: high bits set, -1, palette indices far outside the palette.
 int StateFor(int I, int J, bool UsePalette) {
     static const int Odd[] = {-1, INT_MIN, INT_MAX, 3, 4, 0x7F000000, int(0x80000012), -7};
@@ -115,6 +119,10 @@ struct VisibleCase {
     TqxShapeType Shape;
     int LEDWidth, LEDHeight, Spacing, Border;
 };
+
+void PrintTo(const VisibleCase& C, std::ostream* Os) {
+    *Os << C.Name << ": " << C.LEDWidth << " x " << C.LEDHeight << " LEDs";
+}
 
 class VisiblePaint : public testing::TestWithParam<VisibleCase> {};
 

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "LEDArrayFixture.h"
+#include "Printers.h"
 #include "vcl/SysUtils.h"
 
 using namespace vcl;

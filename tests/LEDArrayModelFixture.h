@@ -1,50 +1,17 @@
 // SPDX-License-Identifier: MIT
-// Shared pieces of the LED-array model tests: an array on a form (so it has a window and its repaint
-// requests can be read), an array whose window counts every repaint request, a frozen clock, and the
-// reference of the random generator's draws.
+// Shared pieces of the LED-array model tests: the array on a form (LEDArrayFixture.h), an array whose
+// window counts every repaint request, a frozen clock, and the reference of the random generator's draws.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "LEDArrayFixture.h"
 #include "qxLEDArray1_3.h"
-#include "vcl/Forms.h"
 #include "vcl/SysUtils.h"
 
 namespace model_test {
-
-// The form owns the array; both get their windows only when asked.
-struct TArrayOnForm {
-    std::unique_ptr<vcl::TForm> Form = std::make_unique<vcl::TForm>(nullptr);
-    TqxLEDArray* LED;
-
-    TArrayOnForm() : LED(new TqxLEDArray(Form.get())) {
-        LED->SetName("LED1");
-        LED->SetParent(Form.get());
-    }
-    // Creates the windows and runs the pending paint cycle, so the next request is the only one.
-    TqxLEDArray& Ready() {
-        LED->HandleNeeded();
-        LED->Update();
-        return *LED;
-    }
-    // Row-major states, read inside a bracket-free GetState loop.
-    [[nodiscard]] std::vector<int> States() const {
-        std::vector<int> Result;
-        for (int J = 0; J < LED->NumRows(); ++J)
-            for (int I = 0; I < LED->NumColumns(); ++I) Result.push_back(LED->GetState(I, J));
-        return Result;
-    }
-    // Sets all states row-major inside one bracket (no drawing, one LED repaint request).
-    void SetStates(const std::vector<int>& Values) {
-        LED->BeginUpdate();
-        for (int J = 0; J < LED->NumRows(); ++J)
-            for (int I = 0; I < LED->NumColumns(); ++I)
-                LED->SetState(I, J, Values[size_t(I) + size_t(J) * size_t(LED->NumColumns())]);
-        LED->EndUpdate();
-    }
-};
 
 // Counts the repaint requests that reach a window (each one schedules a repaint on its peer).
 struct TRequestLog {

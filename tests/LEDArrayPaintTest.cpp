@@ -4,6 +4,7 @@
 
 #include "ImageCompare.h"
 #include "LEDArrayFixture.h"
+#include "Printers.h"
 #include "vcl/Canvas.h"
 #include "vcl/SysUtils.h"
 

@@ -4,15 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <functional>
 #include <iterator>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "LEDArrayModelFixture.h"
+#include "Printers.h"
 #include "qxLEDArray1_3.h"
 #include "vcl/Bitmap.h"
 #include "vcl/Classes.h"
@@ -20,20 +24,24 @@
 #include "vcl/SysUtils.h"
 
 using namespace vcl;
-using model_test::TArrayOnForm;
 
 namespace {
 
-const char* RequestName(TPaintRequest R) {
-    switch (R) {
-    case TPaintRequest::None:
-        return "None";
-    case TPaintRequest::Paint:
-        return "Paint";
-    case TPaintRequest::PaintErase:
-        return "PaintErase";
+// A row's label as a test name: each run of other characters than letters and digits becomes one '_',
+// and a minus sign before a digit becomes "Minus".
+std::string RowName(const std::string& Label) {
+    std::string Name;
+    for (size_t K = 0; K < Label.size(); ++K) {
+        const auto C = static_cast<unsigned char>(Label[K]);
+        if (std::isalnum(C))
+            Name += char(C);
+        else if (C == '-' && K + 1 < Label.size() && std::isdigit(static_cast<unsigned char>(Label[K + 1])))
+            Name += "Minus";
+        else if (!Name.empty() && Name.back() != '_')
+            Name += '_';
     }
-    return "?";
+    while (!Name.empty() && Name.back() == '_') Name.pop_back();
+    return Name;
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -89,10 +97,25 @@ struct SetterCase {
     bool Accepted;
 };
 
+// A value as the form files write it: a named colour or enumeration member, False or True, a number.
+template <class V> std::string ValueText(const std::string& Property, V Value) {
+    if constexpr (std::is_same_v<V, bool>) {
+        return Value ? "True" : "False";
+    } else if constexpr (std::is_same_v<V, TqxBevelType>) {
+        return TqxBevelTypeInfo.Names.at(size_t(Value));
+    } else if constexpr (std::is_same_v<V, TqxShapeType>) {
+        return TqxShapeTypeInfo.Names.at(size_t(Value));
+    } else {
+        if (Property.ends_with("Color"))
+            if (const auto Ident = ColorToIdent(Value)) return *Ident;
+        return std::to_string(int64_t(Value));
+    }
+}
+
 template <class V>
 SetterCase Setter(const char* Name, void (TqxLEDArray::*Set)(V), V (TqxLEDArray::*Get)() const, V Value,
                   bool Accepted) {
-    return {std::string(Name) + " = " + std::to_string(int64_t(Value)),
+    return {std::string(Name) + " = " + ValueText(Name, Value),
             [Set, Value](TqxLEDArray& L) { (L.*Set)(Value); },
             [Get](const TqxLEDArray& L) { return int64_t((L.*Get)()); }, int64_t(Value), Accepted};
 }
@@ -147,29 +170,38 @@ std::vector<SetterCase> SetterCases() {
     };
 }
 
-TEST(LEDArraySetters, EqualOrInvalidValuesChangeNothingOthersAreStored) {
-    for (const auto& C : SetterCases()) {
-        SCOPED_TRACE(C.Name);
-        TArrayOnForm F;
-        F.SetStates({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16});
-        TqxLEDArray& LED = F.Ready();
-        const int64_t Before = C.Get(LED);
-        const TRect Bounds = LED.BoundsRect();
-        const std::vector<int> States = F.States();
+void PrintTo(const SetterCase& C, std::ostream* Os) {
+    *Os << C.Name << (C.Accepted ? " (stored)" : " (ignored)");
+}
 
-        C.Set(LED);
-        if (C.Accepted) {
-            EXPECT_NE(Before, C.Value) << "the row must change the value";
-            EXPECT_EQ(C.Get(LED), C.Value);
-            EXPECT_NE(LED.PendingPaint(), TPaintRequest::None);
-        } else {
-            EXPECT_EQ(C.Get(LED), Before);
-            EXPECT_EQ(RequestName(LED.PendingPaint()), std::string("None"));
-            EXPECT_EQ(LED.BoundsRect(), Bounds);
-            EXPECT_EQ(F.States(), States);
-        }
+class LEDArraySetters : public testing::TestWithParam<SetterCase> {};
+
+TEST_P(LEDArraySetters, EqualOrInvalidValuesChangeNothingOthersAreStored) {
+    const SetterCase& C = GetParam();
+    LEDArrayOnForm F;
+    F.SetStates({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16});
+    TqxLEDArray& LED = F.Paint();
+    const int64_t Before = C.Get(LED);
+    const TRect Bounds = LED.BoundsRect();
+    const std::vector<int> States = F.States();
+
+    C.Set(LED);
+    if (C.Accepted) {
+        EXPECT_NE(Before, C.Value) << "the row must change the value";
+        EXPECT_EQ(C.Get(LED), C.Value);
+        EXPECT_NE(LED.PendingPaint(), TPaintRequest::None);
+    } else {
+        EXPECT_EQ(C.Get(LED), Before);
+        EXPECT_EQ(LED.PendingPaint(), TPaintRequest::None);
+        EXPECT_EQ(LED.BoundsRect(), Bounds);
+        EXPECT_EQ(F.States(), States);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, LEDArraySetters, testing::ValuesIn(SetterCases()),
+                         [](const testing::TestParamInfo<SetterCase>& Info) {
+                             return RowName(Info.param.Name);
+                         });
 
 // ---------------------------------------------------------------------------------------------------
 // Repaint requests. A full repaint (Invalidate) erases first; an LED repaint (InvalidateRect) paints
@@ -302,55 +334,65 @@ std::vector<RequestCase> RequestCases() {
     };
 }
 
-TEST(LEDArrayRequests, EachOperationMakesItsRequest) {
-    for (const auto& C : RequestCases()) {
-        for (bool AutoSize : {true, false}) {
-            SCOPED_TRACE(std::string(C.Name) + (AutoSize ? ", AutoSize on" : ", AutoSize off"));
-            TArrayOnForm F;
-            F.LED->SetAutoSize(AutoSize);
-            C.Setup(*F.LED);
-            TqxLEDArray& LED = F.Ready();
-            ASSERT_EQ(LED.PendingPaint(), None);
-            C.Operation(LED);
-            EXPECT_EQ(RequestName(LED.PendingPaint()), std::string(RequestName(C.Expected)));
-        }
+void PrintTo(const RequestCase& C, std::ostream* Os) {
+    *Os << C.Name << ": ";
+    PrintTo(C.Expected, Os);
+    *Os << (C.UsesWindow ? ", uses the window" : "");
+}
+
+class LEDArrayRequests : public testing::TestWithParam<RequestCase> {};
+
+TEST_P(LEDArrayRequests, EachOperationMakesItsRequest) {
+    const RequestCase& C = GetParam();
+    for (bool AutoSize : {true, false}) {
+        SCOPED_TRACE(AutoSize ? "AutoSize on" : "AutoSize off");
+        LEDArrayOnForm F;
+        F.LED->SetAutoSize(AutoSize);
+        C.Setup(*F.LED);
+        TqxLEDArray& LED = F.Paint();
+        ASSERT_EQ(LED.PendingPaint(), None);
+        C.Operation(LED);
+        EXPECT_EQ(LED.PendingPaint(), C.Expected);
     }
 }
 
-TEST(LEDArrayRequests, WithoutAWindowOnlyTheLEDRepaintAndDrawingNeedOne) {
-    for (const auto& C : RequestCases()) {
-        SCOPED_TRACE(C.Name);
-        // On a form without a window: the window (the parent's first) is created only when needed.
-        {
-            TArrayOnForm F;
-            C.Setup(*F.LED);
-            C.Operation(*F.LED);
-            EXPECT_EQ(F.LED->HandleAllocated(), C.UsesWindow);
-            EXPECT_EQ(F.Form->HandleAllocated(), C.UsesWindow);
-        }
-        // Without any parent: a full repaint quietly does nothing, a window cannot be had.
-        TComponent Owner(nullptr);
-        auto* Orphan = new TqxLEDArray(&Owner);
-        Orphan->SetName("Orphan");
-        C.Setup(*Orphan);
-        if (C.UsesWindow) {
-            try {
-                C.Operation(*Orphan);
-                ADD_FAILURE() << "no error without a parent window";
-            } catch (const Exception& E) {
-                EXPECT_STREQ(E.what(), "Control 'Orphan' has no parent window");
-            }
-        } else {
-            EXPECT_NO_THROW(C.Operation(*Orphan));
-        }
-        EXPECT_FALSE(Orphan->HandleAllocated());
+TEST_P(LEDArrayRequests, WithoutAWindowOnlyTheLEDRepaintAndDrawingNeedOne) {
+    const RequestCase& C = GetParam();
+    // On a form without a window: the window (the parent's first) is created only when needed.
+    {
+        LEDArrayOnForm F;
+        C.Setup(*F.LED);
+        C.Operation(*F.LED);
+        EXPECT_EQ(F.LED->HandleAllocated(), C.UsesWindow);
+        EXPECT_EQ(F.Form->HandleAllocated(), C.UsesWindow);
     }
+    // Without any parent: a full repaint quietly does nothing, a window cannot be had.
+    TComponent Owner(nullptr);
+    auto* Orphan = new TqxLEDArray(&Owner);
+    Orphan->SetName("Orphan");
+    C.Setup(*Orphan);
+    if (C.UsesWindow) {
+        try {
+            C.Operation(*Orphan);
+            ADD_FAILURE() << "no error without a parent window";
+        } catch (const Exception& E) {
+            EXPECT_STREQ(E.what(), "Control 'Orphan' has no parent window");
+        }
+    } else {
+        EXPECT_NO_THROW(C.Operation(*Orphan));
+    }
+    EXPECT_FALSE(Orphan->HandleAllocated());
 }
 
-TEST(LEDArrayRequests, PaletteAssignedOntoItselfKeepsItsEntries) {
-    TArrayOnForm F;
+INSTANTIATE_TEST_SUITE_P(Rows, LEDArrayRequests, testing::ValuesIn(RequestCases()),
+                         [](const testing::TestParamInfo<RequestCase>& Info) {
+                             return RowName(Info.param.Name);
+                         });
+
+TEST(LEDArrayPaletteRequests, AssignedOntoItselfKeepsItsEntries) {
+    LEDArrayOnForm F;
     AddEntries(*F.LED, {clRed, clLime, clBlue});
-    TqxLEDArray& LED = F.Ready();
+    TqxLEDArray& LED = F.Paint();
     LED.SetPalette(LED.Palette());
     ASSERT_EQ(LED.Palette()->Count(), 3);
     EXPECT_EQ(LED.Palette()->Items(2)->Value(), clBlue);
@@ -388,10 +430,10 @@ const GeometryCase GeometryCases[] = {
 };
 
 TEST(LEDArrayAutoSize, AWindowCreatedOutsideLoadingTakesTheNaturalSize) {
-    TArrayOnForm F;
+    LEDArrayOnForm F;
     F.LED->SetBounds(10, 20, 300, 200);
     EXPECT_EQ(F.LED->BoundsRect(), Bounds(10, 20, 300, 200)) << "no window, no query";
-    F.Ready();
+    F.Paint();
     EXPECT_EQ(F.LED->BoundsRect(), Bounds(10, 20, 46, 46));
     F.LED->SetBounds(10, 20, 300, 200);
     EXPECT_EQ(F.LED->BoundsRect(), Bounds(10, 20, 46, 46)) << "an auto-sized array keeps its natural size";
@@ -403,8 +445,8 @@ TEST(LEDArrayAutoSize, GeometrySettersResizeOnlyWhenAutoSizeApplies) {
         SCOPED_TRACE(C.Name);
         {
             SCOPED_TRACE("window, AutoSize on: natural size at once");
-            TArrayOnForm F;
-            TqxLEDArray& LED = F.Ready();
+            LEDArrayOnForm F;
+            TqxLEDArray& LED = F.Paint();
             const Extent Before{LED.Width(), LED.Height()};
             C.Set(LED);
             const Extent After = NaturalSize(LED);
@@ -414,17 +456,17 @@ TEST(LEDArrayAutoSize, GeometrySettersResizeOnlyWhenAutoSizeApplies) {
         }
         {
             SCOPED_TRACE("no window, AutoSize on: the natural size is stored as asked");
-            TArrayOnForm F;
+            LEDArrayOnForm F;
             F.LED->SetBounds(10, 20, 300, 200);
             C.Set(*F.LED);
             EXPECT_EQ(F.LED->BoundsRect(), Bounds(10, 20, NaturalSize(*F.LED).cx, NaturalSize(*F.LED).cy));
         }
         {
             SCOPED_TRACE("loading: the stored size stays, also after Loaded");
-            TArrayOnForm F;
+            LEDArrayOnForm F;
             F.LED->BeginLoading();
             F.LED->SetBounds(10, 20, 300, 200);
-            F.Ready();
+            F.Paint();
             C.Set(*F.LED);
             EXPECT_EQ(F.LED->BoundsRect(), Stored);
             F.LED->Loaded();
@@ -432,10 +474,10 @@ TEST(LEDArrayAutoSize, GeometrySettersResizeOnlyWhenAutoSizeApplies) {
         }
         {
             SCOPED_TRACE("AutoSize off: the size stays");
-            TArrayOnForm F;
+            LEDArrayOnForm F;
             F.LED->SetAutoSize(false);
             F.LED->SetBounds(10, 20, 300, 200);
-            F.Ready();
+            F.Paint();
             C.Set(*F.LED);
             EXPECT_EQ(F.LED->BoundsRect(), Stored);
         }
@@ -523,7 +565,7 @@ TEST(LEDArrayPublished, DeclaredOrderKindsAndDefaultsMatchTheConstructor) {
         const PublishedCase& E = Expected[K];
         SCOPED_TRACE(E.Name);
         EXPECT_EQ(P.Name, E.Name);
-        EXPECT_EQ(int(P.Kind), int(E.Kind));
+        EXPECT_EQ(P.Kind, E.Kind);
         EXPECT_EQ(P.Default, E.Default);
         // The declared default is what a new control holds, so a writer leaves a new control's values out.
         if (P.Default) {
@@ -553,13 +595,13 @@ TEST(LEDArrayPublished, DeclaredOrderKindsAndDefaultsMatchTheConstructor) {
     // A palette entry's Value has no default either, so every entry is written.
     const TPropInfo* Value = TqxColor::StaticClassInfo().FindProperty("Value");
     ASSERT_NE(Value, nullptr);
-    EXPECT_EQ(int(Value->Kind), int(K::Color));
+    EXPECT_EQ(Value->Kind, K::Color);
     EXPECT_FALSE(Value->Default);
 }
 
 TEST(LEDArrayPublished, PropertyTableWritesGoThroughTheSetters) {
-    TArrayOnForm F;
-    TqxLEDArray& LED = F.Ready();
+    LEDArrayOnForm F;
+    TqxLEDArray& LED = F.Paint();
     const TClassInfo& Info = TqxLEDArray::StaticClassInfo();
     Info.FindProperty("NumColumns")->SetOrd(LED, 0); // invalid: ignored, as by the setter
     EXPECT_EQ(LED.NumColumns(), 4);

@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "LEDArrayModelFixture.h"
+#include "Printers.h"
 #include "qxLEDArray1_3.h"
 #include "vcl/Color.h"
 #include "vcl/SysUtils.h"
 
 using namespace vcl;
 using model_test::ReferenceDraws;
-using model_test::TArrayOnForm;
 using model_test::TFrozenClock;
 
 namespace {
@@ -30,7 +30,7 @@ std::vector<int> Numbered(int Columns, int Rows) {
     return States;
 }
 
-void Resize(TArrayOnForm& F, int Columns, int Rows) {
+void Resize(LEDArrayOnForm& F, int Columns, int Rows) {
     F.LED->SetNumColumns(Columns);
     F.LED->SetNumRows(Rows);
 }
@@ -58,7 +58,7 @@ TEST(LEDArrayGrid, ResizingKeepsTheTopLeftBlockAndZeroesTheRest) {
     };
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Name);
-        TArrayOnForm F;
+        LEDArrayOnForm F;
         Resize(F, C.Columns, C.Rows);
         F.SetStates(C.Start);
         Resize(F, C.NewColumns, C.NewRows);
@@ -69,7 +69,7 @@ TEST(LEDArrayGrid, ResizingKeepsTheTopLeftBlockAndZeroesTheRest) {
 }
 
 TEST(LEDArrayGrid, StatesCutOffByShrinkingDoNotComeBack) {
-    TArrayOnForm F;
+    LEDArrayOnForm F;
     F.SetStates(Numbered(4, 4));
     Resize(F, 2, 2);
     Resize(F, 4, 4);
@@ -91,9 +91,9 @@ TEST(LEDArrayGrid, AGridBeyondTheLimitIsRefusedAndNothingChanges) {
     };
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Name);
-        TArrayOnForm F;
+        LEDArrayOnForm F;
         F.SetStates(Numbered(4, 4));
-        TqxLEDArray& LED = F.Ready();
+        TqxLEDArray& LED = F.Paint();
         try {
             (LED.*C.Set)(C.Value);
             ADD_FAILURE() << "the grid was accepted";
@@ -114,9 +114,9 @@ const std::pair<int, int> OutsideIndices[] = {
     {-1, 0}, {0, -1}, {4, 0}, {0, 4}, {4, 4}, {-1, 1}, {INT_MIN, 0}, {0, INT_MAX}, {INT_MAX, INT_MIN}};
 
 TEST(LEDArrayGrid, IndicesOutsideTheGridRaiseOutsideABracket) {
-    TArrayOnForm F;
+    LEDArrayOnForm F;
     F.SetStates(Numbered(4, 4));
-    F.Ready();
+    F.Paint();
     for (auto [I, J] : OutsideIndices) {
         SCOPED_TRACE(std::to_string(I) + "," + std::to_string(J));
         EXPECT_FALSE(F.LED->ValidIndices(I, J));
@@ -136,7 +136,7 @@ TEST(LEDArrayGrid, IndicesOutsideTheGridRaiseOutsideABracket) {
 }
 
 TEST(LEDArrayGrid, InsideABracketOutsideWritesAreDroppedAndReadsGiveZero) {
-    TArrayOnForm F;
+    LEDArrayOnForm F;
     F.SetStates(Numbered(4, 4));
     F.LED->BeginUpdate();
     for (auto [I, J] : OutsideIndices) {
@@ -150,8 +150,8 @@ TEST(LEDArrayGrid, InsideABracketOutsideWritesAreDroppedAndReadsGiveZero) {
 }
 
 TEST(LEDArrayGrid, OneEndUpdateClosesTheBracketHoweverOftenItWasOpened) {
-    TArrayOnForm F;
-    TqxLEDArray& LED = F.Ready();
+    LEDArrayOnForm F;
+    TqxLEDArray& LED = F.Paint();
     LED.BeginUpdate();
     LED.BeginUpdate();
     EXPECT_TRUE(LED.Updating());
@@ -165,9 +165,9 @@ TEST(LEDArrayGrid, OneEndUpdateClosesTheBracketHoweverOftenItWasOpened) {
 }
 
 TEST(LEDArrayGrid, AStateIsStoredAtColumnPlusRowTimesColumns) {
-    TArrayOnForm F;
+    LEDArrayOnForm F;
     Resize(F, 5, 3);
-    F.Ready();
+    F.Paint();
     for (int J = 0; J < 3; ++J)
         for (int I = 0; I < 5; ++I) F.LED->SetState(I, J, 1 + I + 100 * J); // drawn one by one
     EXPECT_EQ(F.States(), Numbered(5, 3));
@@ -181,7 +181,7 @@ TEST(LEDArrayGrid, AStateIsStoredAtColumnPlusRowTimesColumns) {
 // Colours
 
 TEST(LEDArrayColors, WithoutPaletteTheStateIsTheColour) {
-    TArrayOnForm F;
+    LEDArrayOnForm F;
     F.SetStates({clRed, clBtnFace, -5, 0x00FFFFFF, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     EXPECT_EQ(F.LED->GetColor(0, 0), clRed);
     EXPECT_EQ(F.LED->GetColor(1, 0), clBtnFace) << "no palette: not resolved";
@@ -191,7 +191,7 @@ TEST(LEDArrayColors, WithoutPaletteTheStateIsTheColour) {
 
 TEST(LEDArrayColors, WithPaletteStatesSelectEntriesAndOthersShowDisabledColor) {
     ResetSystemColors();
-    TArrayOnForm F;
+    LEDArrayOnForm F;
     F.LED->SetUsePalette(true);
     for (TColor C : {clRed, clBtnShadow, clBtnFace}) F.LED->Palette()->Add()->SetValue(C);
     const struct {
@@ -225,7 +225,7 @@ TEST(LEDArrayColors, WithPaletteStatesSelectEntriesAndOthersShowDisabledColor) {
 }
 
 TEST(LEDArrayColors, TurningThePaletteOnOrOffZeroesEveryState) {
-    TArrayOnForm F;
+    LEDArrayOnForm F;
     F.LED->Palette()->Add()->SetValue(clRed);
     for (bool UsePalette : {true, false}) {
         SCOPED_TRACE(UsePalette);
@@ -241,7 +241,7 @@ TEST(LEDArrayColors, TurningThePaletteOnOrOffZeroesEveryState) {
 class LEDArrayRandom : public ::testing::Test {
   protected:
     void SetUp() override { Resize(F, 50, 40); }
-    TArrayOnForm F;
+    LEDArrayOnForm F;
 };
 
 TEST_F(LEDArrayRandom, PaletteStatesCoverEveryEntryAndNothingElse) {
@@ -304,10 +304,10 @@ TEST_F(LEDArrayRandom, DesignerChangesFillTheGridAtRunTimeTheyDoNot) {
         SCOPED_TRACE(C.Name);
         for (bool Designing : {true, false}) {
             SCOPED_TRACE(Designing ? "designing" : "running");
-            TArrayOnForm G;
+            LEDArrayOnForm G;
             Resize(G, 50, 40);
             for (TColor Color : {clRed, clLime, clBlue}) G.LED->Palette()->Add()->SetValue(Color);
-            G.Ready();
+            G.Paint();
             G.LED->SetDesigning(Designing);
             C.Apply(*G.LED);
             const auto States = G.States();
@@ -336,7 +336,7 @@ std::vector<int> Rotated(const std::vector<int>& Old, int Columns, int Rows, int
 }
 
 TEST(LEDArrayScroll, RowsAndColumnsRotateTheWayTheExamplesShow) {
-    TArrayOnForm F;
+    LEDArrayOnForm F;
     Resize(F, 4, 3);
     F.SetStates({'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k', 'l'});
     F.LED->Scroll(1, 0); // the picture moves left
@@ -383,11 +383,11 @@ TEST(LEDArrayScroll, AnyAmountMatchesTheReferenceRotation) {
         for (auto [DX, DY] : Amounts) {
             SCOPED_TRACE(std::to_string(Columns) + "x" + std::to_string(Rows) + " grid, Scroll(" +
                          std::to_string(DX) + ", " + std::to_string(DY) + ")");
-            TArrayOnForm F;
+            LEDArrayOnForm F;
             Resize(F, Columns, Rows);
             const auto Start = Numbered(Columns, Rows);
             F.SetStates(Start);
-            F.Ready();
+            F.Paint();
             F.LED->Scroll(DX, DY);
             EXPECT_EQ(F.States(), Rotated(Start, Columns, Rows, DX, DY));
             EXPECT_EQ(F.LED->PendingPaint(), TPaintRequest::Paint);
@@ -396,7 +396,7 @@ TEST(LEDArrayScroll, AnyAmountMatchesTheReferenceRotation) {
 }
 
 TEST(LEDArrayScroll, AFullTurnAndItsNegativeLeaveTheGrid) {
-    TArrayOnForm F;
+    LEDArrayOnForm F;
     F.SetStates(Numbered(4, 4));
     const std::pair<int, int> Amounts[] = {{4, 0}, {-4, 0}, {0, 4}, {0, -4}, {4, -4}, {12, 0}};
     for (auto [DX, DY] : Amounts) {

@@ -3,6 +3,8 @@
 // rasterised from an installed typeface.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,36 @@ struct GlyphCase {
     std::string Text;
     std::vector<std::string> Rows;
 };
+
+const char Hex[] = "0123456789ABCDEF";
+
+// The font and the text on one line: printable ASCII as it is, other bytes as \xHH.
+void PrintTo(const GlyphCase& C, std::ostream* Os) {
+    *Os << C.Font << ' ';
+    for (const char Ch : C.Text) {
+        const auto Byte = static_cast<unsigned char>(Ch);
+        if (Byte >= 0x20 && Byte < 0x7F)
+            *Os << Ch;
+        else
+            *Os << "\\x" << Hex[Byte >> 4] << Hex[Byte & 15];
+    }
+}
+
+// The font and the text as a test name: letters and digits as they are, other bytes as _xHH_.
+std::string GlyphCaseName(const testing::TestParamInfo<GlyphCase>& Info) {
+    std::string Name = std::string(Info.param.Font) + '_';
+    for (const char Ch : Info.param.Text) {
+        const auto Byte = static_cast<unsigned char>(Ch);
+        if (std::isalnum(Byte)) {
+            Name += Ch;
+            continue;
+        }
+        if (Name.back() != '_') Name += '_';
+        Name += {'x', Hex[Byte >> 4], Hex[Byte & 15], '_'};
+    }
+    if (Name.back() == '_') Name.pop_back();
+    return Name;
+}
 
 class GlyphPictures : public testing::TestWithParam<GlyphCase> {};
 
@@ -62,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Lower case draws capitals; the wide M; a character outside the font is a solid block.
         GlyphCase{"3x5",
                   "aM\xC3\xA9",
-                  {".#..#...#.###", "#.#.##.##.###", "###.#.#.#.###", "#.#.#...#.###", "#.#.#...#.###"}}));
+                  {".#..#...#.###", "#.#.##.##.###", "###.#.#.#.###", "#.#.#...#.###", "#.#.#...#.###"}}),
+    GlyphCaseName);
 
 TEST(LEDFontWidths, GlyphsPlusOneColumnBetweenNeighbours) {
     const TqxLEDFont& Big = TqxLEDFont::Font5x7();

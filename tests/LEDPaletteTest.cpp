@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "LEDArrayModelFixture.h"
+#include "Printers.h"
 #include "qxLEDArray1_3.h"
 #include "vcl/SysUtils.h"
 
 using namespace vcl;
-using model_test::TArrayOnForm;
 
 namespace {
 
@@ -35,12 +35,12 @@ using UpdateLog = std::vector<TCollectionItem*>;
 
 // A palette owned by (and repainting) an array that has its window, with its entries in place.
 struct PaletteOnArray : ::testing::Test {
-    TArrayOnForm F;
+    LEDArrayOnForm F;
     std::unique_ptr<TCountingPalette> Palette = std::make_unique<TCountingPalette>(F.LED);
 
     void SetUp() override {
         for (TColor C : {clRed, clLime, clBlue}) Palette->Add()->SetValue(C);
-        F.Ready();
+        F.Paint();
         Palette->Updates->clear();
     }
     TPaintRequest Request() const { return F.LED->PendingPaint(); }
@@ -130,12 +130,10 @@ TEST_F(PaletteOnArray, DestroyingThePaletteSendsNoUpdate) {
 
 TEST(LEDPaletteAssign, ThreeEntriesOntoFiveLeaveThoseThreeInOrderWithOneRepaint) {
     auto Log = std::make_shared<model_test::TRequestLog>();
-    auto Form = std::make_unique<TForm>(nullptr);
-    auto* LED = new model_test::TCountedLEDArray(Form.get(), Log);
-    LED->SetParent(Form.get());
+    LEDArrayOnForm F(std::in_place_type<model_test::TCountedLEDArray>, Log);
+    TqxLEDArray* LED = F.LED;
     for (TColor C : {clBlack, clWhite, clGray, clNavy, clTeal}) LED->Palette()->Add()->SetValue(C);
-    LED->HandleNeeded();
-    LED->Update();
+    F.Paint();
     Log->Requests = 0;
 
     TqxPalette Source(nullptr);
@@ -152,7 +150,7 @@ TEST(LEDPaletteAssign, ThreeEntriesOntoFiveLeaveThoseThreeInOrderWithOneRepaint)
 }
 
 TEST(LEDPaletteAssign, AssignNotifiesOnceForTheWholePalette) {
-    TArrayOnForm F;
+    LEDArrayOnForm F;
     TCountingPalette Target(F.LED);
     for (TColor C : {clBlack, clWhite, clGray, clNavy, clTeal}) Target.Add()->SetValue(C);
     TqxPalette Source(nullptr);
@@ -186,19 +184,17 @@ TEST(LEDPaletteAssign, EntryAssignCopiesTheValueAndRefusesOtherClasses) {
 
 TEST(LEDPaletteLifetime, DestroyingTheArrayAsksForNoRepaint) {
     auto Log = std::make_shared<model_test::TRequestLog>();
-    auto Form = std::make_unique<TForm>(nullptr);
-    auto* LED = new model_test::TCountedLEDArray(Form.get(), Log);
-    LED->SetParent(Form.get());
-    for (TColor C : {clRed, clLime, clBlue}) LED->Palette()->Add()->SetValue(C);
-    LED->HandleNeeded();
-    LED->Update();
-    LED->SetDesigning(true); // an Update now would also randomize and repaint
+    LEDArrayOnForm F(std::in_place_type<model_test::TCountedLEDArray>, Log);
+    for (TColor C : {clRed, clLime, clBlue}) F.LED->Palette()->Add()->SetValue(C);
+    F.Paint();
+    F.LED->SetDesigning(true); // an Update now would also randomize and repaint
     Log->Requests = 0;
 
-    delete LED;
+    delete F.LED;
+    F.LED = nullptr;
     EXPECT_EQ(Log->Requests, 0);
-    EXPECT_EQ(Form->ComponentCount(), 0);
-    EXPECT_EQ(Form->ControlCount(), 0);
+    EXPECT_EQ(F.Form->ComponentCount(), 0);
+    EXPECT_EQ(F.Form->ControlCount(), 0);
 }
 
 } // namespace

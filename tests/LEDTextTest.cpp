@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "LEDArrayModelFixture.h"
+#include "Printers.h"
 #include "qxLEDFont.h"
 
 using namespace model_test;
@@ -41,7 +42,7 @@ std::vector<int> Reference(int Columns, int Rows, int I, int J, const std::strin
 }
 
 struct TextOnArray : testing::Test {
-    TArrayOnForm A;
+    LEDArrayOnForm A;
     void SetUp() override {
         A.LED->SetNumColumns(13);
         A.LED->SetNumRows(9);
@@ -89,13 +90,11 @@ TEST_F(TextOnArray, ExtremeOriginsAndHostileTextStayInsideTheGrid) {
 
 TEST(LEDTextRepaint, OneLEDRepaintOutsideABracketNoneInside) {
     auto Log = std::make_shared<TRequestLog>();
-    auto Form = std::make_unique<vcl::TForm>(nullptr);
-    auto* LED = new TCountedLEDArray(Form.get(), Log);
-    LED->SetParent(Form.get());
+    LEDArrayOnForm F(std::in_place_type<TCountedLEDArray>, Log);
+    TqxLEDArray* LED = F.LED;
     LED->SetNumColumns(40);
     LED->SetNumRows(8);
-    LED->HandleNeeded();
-    LED->Update();
+    F.Paint();
 
     Log->Requests = 0;
     LED->DrawText(0, 0, "Hello", Ink);

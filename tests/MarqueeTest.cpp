@@ -29,7 +29,7 @@ std::vector<int> Strip(const std::string& Text, int Gap, const TqxLEDFont& Font,
 // Rows 0 and 8 of a 10 x 9 array hold markers (100 + column, 200 + column) that must scroll round;
 // the band (rows 1-7, the 5 x 7 font centred) starts dark.
 struct MarqueeOnArray : testing::Test {
-    TArrayOnForm A;
+    LEDArrayOnForm A;
     TqxMarquee* M = new TqxMarquee(A.Form.get());
     std::vector<int> Initial;
 
@@ -132,7 +132,7 @@ TEST_F(MarqueeOnArray, NewTargetStartsTheStripOldOneKeepsItsPicture) {
     M->SetActive(true);
     for (int T = 0; T < 6; ++T) M->Tick();
     const std::vector<int> OldPicture = A.States();
-    TArrayOnForm B;
+    LEDArrayOnForm B;
     B.LED->SetNumColumns(10);
     B.LED->SetNumRows(9);
     M->SetLEDArray(B.LED);
@@ -158,16 +158,15 @@ TEST_F(MarqueeOnArray, DestroyedTargetIsDroppedAndTicksDoNothing) {
 }
 
 TEST(MarqueeLifetime, EitherSideMayGoFirst) {
-    auto Form = std::make_unique<vcl::TForm>(nullptr);
-    auto* LED = new TqxLEDArray(Form.get());
-    LED->SetParent(Form.get());
-    auto* First = new TqxMarquee(Form.get());
+    LEDArrayOnForm F;
+    auto* First = new TqxMarquee(F.Form.get());
     auto* Second = new TqxMarquee(nullptr);
-    First->SetLEDArray(LED);
-    Second->SetLEDArray(LED);
-    Second->SetLEDArray(LED); // asking twice links once
-    delete Second;            // the array must not tell a freed marquee about its end
-    delete LED;
+    First->SetLEDArray(F.LED);
+    Second->SetLEDArray(F.LED);
+    Second->SetLEDArray(F.LED); // asking twice links once
+    delete Second;              // the array must not tell a freed marquee about its end
+    delete F.LED;
+    F.LED = nullptr;
     EXPECT_EQ(First->LEDArray(), nullptr);
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "LEDArrayModelFixture.h"
+#include "Printers.h"
 #include "ScreenDensity.h"
 #include "vcl/Classes.h"
 #include "vcl/Color.h"

@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "ImageCompare.h"
+#include "Printers.h"
 #include "QxLEDArrayWidget.h"
 #include "vcl/SysUtils.h"
 

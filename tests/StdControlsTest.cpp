@@ -16,6 +16,7 @@
 #include <fstream>
 #include <memory>
 
+#include "Printers.h"
 #include "vcl/Bitmap.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/Dialogs.h"

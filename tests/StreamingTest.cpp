@@ -6,6 +6,7 @@
 #include <string>
 
 #include "FormTestClasses.h"
+#include "Printers.h"
 #include "vcl/FormParser.h"
 #include "vcl/Streaming.h"
 

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "Printers.h"
 #include "qxLEDArray1_3.h"
 #include "vcl/Forms.h"
 #include "vcl/KeyCodes.h"

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "ImageCompare.h"
+#include "Printers.h"
 #include "Unit1.h"
 #include "vcl/Forms.h"
 #include "vcl/SysUtils.h"
