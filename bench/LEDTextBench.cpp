@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: MIT
 // Text on the array against writing the same LEDs directly: DrawText of a 40-character string into a
-// 250 x 8 array against a bracketed SetState loop over the same lit LEDs, and one marquee tick against
-// Scroll plus the same column draw done by hand.
+// 250 x 8 array against a bracketed SetState loop and against StateRow over the same lit LEDs, and one
+// marquee tick against Scroll plus the same column draw done by hand.
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "Ratios.h"
 #include "qxLEDArray1_3.h"
 #include "qxLEDFont.h"
 #include "qxMarquee.h"
@@ -59,8 +61,32 @@ void BM_DrawText40Peer_SetStateLoop(benchmark::State& State) {
     State.counters["LEDs"] = double(Lit.size());
 }
 
+// Peer: the same lit LEDs written through StateRow, row by row, in one bracket: the bulk interface,
+// the goal DrawText is held to.
+void BM_DrawText40Peer_StateRow(benchmark::State& State) {
+    ArrayOnForm A(250, 8);
+    A.LED->DrawText(0, 0, Text40, 1);
+    std::vector<std::vector<int>> LitColumns(8);
+    for (int J = 0; J < 8; ++J)
+        for (int I = 0; I < 250; ++I)
+            if (A.LED->GetState(I, J) == 1) LitColumns[size_t(J)].push_back(I);
+    int Ink = 0;
+    for (auto _ : State) {
+        ++Ink;
+        A.LED->BeginUpdate();
+        for (int J = 0; J < 8; ++J) {
+            const std::span<int32_t> Row = A.LED->StateRow(J);
+            for (const int I : LitColumns[size_t(J)]) Row[size_t(I)] = Ink;
+        }
+        A.LED->EndUpdate();
+    }
+}
+
 BENCHMARK(BM_DrawText40);
 BENCHMARK(BM_DrawText40Peer_SetStateLoop);
+BENCHMARK(BM_DrawText40Peer_StateRow);
+
+const bool TextRatios = AddBenchRatio({"BM_DrawText40", "BM_DrawText40Peer_StateRow", "<= 2"});
 
 void BM_MarqueeTick(benchmark::State& State) {
     ArrayOnForm A(250, 8);

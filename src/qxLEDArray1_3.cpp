@@ -387,6 +387,7 @@ void TqxLEDArray::SetStateChecked(int I, int J, int Value) {
         if (!FUpdating) throw Exception(InvalidIndices);
         return; // inside a bracket a write outside the grid is dropped
     }
+    if (!FUpdating) HandleNeeded(); // drawing needs the window: raise before the state changes
     FStates[size_t(I) + size_t(J) * size_t(FNumColumns)] = Value;
     if (FUpdating) return;
     (this->*ShapePainter())(I, J);
@@ -458,6 +459,7 @@ void TqxLEDArray::Scroll(int DX, int DY) {
     const int Rows = FNumRows;
     const int ShiftX = NormalisedShift(DX, Columns);
     const int ShiftY = NormalisedShift(DY, Rows);
+    HandleNeeded(); // the repaint request needs the window: raise before anything moves
     if (ShiftX != 0 || ShiftY != 0) {
         // One pass: new row r is old row (r + ShiftY) mod Rows rotated left by ShiftX, built in the
         // scratch grid with two block copies per row, then swapped in.

@@ -10,6 +10,9 @@ const TqxLEDFont& FontOrDefault(const TqxLEDFont* Font) { return Font ? *Font : 
 } // namespace
 
 int TqxLEDArray::DrawText(int I, int J, const std::string& Text, int State, const TqxLEDFont* Font) {
+    // The LED repaint outside a bracket needs the window: had first, so an array that cannot have
+    // one raises before any state changes.
+    if (!FUpdating) HandleNeeded();
     const TqxStateGrid Grid{FStates.data(), FNumColumns, FNumRows, 0, FNumColumns};
     const int64_t Width = FontOrDefault(Font).Render(Grid, I, J, Text, State);
     if (!FUpdating) InvalidateRect();

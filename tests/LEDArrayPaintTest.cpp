@@ -294,14 +294,30 @@ TEST(LEDArrayPaint, BackgroundBitmapIsStretchedOverTheClientArea) {
 }
 
 TEST(LEDArrayPaint, DrawingNeedsAParentWindow) {
-    TqxLEDArray Orphan(nullptr);
-    Orphan.SetName("Orphan");
-    try {
-        Orphan.SetState(0, 0, 1);
-        FAIL() << "no exception";
-    } catch (const Exception& E) {
-        EXPECT_STREQ(E.what(), "Control 'Orphan' has no parent window");
+    // Each operation raises before it changes a state.
+    const struct {
+        const char* Name;
+        void (*Operation)(TqxLEDArray&);
+    } Cases[] = {
+        {"SetState", [](TqxLEDArray& L) { L.SetState(0, 0, 1); }},
+        {"DrawText", [](TqxLEDArray& L) { (void)L.DrawText(0, 0, "X", 1); }},
+        {"Scroll", [](TqxLEDArray& L) { L.Scroll(1, 0); }},
+    };
+    for (const auto& C : Cases) {
+        TqxLEDArray Orphan(nullptr);
+        Orphan.SetName("Orphan");
+        Orphan.BeginUpdate();
+        Orphan.SetState(1, 0, 7);                    // one lit LED, so that a scroll would show
+        EXPECT_THROW(Orphan.EndUpdate(), Exception); // the bracket closes; the repaint is refused
+        try {
+            C.Operation(Orphan);
+            ADD_FAILURE() << C.Name << ": no exception";
+        } catch (const Exception& E) {
+            EXPECT_STREQ(E.what(), "Control 'Orphan' has no parent window") << C.Name;
+        }
+        for (int I = 0; I < Orphan.NumColumns(); ++I)
+            EXPECT_EQ(Orphan.GetState(I, 0), I == 1 ? 7 : 0) << C.Name << ", column " << I;
+        Orphan.Invalidate(); // a full repaint without a window does nothing
+        EXPECT_FALSE(Orphan.HandleAllocated());
     }
-    Orphan.Invalidate(); // a full repaint without a window does nothing
-    EXPECT_FALSE(Orphan.HandleAllocated());
 }

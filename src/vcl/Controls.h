@@ -46,6 +46,12 @@ class TWindowPeer {
     virtual void Present(const TRect& Rect) = 0;
     // The native container that child windows are placed into (a QWidget*), or nullptr.
     [[nodiscard]] virtual void* NativeContainer() const = 0;
+    // The native window itself (a QWidget*) that focus, keys, hints and context-menu requests reach,
+    // or nullptr for none.
+    [[nodiscard]] virtual void* NativeWindow() const { return nullptr; }
+    // The control's client point of a point in the native window's own coordinates (they differ
+    // where a window shows its surface at device pixels).
+    [[nodiscard]] virtual TPoint ClientPoint(int X, int Y) const { return {X, Y}; }
     virtual void SetEnabled(bool) {}
     virtual void SetCaption(const std::string&) {}
 };

@@ -6,12 +6,10 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QToolTip>
 #include <cmath>
 
 #include "vcl/qt/ControlWidget.h"
@@ -204,6 +202,12 @@ class QxLEDArrayWidgetHost final : public TWindowPeer {
         if (FWidget.d) FWidget.update(FWidget.d->LogicalRect(Rect));
     }
     [[nodiscard]] void* NativeContainer() const override { return &FWidget; }
+    // The platform's own input routing (focus, keys, hints, context-menu requests) serves the widget.
+    [[nodiscard]] void* NativeWindow() const override { return &FWidget; }
+    [[nodiscard]] TPoint ClientPoint(int X, int Y) const override {
+        const qreal Ratio = FWidget.d ? FWidget.d->Ratio : FWidget.devicePixelRatioF();
+        return {int(std::floor(X * Ratio)), int(std::floor(Y * Ratio))};
+    }
     void SetEnabled(bool Enabled) override {
         // A widget disabled with its parent must not become disabled on its own.
         if (Enabled != FWidget.isEnabled()) FWidget.setEnabled(Enabled);
@@ -222,7 +226,9 @@ QxLEDArrayWidget::QxLEDArrayWidget(QWidget* parent) : QWidget(parent), d(std::ma
     (void)AccessibleRegistered;
     // Every pixel comes from the control's surface or the background fill of paintEvent.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFocusPolicy(Qt::StrongFocus);
+    // Tab reaches the widget like any other input widget; the platform derives the focus policy
+    // from TabStop (off: a click still focuses it).
+    d->Leds.SetTabStop(true);
     d->ApplySizePolicy();
     d->Leds.SetParentWindow(this);
     d->Leds.HandleNeeded(); // an auto-sized control takes its natural size here
@@ -309,17 +315,6 @@ void QxLEDArrayWidget::setOutlineColor(const QColor& value) {
 }
 void QxLEDArrayWidget::setDisabledColor(const QColor& value) {
     d->SetColor(d->Leds.DisabledColor(), value, &TqxLEDArray::SetDisabledColor);
-}
-
-bool QxLEDArrayWidget::event(QEvent* event) {
-    // The control's own hint, unless the widget has a tooltip of its own.
-    if (event->type() == QEvent::ToolTip && toolTip().isEmpty() && d->Leds.ShowHint() &&
-        !d->Leds.Hint().empty()) {
-        const auto* Help = static_cast<QHelpEvent*>(event);
-        QToolTip::showText(Help->globalPos(), QString::fromStdString(d->Leds.Hint()), this);
-        return true;
-    }
-    return QWidget::event(event);
 }
 
 void QxLEDArrayWidget::paintEvent(QPaintEvent* event) {

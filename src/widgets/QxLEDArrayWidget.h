@@ -18,6 +18,13 @@ class QxLEDArrayWidgetHost;
 /// QApplication (no form). It paints through the control's own paint cycle and forwards mouse input
 /// to it; a left-button release over an LED emits ledClicked() besides the control's OnClick.
 ///
+/// **Keyboard, hints, context menus.** These work as in the platform's own windows: a click or Tab
+/// focuses the widget (the control's TabStop is on; switched off, only a click does), focus changes
+/// fire OnEnter and OnExit, keys reach OnKeyDown, OnKeyPress and OnKeyUp with the classic key codes
+/// and shift state, a context-menu request fires OnContextPopup at the device pixel under the
+/// pointer, and the short part of the control's Hint is the tooltip when ShowHint says so (a tooltip
+/// set on the widget with setToolTip() takes precedence).
+///
 /// **Sizes.** With autoSize on (the default) sizeHint() and minimumSizeHint() are the control's
 /// natural size and the size policy is fixed; a property change that changes the natural size
 /// updates the layout at once. With autoSize off the size policy is preferred, sizeHint() is still
@@ -152,7 +159,6 @@ class QxLEDArrayWidget : public QWidget {
     void disabledColorChanged(const QColor& value);
 
   protected:
-    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;

@@ -17,7 +17,6 @@
 
 #include "vcl/KeyCodes.h"
 #include "vcl/qt/ControlWidget.h"
-#include "vcl/qt/WindowPeer.h"
 
 namespace vcl::qt {
 
@@ -29,8 +28,8 @@ struct TEntry {
 };
 
 QWidget* WidgetOf(const TWinControl& Control) {
-    auto* Peer = dynamic_cast<TQtWindowPeer*>(Control.Peer());
-    return Peer ? Peer->Widget() : nullptr;
+    TWindowPeer* Peer = Control.Peer();
+    return Peer ? static_cast<QWidget*>(Peer->NativeWindow()) : nullptr;
 }
 
 // The classic virtual-key code of a Qt key; 0 when it has none.
@@ -223,7 +222,8 @@ class TWindowInput : public QObject {
 
     bool ToolTip(QObject* Watched, QHelpEvent* Event) {
         TWinControl* Control = Live(Watched);
-        if (!Control) return false;
+        // A tooltip set on the widget the Qt way is the widget's own business.
+        if (!Control || !static_cast<QWidget*>(Watched)->toolTip().isEmpty()) return false;
         const std::string Hint = Control->ShortHint();
         if (!Control->HintShown() || Hint.empty()) {
             QToolTip::hideText();
@@ -238,7 +238,8 @@ class TWindowInput : public QObject {
         TWinControl* Control = Live(Watched);
         if (!Control) return false;
         bool Handled = false;
-        GuardedCall([&] { Control->DispatchContextPopup({Event->pos().x(), Event->pos().y()}, Handled); });
+        const TPoint At = Control->WindowHandle()->Peer->ClientPoint(Event->pos().x(), Event->pos().y());
+        GuardedCall([&] { Control->DispatchContextPopup(At, Handled); });
         return !Live(Watched) || Handled;
     }
 

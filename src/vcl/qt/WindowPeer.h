@@ -20,6 +20,7 @@ class TQtWindowPeer : public TWindowPeer {
     void ScheduleRepaint() override;
     void Present(const TRect& Rect) override;
     [[nodiscard]] void* NativeContainer() const override { return Container(); }
+    [[nodiscard]] void* NativeWindow() const override { return FWidget.data(); }
     void SetEnabled(bool Enabled) override;
     void SetCaption(const std::string& Caption) override;
 
