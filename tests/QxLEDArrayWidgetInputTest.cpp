@@ -154,4 +154,17 @@ TEST_F(WidgetInput, TheControlsHintIsTheTooltipUnlessTheWidgetHasItsOwn) {
     QToolTip::hideText();
 }
 
+// Also run at scale factors 1.25, 1.5 and 2 (the DevicePixels suite): a context-menu request names
+// the device pixel under the pointer, as clicks do.
+TEST(DevicePixels, AContextMenuRequestNamesTheDevicePixelUnderThePointer) {
+    QxLEDArrayWidget W;
+    W.show();
+    TPoint At{-1, -1};
+    W.leds()->SetOnContextPopup([&](TObject*, TPoint P, bool& Handled) { At = P, Handled = true; });
+    QContextMenuEvent Event(QContextMenuEvent::Mouse, QPoint(7, 9), W.mapToGlobal(QPoint(7, 9)));
+    EXPECT_TRUE(QApplication::sendEvent(&W, &Event));
+    const qreal Ratio = W.devicePixelRatioF();
+    EXPECT_EQ(At, (TPoint{int(std::floor(7 * Ratio)), int(std::floor(9 * Ratio))}));
+}
+
 } // namespace
