@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "vcl/PixelCodec.h"
 #include "Printers.h"
+#include "vcl/PixelCodec.h"
 
 namespace imagetest {
 

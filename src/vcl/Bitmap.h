@@ -23,13 +23,23 @@
 
 namespace vcl {
 
-enum TPixelFormat : uint8_t { pfDevice, pf1bit, pf4bit, pf8bit, pf15bit, pf16bit, pf24bit, pf32bit, pfCustom };
+enum TPixelFormat : uint8_t {
+    pfDevice,
+    pf1bit,
+    pf4bit,
+    pf8bit,
+    pf15bit,
+    pf16bit,
+    pf24bit,
+    pf32bit,
+    pfCustom
+};
 
 // Bits per pixel of a format (pfDevice is 32, pfCustom 0).
 int BitsPerPixel(TPixelFormat Format);
 
 class TBitmap : public TGraphic {
-public:
+  public:
     TBitmap();
     ~TBitmap() override;
     TBitmap(const TBitmap&) = delete;
@@ -86,7 +96,7 @@ public:
     [[nodiscard]] uint8_t* Bits() { return FData.data(); }
     [[nodiscard]] const uint8_t* Bits() const { return FData.data(); }
 
-private:
+  private:
     int FWidth = 0;
     int FHeight = 0;
     int FStride = 0;

@@ -26,11 +26,19 @@ using TCopyMode = uint32_t;
 constexpr TCopyMode cmSrcCopy = SRCCOPY;
 
 enum TPenStyle : uint8_t { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
-enum TBrushStyle : uint8_t { bsSolid, bsClear, bsHorizontal, bsVertical, bsFDiagonal, bsBDiagonal, bsCross,
-                             bsDiagCross };
+enum TBrushStyle : uint8_t {
+    bsSolid,
+    bsClear,
+    bsHorizontal,
+    bsVertical,
+    bsFDiagonal,
+    bsBDiagonal,
+    bsCross,
+    bsDiagCross
+};
 
 class TPen {
-public:
+  public:
     [[nodiscard]] TColor Color() const { return FColor; }
     void SetColor(TColor Value) { FColor = Value; }
     [[nodiscard]] int Width() const { return FWidth; }
@@ -38,26 +46,26 @@ public:
     [[nodiscard]] TPenStyle Style() const { return FStyle; }
     void SetStyle(TPenStyle Value) { FStyle = Value; }
 
-private:
+  private:
     TColor FColor = clBlack;
     int FWidth = 1;
     TPenStyle FStyle = psSolid;
 };
 
 class TBrush {
-public:
+  public:
     [[nodiscard]] TColor Color() const { return FColor; }
     void SetColor(TColor Value) { FColor = Value; }
     [[nodiscard]] TBrushStyle Style() const { return FStyle; }
     void SetStyle(TBrushStyle Value) { FStyle = Value; }
 
-private:
+  private:
     TColor FColor = clWhite;
     TBrushStyle FStyle = bsSolid;
 };
 
 class TCanvas {
-public:
+  public:
     TCanvas();
     virtual ~TCanvas();
     TCanvas(const TCanvas&) = delete;
@@ -92,10 +100,10 @@ public:
     // Draws a graphic unscaled at (X, Y).
     void Draw(int X, int Y, const TGraphic& Graphic);
 
-protected:
+  protected:
     virtual void CreateHandle() {}
 
-private:
+  private:
     // Draws a shape whose spans are cached per size (all LEDs of a control share one size).
     void DrawShape(TShapeKind Kind, int X1, int Y1, int X2, int Y2, int CornerW, int CornerH);
 

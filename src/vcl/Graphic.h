@@ -16,7 +16,7 @@ class TCanvas;
 struct TRect;
 
 class TGraphic : public TPersistent {
-public:
+  public:
     ~TGraphic() override = default;
     [[nodiscard]] virtual int Width() const = 0;
     [[nodiscard]] virtual int Height() const = 0;
