@@ -2,6 +2,7 @@
 #include "qxLEDFont.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 #include "qxLEDGlyphSet.h"
@@ -61,6 +62,12 @@ TqxGlyph TqxLEDFont::TGlyphSet::Build(char32_t Code, const std::vector<std::stri
             Glyph.Runs.push_back({uint16_t(Row), uint16_t(Left), uint16_t(X)});
         }
     }
+    size_t Lit = 0;
+    for (const TqxGlyph::TRun& Run : Glyph.Runs) Lit += size_t(Run.Right - Run.Left);
+    if (Lit <= TqxGlyph::MaxFlatPixels)
+        for (const TqxGlyph::TRun& Run : Glyph.Runs)
+            for (uint16_t X = Run.Left; X < Run.Right; ++X) Glyph.Pixels.push_back({Run.Row, X});
+    while (Glyph.Pixels.size() % TqxGlyph::PixelBlock != 0) Glyph.Pixels.push_back(Glyph.Pixels.back());
     return Glyph;
 }
 
@@ -255,40 +262,91 @@ int64_t TqxLEDFont::TextWidth(std::string_view Text) const {
     return Width;
 }
 
-void TqxLEDFont::RenderGlyph(const TqxStateGrid& Grid, int64_t I, int64_t J, const TqxGlyph& Glyph,
-                             int32_t State) const {
-    const int64_t Left = std::max<int64_t>(Grid.ClipLeft, 0);
-    const int64_t Right = std::min<int64_t>(Grid.ClipRight, Grid.Columns);
-    if (I >= Right || I + Glyph.Width <= Left || J >= Grid.Rows || J + FHeight <= 0) return;
-    if (I >= Left && I + Glyph.Width <= Right && J >= 0 && J + FHeight <= Grid.Rows) {
-        // Wholly inside, the common case: no clipping per run.
-        const size_t Pitch = size_t(Grid.Columns);
-        int32_t* Origin = Grid.States + size_t(J) * Pitch + size_t(I);
-        for (const TqxGlyph::TRun& Run : Glyph.Runs) {
-            int32_t* Line = Origin + Run.Row * Pitch;
-            for (int X = Run.Left; X < Run.Right; ++X) Line[X] = State;
-        }
+namespace {
+
+// The clip rectangle of a grid, intersected with the grid's columns once per call.
+struct TColumnClip {
+    int64_t Left, Right;
+    explicit TColumnClip(const TqxStateGrid& Grid)
+        : Left(std::max<int64_t>(Grid.ClipLeft, 0)), Right(std::min<int64_t>(Grid.ClipRight, Grid.Columns)) {}
+};
+
+// A glyph wholly inside the grid and the clip, the common case: no clipping per pixel. RowOffset
+// holds the grid offset of each glyph row (Height entries), so a flat glyph is one branch-light loop.
+inline void DrawInside(const TqxStateGrid& Grid, const size_t* RowOffset, int64_t I, int64_t J,
+                       const TqxGlyph& Glyph, int32_t State) {
+    int32_t* Origin = Grid.States + size_t(J) * size_t(Grid.Columns) + size_t(I);
+    if (!Glyph.Pixels.empty() || Glyph.Runs.empty()) {
+        const TqxGlyph::TPixel* P = Glyph.Pixels.data();
+        for (const TqxGlyph::TPixel* End = P + Glyph.Pixels.size(); P != End; P += TqxGlyph::PixelBlock)
+            for (size_t K = 0; K < TqxGlyph::PixelBlock; ++K)
+                Origin[RowOffset[P[K].Row] + P[K].Column] = State;
+        return;
+    }
+    for (const TqxGlyph::TRun& Run : Glyph.Runs) {
+        int32_t* Line = Origin + RowOffset[Run.Row];
+        for (int X = Run.Left; X < Run.Right; ++X) Line[X] = State;
+    }
+}
+
+// The offset of every glyph row in the grid.
+struct TRowOffsets {
+    std::array<size_t, TqxLEDFont::MaxHeight> Offset;
+    TRowOffsets(const TqxStateGrid& Grid, int Height) {
+        for (int Row = 0; Row < Height; ++Row) Offset[size_t(Row)] = size_t(Row) * size_t(Grid.Columns);
+    }
+};
+
+void DrawClipped(const TqxStateGrid& Grid, const TColumnClip& Clip, int Height, int64_t I, int64_t J,
+                 const TqxGlyph& Glyph, int32_t State) {
+    if (I >= Clip.Right || I + Glyph.Width <= Clip.Left || J >= Grid.Rows || J + Height <= 0) return;
+    if (I >= Clip.Left && I + Glyph.Width <= Clip.Right && J >= 0 && J + Height <= Grid.Rows) {
+        const TRowOffsets Rows(Grid, Height);
+        DrawInside(Grid, Rows.Offset.data(), I, J, Glyph, State);
         return;
     }
     for (const TqxGlyph::TRun& Run : Glyph.Runs) {
         const int64_t Row = J + Run.Row;
         if (Row < 0 || Row >= Grid.Rows) continue;
-        const int64_t X0 = std::max(I + Run.Left, Left);
-        const int64_t X1 = std::min(I + Run.Right, Right);
+        const int64_t X0 = std::max(I + Run.Left, Clip.Left);
+        const int64_t X1 = std::min(I + Run.Right, Clip.Right);
         if (X0 >= X1) continue;
         int32_t* Line = Grid.States + size_t(Row) * size_t(Grid.Columns);
         std::fill(Line + X0, Line + X1, State);
     }
 }
 
+} // namespace
+
+void TqxLEDFont::RenderGlyph(const TqxStateGrid& Grid, int64_t I, int64_t J, const TqxGlyph& Glyph,
+                             int32_t State) const {
+    DrawClipped(Grid, TColumnClip(Grid), FHeight, I, J, Glyph, State);
+}
+
 int64_t TqxLEDFont::Render(const TqxStateGrid& Grid, int64_t I, int64_t J, std::string_view Text,
                            int32_t State) const {
+    const TColumnClip Clip(Grid);
+    const TGlyphSet& Glyphs = *FGlyphs;
+    const bool RowsInside = J >= 0 && J + FHeight <= Grid.Rows;
+    const TRowOffsets Rows(Grid, RowsInside ? FHeight : 0);
     int64_t X = I;
     for (size_t Pos = 0; Pos < Text.size();) {
         if (Pos > 0) X += Gap;
-        const TqxGlyph& Glyph = GlyphFor(NextCodePoint(Text, Pos));
-        RenderGlyph(Grid, X, J, Glyph, State);
-        X += Glyph.Width;
+        // Printable ASCII, the common case, needs neither decoding nor the control check.
+        const auto Byte = static_cast<unsigned char>(Text[Pos]);
+        const TqxGlyph* Glyph;
+        if (Byte >= 0x20 && Byte < 0x7F) {
+            ++Pos;
+            Glyph = Glyphs.FindLatin1(Byte);
+            if (!Glyph) Glyph = &Glyphs.Replacement();
+        } else {
+            Glyph = &GlyphFor(NextCodePoint(Text, Pos));
+        }
+        if (RowsInside && X >= Clip.Left && X + Glyph->Width <= Clip.Right)
+            DrawInside(Grid, Rows.Offset.data(), X, J, *Glyph, State);
+        else
+            DrawClipped(Grid, Clip, FHeight, X, J, *Glyph, State);
+        X += Glyph->Width;
     }
     return X - I;
 }

@@ -41,8 +41,18 @@ struct TqxGlyph {
     struct TRun {
         uint16_t Row, Left, Right; // lit columns Left .. Right-1 of Row
     };
+    // A lit pixel, for drawing through a per-row offset table with one loop per glyph.
+    struct TPixel {
+        uint16_t Row, Column;
+    };
+    // Glyphs with at most this many lit pixels also keep them flat in Pixels.
+    static constexpr size_t MaxFlatPixels = 256;
     int Width = 0;
     std::vector<TRun> Runs;
+    // Every lit pixel, padded to a multiple of PixelBlock by repeating the last (drawing a pixel twice
+    // changes nothing), so drawing goes a block at a time; empty when there are more than MaxFlatPixels.
+    static constexpr size_t PixelBlock = 4;
+    std::vector<TPixel> Pixels;
     [[nodiscard]] bool Lit(int Column, int Row) const;
 };
 

@@ -17,6 +17,11 @@ class TqxLEDFont::TGlyphSet {
 
     [[nodiscard]] int Height() const { return FHeight; }
     [[nodiscard]] const TqxGlyph* Find(char32_t Code) const;
+    // Find for a code below 256, inline for the drawing loop.
+    [[nodiscard]] const TqxGlyph* FindLatin1(unsigned char Code) const {
+        const int32_t Index = FLatin1[Code];
+        return Index < 0 ? nullptr : &FGlyphs[size_t(Index)];
+    }
     [[nodiscard]] const TqxGlyph& Replacement() const { return FReplacement; }
 
     // Adds (or replaces) the glyph of Code from its pixel rows, top first. Rows must number Height,
