@@ -2,7 +2,6 @@
 #include "qxLEDFont.h"
 
 #include <algorithm>
-#include <array>
 #include <limits>
 
 #include "qxLEDGlyphSet.h"
@@ -271,38 +270,28 @@ struct TColumnClip {
         : Left(std::max<int64_t>(Grid.ClipLeft, 0)), Right(std::min<int64_t>(Grid.ClipRight, Grid.Columns)) {}
 };
 
-// A glyph wholly inside the grid and the clip, the common case: no clipping per pixel. RowOffset
-// holds the grid offset of each glyph row (Height entries), so a flat glyph is one branch-light loop.
-inline void DrawInside(const TqxStateGrid& Grid, const size_t* RowOffset, int64_t I, int64_t J,
-                       const TqxGlyph& Glyph, int32_t State) {
-    int32_t* Origin = Grid.States + size_t(J) * size_t(Grid.Columns) + size_t(I);
+// A glyph wholly inside the grid and the clip, the common case: no clipping per pixel, and a flat
+// glyph is one loop over its pixels.
+inline void DrawInside(const TqxStateGrid& Grid, int64_t I, int64_t J, const TqxGlyph& Glyph, int32_t State) {
+    const size_t Pitch = size_t(Grid.Columns);
+    int32_t* Origin = Grid.States + size_t(J) * Pitch + size_t(I);
     if (!Glyph.Pixels.empty() || Glyph.Runs.empty()) {
         const TqxGlyph::TPixel* P = Glyph.Pixels.data();
         for (const TqxGlyph::TPixel* End = P + Glyph.Pixels.size(); P != End; P += TqxGlyph::PixelBlock)
-            for (size_t K = 0; K < TqxGlyph::PixelBlock; ++K)
-                Origin[RowOffset[P[K].Row] + P[K].Column] = State;
+            for (size_t K = 0; K < TqxGlyph::PixelBlock; ++K) Origin[P[K].Row * Pitch + P[K].Column] = State;
         return;
     }
     for (const TqxGlyph::TRun& Run : Glyph.Runs) {
-        int32_t* Line = Origin + RowOffset[Run.Row];
+        int32_t* Line = Origin + Run.Row * Pitch;
         for (int X = Run.Left; X < Run.Right; ++X) Line[X] = State;
     }
 }
-
-// The offset of every glyph row in the grid.
-struct TRowOffsets {
-    std::array<size_t, TqxLEDFont::MaxHeight> Offset;
-    TRowOffsets(const TqxStateGrid& Grid, int Height) {
-        for (int Row = 0; Row < Height; ++Row) Offset[size_t(Row)] = size_t(Row) * size_t(Grid.Columns);
-    }
-};
 
 void DrawClipped(const TqxStateGrid& Grid, const TColumnClip& Clip, int Height, int64_t I, int64_t J,
                  const TqxGlyph& Glyph, int32_t State) {
     if (I >= Clip.Right || I + Glyph.Width <= Clip.Left || J >= Grid.Rows || J + Height <= 0) return;
     if (I >= Clip.Left && I + Glyph.Width <= Clip.Right && J >= 0 && J + Height <= Grid.Rows) {
-        const TRowOffsets Rows(Grid, Height);
-        DrawInside(Grid, Rows.Offset.data(), I, J, Glyph, State);
+        DrawInside(Grid, I, J, Glyph, State);
         return;
     }
     for (const TqxGlyph::TRun& Run : Glyph.Runs) {
@@ -328,7 +317,6 @@ int64_t TqxLEDFont::Render(const TqxStateGrid& Grid, int64_t I, int64_t J, std::
     const TColumnClip Clip(Grid);
     const TGlyphSet& Glyphs = *FGlyphs;
     const bool RowsInside = J >= 0 && J + FHeight <= Grid.Rows;
-    const TRowOffsets Rows(Grid, RowsInside ? FHeight : 0);
     int64_t X = I;
     for (size_t Pos = 0; Pos < Text.size();) {
         if (Pos > 0) X += Gap;
@@ -343,7 +331,7 @@ int64_t TqxLEDFont::Render(const TqxStateGrid& Grid, int64_t I, int64_t J, std::
             Glyph = &GlyphFor(NextCodePoint(Text, Pos));
         }
         if (RowsInside && X >= Clip.Left && X + Glyph->Width <= Clip.Right)
-            DrawInside(Grid, Rows.Offset.data(), X, J, *Glyph, State);
+            DrawInside(Grid, X, J, *Glyph, State);
         else
             DrawClipped(Grid, Clip, FHeight, X, J, *Glyph, State);
         X += Glyph->Width;
