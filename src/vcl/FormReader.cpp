@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <iterator>
 #include <limits>
-#include <map>
+#include <unordered_map>
 
 #include "vcl/Classes.h"
 #include "vcl/Color.h"
@@ -121,7 +121,8 @@ class TFormReader {
         if (!FOptions.AnyRootClass && !SameText(Tree.ClassName, FRoot.ClassName()))
             RaiseFormError(Tree.Line,
                            "the root object is a " + Tree.ClassName + ", expected a " + FRoot.ClassName());
-        std::map<std::string, int> NameLines;
+        // Hashed: checking a name costs the same however many components the form has.
+        std::unordered_map<std::string, int> NameLines;
         for (const TFormObject& Child : Tree.Children) ValidateChild(Child, NameLines);
     }
 
@@ -132,7 +133,7 @@ class TFormReader {
                        std::string("'") + Keyword + "' objects are not supported; expected 'object'");
     }
 
-    static void ValidateChild(const TFormObject& Node, std::map<std::string, int>& NameLines) {
+    static void ValidateChild(const TFormObject& Node, std::unordered_map<std::string, int>& NameLines) {
         CheckHeader(Node);
         const TClassInfo* Info = FindClass(Node.ClassName);
         if (!Info) RaiseFormError(Node.Line, "unknown class '" + Node.ClassName + "'");
