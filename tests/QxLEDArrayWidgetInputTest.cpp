@@ -16,20 +16,13 @@
 #include <utility>
 #include <vector>
 
+#include "InputEventLog.h"
 #include "QxLEDArrayWidget.h"
 #include "vcl/KeyCodes.h"
 
 using namespace vcl;
 
 namespace {
-
-std::string ShiftText(TShiftState Shift) {
-    std::string Text;
-    if (Shift & ssShift) Text += " shift";
-    if (Shift & ssCtrl) Text += " ctrl";
-    if (Shift & ssAlt) Text += " alt";
-    return Text;
-}
 
 // A window with a line edit and an LED array widget whose control logs its input events.
 class WidgetInput : public testing::Test {
@@ -41,20 +34,7 @@ class WidgetInput : public testing::Test {
         Layout->addWidget(Edit);
         Layout->addWidget(Leds);
         TqxLEDArray& L = *Leds->leds();
-        L.SetOnEnter([this](TObject*) { Log.push_back("Enter"); });
-        L.SetOnExit([this](TObject*) { Log.push_back("Exit"); });
-        L.SetOnKeyDown([this](TObject*, uint16_t& Key, TShiftState Shift) {
-            Log.push_back("Down " + std::to_string(Key) + ShiftText(Shift));
-            if (Key == VK_ESCAPE) Key = 0; // swallowed: no OnKeyPress
-        });
-        L.SetOnKeyPress([this](TObject*, char& Key) { Log.push_back("Press #" + std::to_string(Key)); });
-        L.SetOnKeyUp([this](TObject*, uint16_t& Key, TShiftState Shift) {
-            Log.push_back("Up " + std::to_string(Key) + ShiftText(Shift));
-        });
-        L.SetOnContextPopup([this](TObject*, TPoint At, bool& Handled) {
-            Log.push_back("Popup " + std::to_string(At.X) + "," + std::to_string(At.Y));
-            Handled = true;
-        });
+        LogInputEvents(L, Log);
         Window.show();
         QApplication::setActiveWindow(&Window);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));

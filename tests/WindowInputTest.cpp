@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "InputEventLog.h"
 #include "Printers.h"
 #include "qxLEDArray1_3.h"
 #include "vcl/Forms.h"
@@ -28,14 +29,6 @@ QWidget* WidgetOf(TWinControl& Control) {
     return static_cast<QWidget*>(Control.Handle()->Peer->NativeContainer());
 }
 
-std::string ShiftText(TShiftState Shift) {
-    std::string Text;
-    if (Shift & ssShift) Text += " shift";
-    if (Shift & ssCtrl) Text += " ctrl";
-    if (Shift & ssAlt) Text += " alt";
-    return Text;
-}
-
 // A form with three buttons created against their tab order and an LED array that logs its events.
 class WindowInput : public testing::Test {
   protected:
@@ -48,20 +41,7 @@ class WindowInput : public testing::Test {
         Leds->SetName("Leds");
         Leds->SetParent(&Form);
         Leds->SetBounds(120, 8, 40, 40);
-        Leds->SetOnEnter([this](TObject*) { Log.push_back("Enter"); });
-        Leds->SetOnExit([this](TObject*) { Log.push_back("Exit"); });
-        Leds->SetOnKeyDown([this](TObject*, uint16_t& Key, TShiftState Shift) {
-            Log.push_back("Down " + std::to_string(Key) + ShiftText(Shift));
-            if (Key == VK_ESCAPE) Key = 0; // swallowed: no OnKeyPress
-        });
-        Leds->SetOnKeyPress([this](TObject*, char& Key) { Log.push_back("Press #" + std::to_string(Key)); });
-        Leds->SetOnKeyUp([this](TObject*, uint16_t& Key, TShiftState Shift) {
-            Log.push_back("Up " + std::to_string(Key) + ShiftText(Shift));
-        });
-        Leds->SetOnContextPopup([this](TObject*, TPoint At, bool& Handled) {
-            Log.push_back("Popup " + std::to_string(At.X) + "," + std::to_string(At.Y));
-            Handled = true;
-        });
+        LogInputEvents(*Leds, Log);
         Form.Show();
         QWidget* Window = WidgetOf(Form);
         QApplication::setActiveWindow(Window);
