@@ -8,38 +8,19 @@
 #include <memory>
 #include <vector>
 
+#include "ArrayOnForm.h"
 #include "Ratios.h"
 #include "qxLEDArray1_3.h"
 #include "vcl/Forms.h"
 
 namespace {
 
-// An array of 1 x 1 LEDs (a small window surface) on a form, so the LED repaint has its window.
-struct ArrayOnForm {
-    std::unique_ptr<vcl::TForm> Form = std::make_unique<vcl::TForm>(nullptr);
-    TqxLEDArray* LED = new TqxLEDArray(Form.get());
-
-    ArrayOnForm(int Columns, int Rows) {
-        LED->SetLEDWidth(1);
-        LED->SetLEDHeight(1);
-        LED->SetSpacing(0);
-        LED->SetNumColumns(Columns);
-        LED->SetNumRows(Rows);
-        LED->SetParent(Form.get());
-        LED->BeginUpdate();
-        for (int J = 0; J < Rows; ++J)
-            for (int I = 0; I < Columns; ++I) LED->SetState(I, J, I * 7 + J * 13);
-        LED->EndUpdate();
-        LED->Update();
-    }
-};
-
 // The values a contour tick writes: cheap to compute, different per LED.
 inline int StateFor(int I, int J, int64_t Tick) { return int((I ^ J) + Tick); }
 
 void BM_SetStateInBracket(benchmark::State& State) {
     const int Columns = int(State.range(0)), Rows = int(State.range(1));
-    ArrayOnForm A(Columns, Rows);
+    ArrayOnForm A(Columns, Rows, true);
     int64_t Tick = 0;
     for (auto _ : State) {
         A.LED->BeginUpdate();
@@ -72,7 +53,7 @@ void BM_SetStatePeer_StoreLoop(benchmark::State& State) {
 // The bulk interface: each row's states written through StateRow.
 void BM_StateRowInBracket(benchmark::State& State) {
     const int Columns = int(State.range(0)), Rows = int(State.range(1));
-    ArrayOnForm A(Columns, Rows);
+    ArrayOnForm A(Columns, Rows, true);
     int64_t Tick = 0;
     for (auto _ : State) {
         A.LED->BeginUpdate();
@@ -94,7 +75,7 @@ BENCHMARK(BM_SetStatePeer_StoreLoop)->Args({250, 150});
 void BM_Scroll(benchmark::State& State) {
     const int Columns = int(State.range(0)), Rows = int(State.range(1));
     const int DX = int(State.range(2)), DY = int(State.range(3));
-    ArrayOnForm A(Columns, Rows);
+    ArrayOnForm A(Columns, Rows, true);
     for (auto _ : State) A.LED->Scroll(DX, DY);
     benchmark::DoNotOptimize(A.LED->GetState(0, 0));
     State.SetBytesProcessed(State.iterations() * int64_t(Columns) * Rows * int64_t(sizeof(int32_t)));

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "ArrayOnForm.h"
 #include "Ratios.h"
 #include "qxLEDArray1_3.h"
 #include "qxLEDFont.h"
@@ -19,22 +20,6 @@
 namespace {
 
 const std::string Text40 = "The quick brown fox jumps over 13 dogs.!";
-
-struct ArrayOnForm {
-    std::unique_ptr<vcl::TForm> Form = std::make_unique<vcl::TForm>(nullptr);
-    TqxLEDArray* LED = new TqxLEDArray(Form.get());
-
-    ArrayOnForm(int Columns, int Rows) {
-        LED->SetLEDWidth(1);
-        LED->SetLEDHeight(1);
-        LED->SetSpacing(0);
-        LED->SetNumColumns(Columns);
-        LED->SetNumRows(Rows);
-        LED->SetParent(Form.get());
-        LED->HandleNeeded();
-        LED->Update();
-    }
-};
 
 void BM_DrawText40(benchmark::State& State) {
     ArrayOnForm A(250, 8);
