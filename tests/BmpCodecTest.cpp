@@ -281,18 +281,40 @@ testing::AssertionResult MatchesReference(const TBitmap& Bitmap, const std::stri
                                        << WorstOfAll << " per channel; first at " << First;
 }
 
+// Size, format, palette and every byte (row padding included) of two bitmaps.
+testing::AssertionResult SameBitmaps(const TBitmap& A, const TBitmap& B) {
+    if (A.Width() != B.Width() || A.Height() != B.Height() || A.PixelFormat() != B.PixelFormat() ||
+        A.Palette() != B.Palette())
+        return testing::AssertionFailure() << "size, format or palette differ";
+    const size_t Size = size_t(A.BytesPerScanLine()) * size_t(A.Height());
+    for (size_t K = 0; K < Size; ++K)
+        if (A.Bits()[K] != B.Bits()[K]) return testing::AssertionFailure() << "byte " << K << " differs";
+    return testing::AssertionSuccess();
+}
+
 class BmpCorpus : public testing::TestWithParam<TCorpusCase> {};
 
+// Each file is read from its bytes and from the file (which reads common files straight into the
+// rows): both must give the same bitmap, or the same message.
 TEST_P(BmpCorpus, LoadsOrRejectsAsExpected) {
     const TCorpusCase& Case = GetParam();
-    const std::vector<uint8_t> Bytes = ReadFileBytes((fs::path(BMPSUITE_DIR) / Case.File).string());
-    TBitmap Bitmap;
+    const std::string Path = (fs::path(BMPSUITE_DIR) / Case.File).string();
+    const std::vector<uint8_t> Bytes = ReadFileBytes(Path);
+    TBitmap Bitmap, FromFile;
     FillSentinel(Bitmap);
+    FillSentinel(FromFile);
     if (Case.Outcome == TOutcome::Rejects) {
         const std::string Message = RejectionOf(Bytes, Bitmap);
         EXPECT_EQ(Message.rfind("Bitmap file: ", 0), 0u) << Message;
         EXPECT_GT(Message.size(), std::string("Bitmap file: ").size());
         EXPECT_TRUE(IsSentinel(Bitmap));
+        try {
+            FromFile.LoadFromFile(Path);
+            ADD_FAILURE() << "the file loaded";
+        } catch (const Exception& E) {
+            EXPECT_EQ(E.Message(), Message);
+        }
+        EXPECT_TRUE(IsSentinel(FromFile));
         return;
     }
     ASSERT_NO_THROW(Bitmap.LoadFromBytes(Bytes));
@@ -300,6 +322,8 @@ TEST_P(BmpCorpus, LoadsOrRejectsAsExpected) {
     if (!Case.Reference.empty()) {
         EXPECT_TRUE(MatchesReference(Bitmap, Case.Reference, Case.Tolerance));
     }
+    ASSERT_NO_THROW(FromFile.LoadFromFile(Path));
+    EXPECT_TRUE(SameBitmaps(FromFile, Bitmap));
 }
 
 INSTANTIATE_TEST_SUITE_P(Suite, BmpCorpus, testing::ValuesIn(AllCorpusCases()), CaseName);
@@ -491,6 +515,37 @@ TEST(BmpReader, LastRowMayLackItsPadding) {
     TBitmap Bitmap;
     EXPECT_NO_THROW(Bitmap.LoadFromBytes(Bytes));
     EXPECT_EQ(Bitmap.Width(), 2);
+}
+
+TEST(BmpReader, FilesGiveWhatTheirBytesGive) {
+    // Reading a file puts its rows straight into the scan lines, many rows per read: pictures taller
+    // than one read takes, rows with padding (filled with junk here, which must not reach the bitmap),
+    // top-down rows, and a last row without its padding.
+    struct TCase {
+        int Width, Height;
+        uint16_t BitCount;
+        int CutBytes;
+    };
+    const fs::path Path = fs::temp_directory_path() / "ledarray-bmp-file-test.bmp";
+    for (const TCase& Case : {TCase{3, 2500, 24, 0}, TCase{4, -2500, 24, 0}, TCase{3, -7, 24, 3},
+                              TCase{13, 1100, 8, 3}, TCase{9, 5, 1, 0}, TCase{1, 1, 24, 1}}) {
+        TTinyBmp Tiny;
+        Tiny.Width = Case.Width;
+        Tiny.Height = Case.Height;
+        Tiny.BitCount = Case.BitCount;
+        if (Case.BitCount <= 8) Tiny.Table = TableOf({0x000000, 0xFFFFFF});
+        Tiny.Pixels.resize(size_t((Case.Width * Case.BitCount + 31) / 32 * 4 * std::abs(Case.Height)));
+        for (size_t K = 0; K < Tiny.Pixels.size(); ++K) Tiny.Pixels[K] = uint8_t(K * 37 + K / 7);
+        std::vector<uint8_t> Bytes = Tiny.Build();
+        Bytes.resize(Bytes.size() - size_t(Case.CutBytes));
+        std::ofstream(Path, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(Bytes.data()), std::streamsize(Bytes.size()));
+        TBitmap FromBytes, FromFile;
+        FromBytes.LoadFromBytes(Bytes);
+        FromFile.LoadFromFile(Path.string());
+        EXPECT_TRUE(SameBitmaps(FromFile, FromBytes)) << Case.Width << " x " << Case.Height;
+    }
+    fs::remove(Path);
 }
 
 TEST(BmpReader, HugeDeclaredSizeIsRefusedByTheLayoutCheck) {

@@ -81,6 +81,8 @@ class TBitmap : public TGraphic {
     void SetPixelRGB(int X, int Y, TColor RGB);
 
     void LoadFromBytes(const std::vector<uint8_t>& Bytes) override;
+    // Common uncompressed files go straight into the rows (BmpFileReader.h); the rest as bytes.
+    void LoadFromFile(const std::string& FileName) override;
     [[nodiscard]] std::vector<uint8_t> SaveToBytes() const override;
     void Draw(TCanvas& Canvas, int X, int Y) const override;
     [[nodiscard]] std::unique_ptr<TGraphic> Clone() const override;
@@ -102,6 +104,8 @@ class TBitmap : public TGraphic {
     int FStride = 0;
     TPixelFormat FPixelFormat = pfDevice;
     // Re-forms the bitmap for the new size and format; Fill says whether its pixels become white.
+    // Takes Fresh's picture over (the canvas stays, bound to this bitmap).
+    void TakeOver(TBitmap& Fresh);
     void Reshape(int NewWidth, int NewHeight, TPixelFormat Format, std::vector<TColor> NewPalette, bool Fill);
 
     TPixelMemory FData;

@@ -7,15 +7,28 @@
 // must be a BMP file the codec accepts.
 #include "vcl/Bitmap.h"
 #include "vcl/BmpCodec.h"
+#include "vcl/BmpFileReader.h"
 #include "vcl/GraphicData.h"
 
 namespace vcl {
 
+// Both loaders decode into a bitmap of their own, so a file that fails halfway leaves this one as it
+// was, and then take its buffers over.
 void TBitmap::LoadFromBytes(const std::vector<uint8_t>& Bytes) {
-    // Decode into a bitmap of its own, so a file that fails halfway leaves this one as it was; then
-    // take its buffers over (the canvas stays, bound to this bitmap).
     TBitmap Fresh;
     if (!Bytes.empty()) DecodeBmp(Bytes, Fresh);
+    TakeOver(Fresh);
+}
+
+void TBitmap::LoadFromFile(const std::string& FileName) {
+    TBitmap Fresh;
+    if (ReadBmpFileDirect(FileName, Fresh))
+        TakeOver(Fresh);
+    else
+        TGraphic::LoadFromFile(FileName);
+}
+
+void TBitmap::TakeOver(TBitmap& Fresh) {
     FWidth = Fresh.FWidth;
     FHeight = Fresh.FHeight;
     FStride = Fresh.FStride;

@@ -233,7 +233,8 @@ void ReadPalette(TBmpLayout& L, std::span<const uint8_t> Bytes, uint64_t Offset,
 
 // Finds the colour table and the pixel offset, and reads the table of an indexed image.
 void PlaceTableAndPixels(TBmpLayout& L, const TRawInfo& Info, std::span<const uint8_t> Bytes,
-                         const TDibPlacement& Placement, uint64_t TableOffset, const std::string& Where) {
+                         uint64_t DataSize, const TDibPlacement& Placement, uint64_t TableOffset,
+                         const std::string& Where) {
     const bool Indexed = L.BitCount <= 8;
     const int Entry = Info.HeaderSize == 12 ? 3 : 4;
     if (Indexed && Info.ColoursUsed > 256)
@@ -257,29 +258,28 @@ void PlaceTableAndPixels(TBmpLayout& L, const TRawInfo& Info, std::span<const ui
                             " entries (at most 256 allowed)");
         L.PixelOffset = TableOffset + Declared * uint64_t(Entry);
     }
-    if (L.PixelOffset > Bytes.size())
+    if (L.PixelOffset > DataSize)
         throw Exception(Where + ": pixel data offset " + Num(int64_t(L.PixelOffset)) +
                         " lies beyond the end of the " + (Placement.PixelOffset ? "file (" : "image data (") +
-                        Num(int64_t(Bytes.size())) + " bytes)");
+                        Num(int64_t(DataSize)) + " bytes)");
     if (Indexed) ReadPalette(L, Bytes, TableOffset, Declared, Entry, Where);
 }
 
-void CheckPixelRows(TBmpLayout& L, std::span<const uint8_t> Bytes, const std::string& Where) {
+void CheckPixelRows(TBmpLayout& L, uint64_t DataSize, const std::string& Where) {
     L.SourceStride = pixels::PaddedRowBytes(uint64_t(L.Width), L.BitCount);
     L.RowBytes = (uint64_t(L.Width) * uint64_t(L.BitCount) + 7) / 8;
     if (L.Rows == TBmpRows::Rle8 || L.Rows == TBmpRows::Rle4) return; // decoded up to the end of the data
     // The last row's padding may be missing; its pixels may not.
     const uint64_t Needed = L.SourceStride * uint64_t(L.Height - 1) + L.RowBytes;
-    const uint64_t Available = Bytes.size() - L.PixelOffset;
+    const uint64_t Available = DataSize - L.PixelOffset;
     if (Needed > Available)
         throw Exception(Where + ": pixel data needs " + Num(int64_t(Needed)) + " bytes at offset " +
                         Num(int64_t(L.PixelOffset)) + " but only " + Num(int64_t(Available)) + " remain");
 }
 
-} // namespace
-
-TBmpLayout ReadBmpLayout(std::span<const uint8_t> Bytes, const TDibPlacement& Placement,
-                         const std::string& Where) {
+// Bytes holds at least the headers and the colour table of data that is DataSize bytes long in all.
+TBmpLayout ReadLayout(std::span<const uint8_t> Bytes, uint64_t DataSize, const TDibPlacement& Placement,
+                      const std::string& Where) {
     const TRawInfo Info = ReadRawInfo(Bytes, Placement.InfoOffset, Where);
     TBmpLayout L;
     if (Info.Planes != 1) throw Exception(Where + ": plane count " + Num(Info.Planes) + " (must be 1)");
@@ -291,9 +291,16 @@ TBmpLayout ReadBmpLayout(std::span<const uint8_t> Bytes, const TDibPlacement& Pl
     const uint64_t MasksOffset = Placement.InfoOffset + Info.HeaderSize;
     const uint64_t MaskBytes = CheckCompression(L, Info, Placement.IconImage, Bytes, MasksOffset, Where);
     CheckDecodedBytes(L, Where);
-    PlaceTableAndPixels(L, Info, Bytes, Placement, MasksOffset + MaskBytes, Where);
-    CheckPixelRows(L, Bytes, Where);
+    PlaceTableAndPixels(L, Info, Bytes, DataSize, Placement, MasksOffset + MaskBytes, Where);
+    CheckPixelRows(L, DataSize, Where);
     return L;
+}
+
+} // namespace
+
+TBmpLayout ReadBmpLayout(std::span<const uint8_t> Bytes, const TDibPlacement& Placement,
+                         const std::string& Where) {
+    return ReadLayout(Bytes, Bytes.size(), Placement, Where);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -433,18 +440,21 @@ void DecodeBmpPixels(std::span<const uint8_t> Bytes, const TBmpLayout& L, TBitma
 // ---------------------------------------------------------------------------------------------------
 // 4. Whole files
 
-void DecodeBmp(std::span<const uint8_t> File, TBitmap& Target) {
+TBmpLayout ReadBmpFileLayout(std::span<const uint8_t> Head, uint64_t FileSize) {
     const std::string Where = "Bitmap file";
-    if (File.size() < FileHeaderSize + 4)
-        throw Exception(Where + ": " + Num(int64_t(File.size())) +
-                        " bytes are too short for a bitmap header");
-    if (File[0] != 'B' || File[1] != 'M') throw Exception(Where + ": the 'BM' signature is missing");
-    TByteReader R(File, Where, 10);
+    if (FileSize < FileHeaderSize + 4)
+        throw Exception(Where + ": " + Num(int64_t(FileSize)) + " bytes are too short for a bitmap header");
+    TByteReader R(Head, Where, 0);
+    if (R.U8() != 'B' || R.U8() != 'M') throw Exception(Where + ": the 'BM' signature is missing");
+    R.Skip(8);
     TDibPlacement Placement;
     Placement.InfoOffset = FileHeaderSize;
     Placement.PixelOffset = R.U32();
-    const TBmpLayout Layout = ReadBmpLayout(File, Placement, Where);
-    DecodeBmpPixels(File, Layout, Target);
+    return ReadLayout(Head, FileSize, Placement, Where);
+}
+
+void DecodeBmp(std::span<const uint8_t> File, TBitmap& Target) {
+    DecodeBmpPixels(File, ReadBmpFileLayout(File, File.size()), Target);
 }
 
 std::vector<uint8_t> EncodeBmp(const TBitmap& Source) {

@@ -89,6 +89,11 @@ TBmpLayout ReadBmpLayout(std::span<const uint8_t> Bytes, const TDibPlacement& Pl
 // Replaces Target's content by the decoded pixels of a layout that ReadBmpLayout returned for Bytes.
 void DecodeBmpPixels(std::span<const uint8_t> Bytes, const TBmpLayout& Layout, TBitmap& Target);
 
+// The layout of a whole BMP file of FileSize bytes, read from its first bytes (Head must hold the file
+// header, the info header, the masks and the colour table; the pixel rows may lie beyond it). Raises
+// Exception as DecodeBmp does.
+TBmpLayout ReadBmpFileLayout(std::span<const uint8_t> Head, uint64_t FileSize);
+
 // Reads a whole BMP file (14-byte file header, then the bitmap). Raises Exception before Target is
 // touched when the file is not acceptable.
 void DecodeBmp(std::span<const uint8_t> File, TBitmap& Target);

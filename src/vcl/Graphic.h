@@ -30,7 +30,8 @@ class TGraphic : public TPersistent {
 
     void LoadFromStream(std::istream& Stream);
     void SaveToStream(std::ostream& Stream) const;
-    void LoadFromFile(const std::string& FileName);
+    // Reads the whole file through LoadFromBytes; a class may read its files more directly.
+    virtual void LoadFromFile(const std::string& FileName);
     void SaveToFile(const std::string& FileName) const;
 };
 
