@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "Ratios.h"
 #include "vcl/Forms.h"
 #include "vcl/StdCtrls.h"
 #include "vcl/Streaming.h"
@@ -33,5 +34,25 @@ void BM_ReadFormWithManyComponents(benchmark::State& State) {
     State.SetItemsProcessed(State.iterations() * Count);
 }
 BENCHMARK(BM_ReadFormWithManyComponents)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+// The floor under both rows: creating the same labels on a form and freeing them, with no text, no
+// names and no reading. Ten times the labels cost more than ten times the time here already, once
+// they no longer fit in the processor's caches; the reader cannot do better than the objects it makes.
+void BM_CreateAndFreeLabels(benchmark::State& State) {
+    const int Count = int(State.range(0));
+    for (auto _ : State) {
+        auto Form = std::make_unique<vcl::TForm>(nullptr);
+        for (int K = 0; K < Count; ++K) benchmark::DoNotOptimize(new vcl::TLabel(Form.get()));
+        benchmark::DoNotOptimize(Form->ComponentCount());
+    }
+    State.SetItemsProcessed(State.iterations() * Count);
+}
+BENCHMARK(BM_CreateAndFreeLabels)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+const bool FormRatios =
+    AddBenchRatio({"BM_ReadFormWithManyComponents/50000", "BM_ReadFormWithManyComponents/5000", "<= 10"}) &&
+    AddBenchRatio({"BM_CreateAndFreeLabels/50000", "BM_CreateAndFreeLabels/5000", ""}) &&
+    AddBenchRatio({"BM_ReadFormWithManyComponents/5000", "BM_CreateAndFreeLabels/5000", ""}) &&
+    AddBenchRatio({"BM_ReadFormWithManyComponents/50000", "BM_CreateAndFreeLabels/50000", ""});
 
 } // namespace

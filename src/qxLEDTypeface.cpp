@@ -48,7 +48,9 @@ void AddThresholded(TqxLEDFont::TGlyphSet& Set, const native::TGlyphCoverage& G,
 // A hollow box half as wide as the font is high.
 void AddReplacementBox(TqxLEDFont::TGlyphSet& Set, int Height) {
     const int Width = std::max(2, (Height + 1) / 2);
-    std::vector<std::string> Rows(size_t(Height), "#" + std::string(size_t(Width - 2), '.') + "#");
+    std::string Middle(size_t(Width), '.');
+    Middle.front() = Middle.back() = '#';
+    std::vector<std::string> Rows(size_t(Height), Middle);
     Rows.front() = Rows.back() = std::string(size_t(Width), '#');
     Set.SetReplacement(std::vector<std::string_view>(Rows.begin(), Rows.end()));
 }

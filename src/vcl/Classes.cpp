@@ -175,13 +175,19 @@ TComponent* TComponent::FindComponent(const std::string& AName) const {
     return It == FNameIndex.end() ? nullptr : It->second;
 }
 
+void TComponent::ReserveComponents(size_t Count) {
+    FComponents.reserve(FComponents.size() + Count);
+    FNameIndex.reserve(FNameIndex.size() + Count);
+}
+
 void TComponent::IndexName(TComponent* Child, const std::string& NewName) {
     UnindexName(Child);
     if (!NewName.empty()) FNameIndex.emplace(LowerCase(NewName), Child);
 }
 
 void TComponent::UnindexName(TComponent* Child) {
-    if (Child->FName.empty()) return;
+    // An owner being destroyed has emptied its index already.
+    if (Child->FName.empty() || FNameIndex.empty()) return;
     const auto It = FNameIndex.find(LowerCase(Child->FName));
     if (It != FNameIndex.end() && It->second == Child) FNameIndex.erase(It);
 }

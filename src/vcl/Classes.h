@@ -192,6 +192,9 @@ class TComponent : public TPersistent {
     [[nodiscard]] int ComponentCount() const { return int(FComponents.size()); }
     [[nodiscard]] TComponent* Components(int Index) const { return FComponents.at(size_t(Index)); }
     [[nodiscard]] TComponent* FindComponent(const std::string& AName) const;
+    // Makes room for Count more owned components at once (a form reader knows how many it creates),
+    // so the lists and the name index do not grow step by step.
+    void ReserveComponents(size_t Count);
 
     [[nodiscard]] TComponentState ComponentState() const { return FComponentState; }
     void SetDesigning(bool Value);

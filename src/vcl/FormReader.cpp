@@ -95,7 +95,9 @@ class TFormReader {
     TFormReader(TComponent& Root, const TFormReadOptions& Options) : FRoot(Root), FOptions(Options) {}
 
     TFormReadReport Read(const TFormObject& Tree) {
-        Validate(Tree);
+        const size_t Count = Validate(Tree);
+        FRoot.ReserveComponents(Count);
+        FCreated.reserve(Count);
         FRoot.BeginLoading();
         {
             const auto Discard = ScopeFail([&] { DiscardCreated(); });
@@ -116,14 +118,17 @@ class TFormReader {
     // -----------------------------------------------------------------------------------------------
     // Validation of the tree, before anything changes
 
-    void Validate(const TFormObject& Tree) const {
+    // Returns the number of components the tree creates.
+    size_t Validate(const TFormObject& Tree) const {
         CheckHeader(Tree);
         if (!FOptions.AnyRootClass && !SameText(Tree.ClassName, FRoot.ClassName()))
             RaiseFormError(Tree.Line,
                            "the root object is a " + Tree.ClassName + ", expected a " + FRoot.ClassName());
         // Hashed: checking a name costs the same however many components the form has.
         std::unordered_map<std::string, int> NameLines;
-        for (const TFormObject& Child : Tree.Children) ValidateChild(Child, NameLines);
+        size_t Count = 0;
+        for (const TFormObject& Child : Tree.Children) Count += ValidateChild(Child, NameLines);
+        return Count;
     }
 
     static void CheckHeader(const TFormObject& Node) {
@@ -133,7 +138,7 @@ class TFormReader {
                        std::string("'") + Keyword + "' objects are not supported; expected 'object'");
     }
 
-    static void ValidateChild(const TFormObject& Node, std::unordered_map<std::string, int>& NameLines) {
+    static size_t ValidateChild(const TFormObject& Node, std::unordered_map<std::string, int>& NameLines) {
         CheckHeader(Node);
         const TClassInfo* Info = FindClass(Node.ClassName);
         if (!Info) RaiseFormError(Node.Line, "unknown class '" + Node.ClassName + "'");
@@ -145,7 +150,9 @@ class TFormReader {
                 RaiseFormError(Node.Line, "duplicate component name '" + Node.Name +
                                               "' (first used on line " + std::to_string(It->second) + ")");
         }
-        for (const TFormObject& Child : Node.Children) ValidateChild(Child, NameLines);
+        size_t Count = 1;
+        for (const TFormObject& Child : Node.Children) Count += ValidateChild(Child, NameLines);
+        return Count;
     }
 
     static std::string Label(const TFormObject& Node) {
