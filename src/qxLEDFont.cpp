@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "qxLEDGlyphRows.h"
 #include "qxLEDGlyphSet.h"
 #include "vcl/SysUtils.h"
 
@@ -67,6 +68,11 @@ TqxGlyph TqxLEDFont::TGlyphSet::Build(char32_t Code, const std::vector<std::stri
         for (const TqxGlyph::TRun& Run : Glyph.Runs)
             for (uint16_t X = Run.Left; X < Run.Right; ++X) Glyph.Pixels.push_back({Run.Row, X});
     while (Glyph.Pixels.size() % TqxGlyph::PixelBlock != 0) Glyph.Pixels.push_back(Glyph.Pixels.back());
+    Glyph.HasBits = Glyph.Width <= TqxGlyph::MaxBitsSide && FHeight <= TqxGlyph::MaxBitsSide;
+    if (Glyph.HasBits)
+        for (const TqxGlyph::TRun& Run : Glyph.Runs)
+            for (uint16_t X = Run.Left; X < Run.Right; ++X)
+                Glyph.Bits |= uint64_t(1) << (Run.Row * TqxGlyph::MaxBitsSide + X);
     return Glyph;
 }
 
@@ -270,8 +276,8 @@ struct TColumnClip {
         : Left(std::max<int64_t>(Grid.ClipLeft, 0)), Right(std::min<int64_t>(Grid.ClipRight, Grid.Columns)) {}
 };
 
-// A glyph wholly inside the grid and the clip, the common case: no clipping per pixel, and a flat
-// glyph is one loop over its pixels.
+// A glyph wholly inside the grid and the clip (in text, one too large for row masks): no clipping per
+// pixel, and a flat glyph is one loop over its pixels.
 inline void DrawInside(const TqxStateGrid& Grid, int64_t I, int64_t J, const TqxGlyph& Glyph, int32_t State) {
     const size_t Pitch = size_t(Grid.Columns);
     int32_t* Origin = Grid.States + size_t(J) * Pitch + size_t(I);
@@ -317,6 +323,7 @@ int64_t TqxLEDFont::Render(const TqxStateGrid& Grid, int64_t I, int64_t J, std::
     const TColumnClip Clip(Grid);
     const TGlyphSet& Glyphs = *FGlyphs;
     const bool RowsInside = J >= 0 && J + FHeight <= Grid.Rows;
+    TqxGlyphRowsBatch Rows(size_t(Grid.Columns), FHeight, State);
     int64_t X = I;
     for (size_t Pos = 0; Pos < Text.size();) {
         if (Pos > 0) X += Gap;
@@ -330,11 +337,16 @@ int64_t TqxLEDFont::Render(const TqxStateGrid& Grid, int64_t I, int64_t J, std::
         } else {
             Glyph = &GlyphFor(NextCodePoint(Text, Pos));
         }
-        if (RowsInside && X >= Clip.Left && X + Glyph->Width <= Clip.Right)
-            DrawInside(Grid, X, J, *Glyph, State);
-        else
+        if (RowsInside && X >= Clip.Left && X + Glyph->Width <= Clip.Right) {
+            // A small glyph wholly inside waits in the batch and then goes in as whole rows.
+            if (Glyph->HasBits)
+                Rows.Add(Grid.States + size_t(J) * size_t(Grid.Columns) + size_t(X), Glyph->Bits);
+            else
+                DrawInside(Grid, X, J, *Glyph, State);
+        } else
             DrawClipped(Grid, Clip, FHeight, X, J, *Glyph, State);
         X += Glyph->Width;
     }
+    Rows.Write();
     return X - I;
 }
