@@ -29,7 +29,17 @@ std::vector<std::string_view> ArtRows(std::string_view Art) {
     return Rows;
 }
 
-TqxLEDFont::TGlyphSet::TGlyphSet(int AHeight) : FHeight(AHeight) { FLatin1.fill(-1); }
+TqxLEDFont::TGlyphSet::TGlyphSet(int AHeight) : FHeight(AHeight) {
+    FLatin1.fill(-1);
+    IndexPrintable();
+}
+
+void TqxLEDFont::TGlyphSet::IndexPrintable() {
+    for (unsigned Code = FirstPrintable; Code <= LastPrintable; ++Code) {
+        const TqxGlyph* Glyph = FindLatin1(static_cast<unsigned char>(Code));
+        FPrintable[Code - FirstPrintable] = Glyph ? Glyph : &FReplacement;
+    }
+}
 
 const TqxGlyph* TqxLEDFont::TGlyphSet::Find(char32_t Code) const {
     if (Code < FLatin1.size()) {
@@ -85,11 +95,12 @@ void TqxLEDFont::TGlyphSet::Store(char32_t Code, TqxGlyph Glyph) {
     FGlyphs.push_back(std::move(Glyph));
     if (Code < FLatin1.size()) {
         FLatin1[Code] = Index;
-        return;
+    } else {
+        auto It = std::lower_bound(FOthers.begin(), FOthers.end(), Code,
+                                   [](const auto& Entry, char32_t C) { return Entry.first < C; });
+        FOthers.insert(It, {Code, Index});
     }
-    auto It = std::lower_bound(FOthers.begin(), FOthers.end(), Code,
-                               [](const auto& Entry, char32_t C) { return Entry.first < C; });
-    FOthers.insert(It, {Code, Index});
+    IndexPrintable();
 }
 
 void TqxLEDFont::TGlyphSet::Add(char32_t Code, const std::vector<std::string_view>& Rows) {
@@ -318,35 +329,63 @@ void TqxLEDFont::RenderGlyph(const TqxStateGrid& Grid, int64_t I, int64_t J, con
     DrawClipped(Grid, TColumnClip(Grid), FHeight, I, J, Glyph, State);
 }
 
+namespace {
+
+// Small glyphs are written this many at a time (see Render).
+constexpr size_t RowsBatch = 64;
+
+// The glyph drawn for the character at Pos; advances Pos past it. Printable ASCII, the common case,
+// needs neither decoding nor the control check.
+inline const TqxGlyph& NextGlyph(const TqxLEDFont& Font, const TqxLEDFont::TGlyphSet& Glyphs,
+                                 std::string_view Text, size_t& Pos) {
+    const auto Byte = static_cast<unsigned char>(Text[Pos]);
+    if (Byte >= TqxLEDFont::TGlyphSet::FirstPrintable && Byte <= TqxLEDFont::TGlyphSet::LastPrintable) {
+        ++Pos;
+        return Glyphs.Printable(Byte);
+    }
+    // Decoded through a copy, so that Pos never has its address taken and stays in a register.
+    size_t Next = Pos;
+    const TqxGlyph& Glyph = Font.GlyphFor(NextCodePoint(Text, Next));
+    Pos = Next;
+    return Glyph;
+}
+
+} // namespace
+
+// Small glyphs wholly inside the grid are collected and then written as whole rows, a batch per call
+// of the row writer (qxLEDGlyphRows.h); all glyphs share one state, so the order of writes does not
+// matter. The grid's pitch and text row are copied to locals because the batch's stores could
+// otherwise alias Grid and force reloads on every glyph.
 int64_t TqxLEDFont::Render(const TqxStateGrid& Grid, int64_t I, int64_t J, std::string_view Text,
                            int32_t State) const {
     const TColumnClip Clip(Grid);
     const TGlyphSet& Glyphs = *FGlyphs;
-    const bool RowsInside = J >= 0 && J + FHeight <= Grid.Rows;
-    TqxGlyphRowsBatch Rows(size_t(Grid.Columns), FHeight, State);
+    const auto WriteRows = ChosenGlyphRowsVariant().Write;
+    const int Height = FHeight;
+    const size_t Pitch = size_t(Grid.Columns);
+    const bool RowsInside = J >= 0 && J + Height <= Grid.Rows;
+    int32_t* const TextRow = RowsInside ? Grid.States + size_t(J) * Pitch : nullptr;
+    TqxGlyphRowsAt Placed[RowsBatch];
+    size_t Count = 0;
     int64_t X = I;
     for (size_t Pos = 0; Pos < Text.size();) {
         if (Pos > 0) X += Gap;
-        // Printable ASCII, the common case, needs neither decoding nor the control check.
-        const auto Byte = static_cast<unsigned char>(Text[Pos]);
-        const TqxGlyph* Glyph;
-        if (Byte >= 0x20 && Byte < 0x7F) {
-            ++Pos;
-            Glyph = Glyphs.FindLatin1(Byte);
-            if (!Glyph) Glyph = &Glyphs.Replacement();
+        const TqxGlyph& Glyph = NextGlyph(*this, Glyphs, Text, Pos);
+        if (RowsInside && X >= Clip.Left && X + Glyph.Width <= Clip.Right) {
+            if (Glyph.HasBits) {
+                if (Count == RowsBatch) {
+                    WriteRows(Placed, Count, Pitch, Height, State);
+                    Count = 0;
+                }
+                Placed[Count++] = {TextRow + X, Glyph.Bits};
+            } else {
+                DrawInside(Grid, X, J, Glyph, State);
+            }
         } else {
-            Glyph = &GlyphFor(NextCodePoint(Text, Pos));
+            DrawClipped(Grid, Clip, Height, X, J, Glyph, State);
         }
-        if (RowsInside && X >= Clip.Left && X + Glyph->Width <= Clip.Right) {
-            // A small glyph wholly inside waits in the batch and then goes in as whole rows.
-            if (Glyph->HasBits)
-                Rows.Add(Grid.States + size_t(J) * size_t(Grid.Columns) + size_t(X), Glyph->Bits);
-            else
-                DrawInside(Grid, X, J, *Glyph, State);
-        } else
-            DrawClipped(Grid, Clip, FHeight, X, J, *Glyph, State);
-        X += Glyph->Width;
+        X += Glyph.Width;
     }
-    Rows.Write();
+    WriteRows(Placed, Count, Pitch, Height, State);
     return X - I;
 }

@@ -28,30 +28,3 @@ struct TqxGlyphRowsVariant {
 const TqxGlyphRowsVariant& ChosenGlyphRowsVariant();
 // Every variant this CPU can run, the portable loop first (so tests can hold them to each other).
 std::vector<TqxGlyphRowsVariant> SupportedGlyphRowsVariants();
-
-// Collects placed glyphs and writes them in batches through the chosen variant: one call per batch
-// rather than one per glyph. All glyphs of one text share one state, so the order of the writes does
-// not matter. Write() must be called once the last glyph is added.
-class TqxGlyphRowsBatch {
-  public:
-    TqxGlyphRowsBatch(size_t APitch, int AHeight, int32_t AState)
-        : FWrite(ChosenGlyphRowsVariant().Write), FPitch(APitch), FHeight(AHeight), FState(AState) {}
-
-    void Add(int32_t* Origin, uint64_t Bits) {
-        if (FCount == Capacity) Write();
-        FPlaced[FCount++] = {Origin, Bits};
-    }
-    void Write() {
-        FWrite(FPlaced, FCount, FPitch, FHeight, FState);
-        FCount = 0;
-    }
-
-  private:
-    static constexpr size_t Capacity = 64;
-    decltype(TqxGlyphRowsVariant::Write) FWrite;
-    size_t FPitch;
-    int FHeight;
-    int32_t FState;
-    size_t FCount = 0;
-    TqxGlyphRowsAt FPlaced[Capacity];
-};

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 // Every row-writing variant this CPU runs sets exactly the lit pixels of each small glyph of both
-// built-in fonts and of 8 x 8 glyphs, alone and in one batch, anywhere in a grid, the bottom-right corner
-// included (where the masked-off lanes of the last row lie past the end of the grid).
+// built-in fonts and of 8-column glyphs of every height up to 8, alone and in one batch, anywhere in a grid,
+// the bottom-right corner included (where the masked-off lanes of the last row lie past the end of the grid).
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "qxLEDFont.h"
@@ -56,13 +58,25 @@ std::vector<Placement> Placements(const GlyphCase& Case) {
 }
 
 TEST(LEDGlyphRows, EveryVariantSetsExactlyTheLitPixelsOfEachSmallGlyph) {
-    // Glyphs of the largest size written by rows, 8 x 8, so every lane and row of a mask is used.
-    TqxLEDFont::TGlyphSet Largest(8);
-    Largest.AddArt('A', "######## #......# #.#..#.# #..##..# #..##..# #.#..#.# #......# ########");
-    Largest.AddArt('B', "#....... .#...... ..#..... ...#.... ....#... .....#.. ......#. .......#");
-    Largest.AddArt('C', "........ ........ ........ ........ ........ ........ ........ #.#.#.#.");
-    GlyphCase Eight{"8x8", 8, {Largest.Find('A'), Largest.Find('B'), Largest.Find('C')}};
-    for (const GlyphCase& Case : {FontCase(TqxLEDFont::Font5x7()), FontCase(TqxLEDFont::Font3x5()), Eight}) {
+    // 8 columns wide at every height from 1 to 8 (the first rows of these), so every lane and row of a
+    // mask is used and each height's own copy of the writer runs.
+    const std::vector<std::string_view> Art[] = {
+        ArtRows("######## #......# #.#..#.# #..##..# #..##..# #.#..#.# #......# ########"),
+        ArtRows("#....... .#...... ..#..... ...#.... ....#... .....#.. ......#. .......#"),
+        ArtRows("#.#.#.#. ........ ........ ........ ........ ........ ........ .#.#.#.#")};
+    std::vector<std::unique_ptr<TqxLEDFont::TGlyphSet>> Sets;
+    std::vector<GlyphCase> Cases{FontCase(TqxLEDFont::Font5x7()), FontCase(TqxLEDFont::Font3x5())};
+    for (int Height = 1; Height <= 8; ++Height) {
+        auto& Set = *Sets.emplace_back(std::make_unique<TqxLEDFont::TGlyphSet>(Height));
+        GlyphCase Case{"8 wide, " + std::to_string(Height) + " high", Height, {}};
+        for (char32_t Code = 'A'; Code <= 'C'; ++Code) {
+            const std::vector<std::string_view>& Rows = Art[Code - 'A'];
+            Set.Add(Code, {Rows.begin(), Rows.begin() + Height});
+        }
+        for (char32_t Code = 'A'; Code <= 'C'; ++Code) Case.Glyphs.push_back(Set.Find(Code));
+        Cases.push_back(Case);
+    }
+    for (const GlyphCase& Case : Cases) {
         const std::vector<Placement> All = Placements(Case);
         ASSERT_GE(All.size(), 6U) << Case.Name << ": the glyphs are written by rows";
         std::vector<int32_t> Expected(size_t(Columns) * Rows, Background);
