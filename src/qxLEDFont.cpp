@@ -365,13 +365,15 @@ int64_t TqxLEDFont::Render(const TqxStateGrid& Grid, int64_t I, int64_t J, std::
     const size_t Pitch = size_t(Grid.Columns);
     const bool RowsInside = J >= 0 && J + Height <= Grid.Rows;
     int32_t* const TextRow = RowsInside ? Grid.States + size_t(J) * Pitch : nullptr;
+    // A glyph is wholly inside when it starts at or after InsideLeft and ends by Clip.Right; with rows
+    // outside the grid no glyph is (one comparison fewer per glyph).
+    const int64_t InsideLeft = RowsInside ? Clip.Left : std::numeric_limits<int64_t>::max();
     TqxGlyphRowsAt Placed[RowsBatch];
     size_t Count = 0;
-    int64_t X = I;
+    int64_t X = I; // where the next glyph starts: each glyph advances it by its width and the gap
     for (size_t Pos = 0; Pos < Text.size();) {
-        if (Pos > 0) X += Gap;
         const TqxGlyph& Glyph = NextGlyph(*this, Glyphs, Text, Pos);
-        if (RowsInside && X >= Clip.Left && X + Glyph.Width <= Clip.Right) {
+        if (X >= InsideLeft && X + Glyph.Width <= Clip.Right) {
             if (Glyph.HasBits) {
                 if (Count == RowsBatch) {
                     WriteRows(Placed, Count, Pitch, Height, State);
@@ -384,8 +386,8 @@ int64_t TqxLEDFont::Render(const TqxStateGrid& Grid, int64_t I, int64_t J, std::
         } else {
             DrawClipped(Grid, Clip, Height, X, J, Glyph, State);
         }
-        X += Glyph.Width;
+        X += Glyph.Width + Gap;
     }
     WriteRows(Placed, Count, Pitch, Height, State);
-    return X - I;
+    return Text.empty() ? 0 : X - Gap - I; // no gap after the last glyph
 }
