@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "qxLEDGlyphRows.h"
 #include "qxLEDGlyphSet.h"
 #include "vcl/SysUtils.h"
 
@@ -28,7 +29,17 @@ std::vector<std::string_view> ArtRows(std::string_view Art) {
     return Rows;
 }
 
-TqxLEDFont::TGlyphSet::TGlyphSet(int AHeight) : FHeight(AHeight) { FLatin1.fill(-1); }
+TqxLEDFont::TGlyphSet::TGlyphSet(int AHeight) : FHeight(AHeight) {
+    FLatin1.fill(-1);
+    IndexPrintable();
+}
+
+void TqxLEDFont::TGlyphSet::IndexPrintable() {
+    for (unsigned Code = FirstPrintable; Code <= LastPrintable; ++Code) {
+        const TqxGlyph* Glyph = FindLatin1(static_cast<unsigned char>(Code));
+        FPrintable[Code - FirstPrintable] = Glyph ? Glyph : &FReplacement;
+    }
+}
 
 const TqxGlyph* TqxLEDFont::TGlyphSet::Find(char32_t Code) const {
     if (Code < FLatin1.size()) {
@@ -67,6 +78,11 @@ TqxGlyph TqxLEDFont::TGlyphSet::Build(char32_t Code, const std::vector<std::stri
         for (const TqxGlyph::TRun& Run : Glyph.Runs)
             for (uint16_t X = Run.Left; X < Run.Right; ++X) Glyph.Pixels.push_back({Run.Row, X});
     while (Glyph.Pixels.size() % TqxGlyph::PixelBlock != 0) Glyph.Pixels.push_back(Glyph.Pixels.back());
+    Glyph.HasBits = Glyph.Width <= TqxGlyph::MaxBitsSide && FHeight <= TqxGlyph::MaxBitsSide;
+    if (Glyph.HasBits)
+        for (const TqxGlyph::TRun& Run : Glyph.Runs)
+            for (uint16_t X = Run.Left; X < Run.Right; ++X)
+                Glyph.Bits |= uint64_t(1) << (Run.Row * TqxGlyph::MaxBitsSide + X);
     return Glyph;
 }
 
@@ -79,11 +95,12 @@ void TqxLEDFont::TGlyphSet::Store(char32_t Code, TqxGlyph Glyph) {
     FGlyphs.push_back(std::move(Glyph));
     if (Code < FLatin1.size()) {
         FLatin1[Code] = Index;
-        return;
+    } else {
+        auto It = std::lower_bound(FOthers.begin(), FOthers.end(), Code,
+                                   [](const auto& Entry, char32_t C) { return Entry.first < C; });
+        FOthers.insert(It, {Code, Index});
     }
-    auto It = std::lower_bound(FOthers.begin(), FOthers.end(), Code,
-                               [](const auto& Entry, char32_t C) { return Entry.first < C; });
-    FOthers.insert(It, {Code, Index});
+    IndexPrintable();
 }
 
 void TqxLEDFont::TGlyphSet::Add(char32_t Code, const std::vector<std::string_view>& Rows) {
@@ -270,8 +287,8 @@ struct TColumnClip {
         : Left(std::max<int64_t>(Grid.ClipLeft, 0)), Right(std::min<int64_t>(Grid.ClipRight, Grid.Columns)) {}
 };
 
-// A glyph wholly inside the grid and the clip, the common case: no clipping per pixel, and a flat
-// glyph is one loop over its pixels.
+// A glyph wholly inside the grid and the clip (in text, one too large for row masks): no clipping per
+// pixel, and a flat glyph is one loop over its pixels.
 inline void DrawInside(const TqxStateGrid& Grid, int64_t I, int64_t J, const TqxGlyph& Glyph, int32_t State) {
     const size_t Pitch = size_t(Grid.Columns);
     int32_t* Origin = Grid.States + size_t(J) * Pitch + size_t(I);
@@ -312,29 +329,65 @@ void TqxLEDFont::RenderGlyph(const TqxStateGrid& Grid, int64_t I, int64_t J, con
     DrawClipped(Grid, TColumnClip(Grid), FHeight, I, J, Glyph, State);
 }
 
+namespace {
+
+// Small glyphs are written this many at a time (see Render).
+constexpr size_t RowsBatch = 64;
+
+// The glyph drawn for the character at Pos; advances Pos past it. Printable ASCII, the common case,
+// needs neither decoding nor the control check.
+inline const TqxGlyph& NextGlyph(const TqxLEDFont& Font, const TqxLEDFont::TGlyphSet& Glyphs,
+                                 std::string_view Text, size_t& Pos) {
+    const auto Byte = static_cast<unsigned char>(Text[Pos]);
+    if (Byte >= TqxLEDFont::TGlyphSet::FirstPrintable && Byte <= TqxLEDFont::TGlyphSet::LastPrintable) {
+        ++Pos;
+        return Glyphs.Printable(Byte);
+    }
+    // Decoded through a copy, so that Pos never has its address taken and stays in a register.
+    size_t Next = Pos;
+    const TqxGlyph& Glyph = Font.GlyphFor(NextCodePoint(Text, Next));
+    Pos = Next;
+    return Glyph;
+}
+
+} // namespace
+
+// Small glyphs wholly inside the grid are collected and then written as whole rows, a batch per call
+// of the row writer (qxLEDGlyphRows.h); all glyphs share one state, so the order of writes does not
+// matter. The grid's pitch and text row are copied to locals because the batch's stores could
+// otherwise alias Grid and force reloads on every glyph.
 int64_t TqxLEDFont::Render(const TqxStateGrid& Grid, int64_t I, int64_t J, std::string_view Text,
                            int32_t State) const {
     const TColumnClip Clip(Grid);
     const TGlyphSet& Glyphs = *FGlyphs;
-    const bool RowsInside = J >= 0 && J + FHeight <= Grid.Rows;
-    int64_t X = I;
+    const auto WriteRows = ChosenGlyphRowsVariant().Write;
+    const int Height = FHeight;
+    const size_t Pitch = size_t(Grid.Columns);
+    const bool RowsInside = J >= 0 && J + Height <= Grid.Rows;
+    int32_t* const TextRow = RowsInside ? Grid.States + size_t(J) * Pitch : nullptr;
+    // A glyph is wholly inside when it starts at or after InsideLeft and ends by Clip.Right; with rows
+    // outside the grid no glyph is (one comparison fewer per glyph).
+    const int64_t InsideLeft = RowsInside ? Clip.Left : std::numeric_limits<int64_t>::max();
+    TqxGlyphRowsAt Placed[RowsBatch];
+    size_t Count = 0;
+    int64_t X = I; // where the next glyph starts: each glyph advances it by its width and the gap
     for (size_t Pos = 0; Pos < Text.size();) {
-        if (Pos > 0) X += Gap;
-        // Printable ASCII, the common case, needs neither decoding nor the control check.
-        const auto Byte = static_cast<unsigned char>(Text[Pos]);
-        const TqxGlyph* Glyph;
-        if (Byte >= 0x20 && Byte < 0x7F) {
-            ++Pos;
-            Glyph = Glyphs.FindLatin1(Byte);
-            if (!Glyph) Glyph = &Glyphs.Replacement();
+        const TqxGlyph& Glyph = NextGlyph(*this, Glyphs, Text, Pos);
+        if (X >= InsideLeft && X + Glyph.Width <= Clip.Right) {
+            if (Glyph.HasBits) {
+                if (Count == RowsBatch) {
+                    WriteRows(Placed, Count, Pitch, Height, State);
+                    Count = 0;
+                }
+                Placed[Count++] = {TextRow + X, Glyph.Bits};
+            } else {
+                DrawInside(Grid, X, J, Glyph, State);
+            }
         } else {
-            Glyph = &GlyphFor(NextCodePoint(Text, Pos));
+            DrawClipped(Grid, Clip, Height, X, J, Glyph, State);
         }
-        if (RowsInside && X >= Clip.Left && X + Glyph->Width <= Clip.Right)
-            DrawInside(Grid, X, J, *Glyph, State);
-        else
-            DrawClipped(Grid, Clip, FHeight, X, J, *Glyph, State);
-        X += Glyph->Width;
+        X += Glyph.Width + Gap;
     }
-    return X - I;
+    WriteRows(Placed, Count, Pitch, Height, State);
+    return Text.empty() ? 0 : X - Gap - I; // no gap after the last glyph
 }

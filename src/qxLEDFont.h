@@ -47,7 +47,12 @@ struct TqxGlyph {
     };
     // Glyphs with at most this many lit pixels also keep them flat in Pixels.
     static constexpr size_t MaxFlatPixels = 256;
+    // Glyphs of at most this many columns in a font of at most this many rows also keep their lit
+    // pixels as one mask in Bits, so drawing writes whole rows (see qxLEDGlyphRows.h).
+    static constexpr int MaxBitsSide = 8;
     int Width = 0;
+    bool HasBits = false;
+    uint64_t Bits = 0; // bit Row * 8 + Column per lit pixel, when HasBits
     std::vector<TRun> Runs;
     // Every lit pixel, padded to a multiple of PixelBlock by repeating the last (drawing a pixel twice
     // changes nothing), so drawing goes a block at a time; empty when there are more than MaxFlatPixels.

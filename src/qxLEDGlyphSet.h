@@ -14,15 +14,24 @@
 class TqxLEDFont::TGlyphSet {
   public:
     explicit TGlyphSet(int AHeight);
+    // Not copied: FPrintable points into the set's own glyphs.
+    TGlyphSet(const TGlyphSet&) = delete;
+    TGlyphSet& operator=(const TGlyphSet&) = delete;
 
     [[nodiscard]] int Height() const { return FHeight; }
     [[nodiscard]] const TqxGlyph* Find(char32_t Code) const;
-    // Find for a code below 256, inline for the drawing loop.
+    // Find for a code below 256.
     [[nodiscard]] const TqxGlyph* FindLatin1(unsigned char Code) const {
         const int32_t Index = FLatin1[Code];
         return Index < 0 ? nullptr : &FGlyphs[size_t(Index)];
     }
     [[nodiscard]] const TqxGlyph& Replacement() const { return FReplacement; }
+    // What text draws for a printable ASCII code (0x20 .. 0x7E): its glyph or the replacement, one load
+    // away for the drawing loop.
+    [[nodiscard]] const TqxGlyph& Printable(unsigned char Code) const {
+        return *FPrintable[Code - FirstPrintable];
+    }
+    static constexpr unsigned char FirstPrintable = 0x20, LastPrintable = 0x7E;
 
     // Adds (or replaces) the glyph of Code from its pixel rows, top first. Rows must number Height,
     // all of one width ('#' lit, any other character unlit); otherwise Exception naming the code point.
@@ -38,12 +47,15 @@ class TqxLEDFont::TGlyphSet {
   private:
     [[nodiscard]] TqxGlyph Build(char32_t Code, const std::vector<std::string_view>& Rows) const;
     void Store(char32_t Code, TqxGlyph Glyph);
+    // Points FPrintable anew, after any change of the glyphs (storing one may move them all).
+    void IndexPrintable();
 
     int FHeight;
     std::vector<TqxGlyph> FGlyphs;
     std::array<int32_t, 256> FLatin1;                  // glyph index per code below 256, -1 none
     std::vector<std::pair<char32_t, int32_t>> FOthers; // sorted by code
     TqxGlyph FReplacement;
+    std::array<const TqxGlyph*, LastPrintable - FirstPrintable + 1> FPrintable{};
 };
 
 // Splits space-separated art into rows.
