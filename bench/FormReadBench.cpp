@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Reading a form description with many components: 5,000 against 50,000 labels, each read into a
 // fresh form and freed again. Every component's name is checked against its siblings and every label
-// joins its parent's list, so only lookups that do not grow with the form keep the two rows within
-// 10 x of each other (the goal); a scan per name would make the larger one 100 x slower.
+// joins its parent's list, so only lookups that do not grow with the form keep the larger row near
+// 10 x the smaller (the goal); a scan per name would make it 100 x slower. The rows against the bare
+// creation of the same labels show what the reader itself adds at each size.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -37,7 +38,8 @@ BENCHMARK(BM_ReadFormWithManyComponents)->Arg(5000)->Arg(50000)->Unit(benchmark:
 
 // The floor under both rows: creating the same labels on a form and freeing them, with no text, no
 // names and no reading. Ten times the labels cost more than ten times the time here already, once
-// they no longer fit in the processor's caches; the reader cannot do better than the objects it makes.
+// their memory (about 700 bytes a label) outgrows what the processor keeps close (caches, address
+// translation); the reader cannot do better than the objects it makes.
 void BM_CreateAndFreeLabels(benchmark::State& State) {
     const int Count = int(State.range(0));
     for (auto _ : State) {
