@@ -426,11 +426,14 @@ void DecodeRle(std::span<const uint8_t> Bytes, const TBmpLayout& L, TBitmap& Tar
 
 } // namespace
 
-void DecodeBmpPixels(std::span<const uint8_t> Bytes, const TBmpLayout& L, TBitmap& Target) {
-    const std::string Where = "Bitmap data";
-    // Every pixel is written below (RLE clears its rows first), so the bitmap is not filled beforehand.
+void ResetForBmpPixels(const TBmpLayout& L, TBitmap& Target) {
     Target.ResetForWriting(L.Width, L.Height, L.Format,
                            std::vector<TColor>(L.Palette.begin(), L.Palette.begin() + L.PaletteSize));
+}
+
+void DecodeBmpPixels(std::span<const uint8_t> Bytes, const TBmpLayout& L, TBitmap& Target) {
+    const std::string Where = "Bitmap data";
+    ResetForBmpPixels(L, Target); // every pixel is written below (RLE clears its rows first)
     if (L.Rows == TBmpRows::Rle8 || L.Rows == TBmpRows::Rle4)
         DecodeRle(Bytes, L, Target, Where);
     else

@@ -86,6 +86,10 @@ struct TDibPlacement {
 TBmpLayout ReadBmpLayout(std::span<const uint8_t> Bytes, const TDibPlacement& Placement,
                          const std::string& Where);
 
+// Gives Target the layout's size, format and palette, its pixels left for the caller to write (every
+// one of them, before anyone reads the bitmap).
+void ResetForBmpPixels(const TBmpLayout& Layout, TBitmap& Target);
+
 // Replaces Target's content by the decoded pixels of a layout that ReadBmpLayout returned for Bytes.
 void DecodeBmpPixels(std::span<const uint8_t> Bytes, const TBmpLayout& Layout, TBitmap& Target);
 

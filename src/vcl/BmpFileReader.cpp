@@ -15,6 +15,7 @@
 #include "vcl/Bitmap.h"
 #include "vcl/BmpCodec.h"
 #include "vcl/Graphic.h"
+#include "vcl/ScopeGuard.h"
 
 namespace vcl {
 
@@ -23,20 +24,6 @@ namespace {
 // Enough for every header, mask and colour table the reader accepts (14 + 124 + 16 + 256 x 4 bytes);
 // a file whose tables lie further in goes to the general reader.
 constexpr size_t HeadBytes = 4096;
-
-class TFile {
-  public:
-    explicit TFile(const std::string& Name) : FHandle(::open(Name.c_str(), O_RDONLY | O_CLOEXEC)) {}
-    ~TFile() {
-        if (FHandle >= 0) ::close(FHandle);
-    }
-    TFile(const TFile&) = delete;
-    TFile& operator=(const TFile&) = delete;
-    [[nodiscard]] int Handle() const { return FHandle; }
-
-  private:
-    int FHandle;
-};
 
 // Fills Parts (at most IOV_MAX) in order from the file's bytes at Offset; false when the file ends
 // first or cannot be read.
@@ -61,14 +48,16 @@ bool ReadScattered(int Handle, uint64_t Offset, std::vector<iovec>& Parts) {
 } // namespace
 
 bool ReadBmpFileDirect(const std::string& FileName, TBitmap& Target) {
-    const TFile File(FileName);
+    const int Handle = ::open(FileName.c_str(), O_RDONLY | O_CLOEXEC);
+    if (Handle < 0) return false;
+    const auto Close = ScopeExit([&] { ::close(Handle); });
     struct stat Info {};
-    if (File.Handle() < 0 || ::fstat(File.Handle(), &Info) != 0 || !S_ISREG(Info.st_mode)) return false;
+    if (::fstat(Handle, &Info) != 0 || !S_ISREG(Info.st_mode)) return false;
     const auto FileSize = uint64_t(Info.st_size);
     if (FileSize == 0 || FileSize > MaxGraphicFileBytes) return false;
 
     std::vector<uint8_t> Head(size_t(std::min<uint64_t>(FileSize, HeadBytes)));
-    if (::pread(File.Handle(), Head.data(), Head.size(), 0) != ssize_t(Head.size())) return false;
+    if (::pread(Handle, Head.data(), Head.size(), 0) != ssize_t(Head.size())) return false;
     TBmpLayout Layout;
     try {
         Layout = ReadBmpFileLayout(Head, FileSize);
@@ -77,10 +66,7 @@ bool ReadBmpFileDirect(const std::string& FileName, TBitmap& Target) {
     }
     if (Layout.Rows != TBmpRows::Copy) return false;
 
-    // Every byte of every row is read below, and ResetForWriting clears the row padding.
-    Target.ResetForWriting(
-        Layout.Width, Layout.Height, Layout.Format,
-        std::vector<TColor>(Layout.Palette.begin(), Layout.Palette.begin() + Layout.PaletteSize));
+    ResetForBmpPixels(Layout, Target); // every byte of every row is read below
     // The padding between file rows lands in a scrap buffer; the last row's padding is not read, as it
     // may be missing. The rows go in batches of what one read takes, so memory stays fixed however
     // many rows the picture has.
@@ -88,16 +74,14 @@ bool ReadBmpFileDirect(const std::string& FileName, TBitmap& Target) {
     const size_t PaddingBytes = size_t(Layout.SourceStride - Layout.RowBytes);
     std::vector<iovec> Parts;
     Parts.reserve(IOV_MAX);
-    uint64_t Offset = Layout.PixelOffset;
+    uint64_t Offset = Layout.PixelOffset; // of the batch's first part
     for (int FileRow = 0; FileRow < Layout.Height; ++FileRow) {
         if (FileRow > 0 && PaddingBytes > 0) Parts.push_back({Padding, PaddingBytes});
         const int Row = Layout.TopDown ? FileRow : Layout.Height - 1 - FileRow;
         Parts.push_back({Target.ScanLine(Row), size_t(Layout.RowBytes)});
         if (Parts.size() + 2 > size_t(IOV_MAX) || FileRow == Layout.Height - 1) {
-            uint64_t Batch = 0;
-            for (const iovec& Part : Parts) Batch += Part.iov_len;
-            if (!ReadScattered(File.Handle(), Offset, Parts)) return false;
-            Offset += Batch;
+            if (!ReadScattered(Handle, Offset, Parts)) return false;
+            Offset = Layout.PixelOffset + uint64_t(FileRow) * Layout.SourceStride + Layout.RowBytes;
             Parts.clear();
         }
     }
