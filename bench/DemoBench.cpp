@@ -22,9 +22,8 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
+#include "OffscreenGui.h"
 #include "QPainterPeer.h"
 #include "Ratios.h"
 #include "Unit1.h"
@@ -34,23 +33,6 @@ using namespace vcl;
 
 namespace {
 
-// A headless GUI for the length of one benchmark run.
-struct TOffscreenGui {
-    int Argc = 1;
-    char Name[16] = "ledarray-bench";
-    char* Argv[2] = {Name, nullptr};
-    std::unique_ptr<QApplication> App;
-    TOffscreenGui() {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        if (!getenv("XDG_RUNTIME_DIR")) { // else Qt warns at every start, between the results
-            const std::string Runtime = "/tmp/ledarray-bench-runtime-" + std::to_string(getuid());
-            mkdir(Runtime.c_str(), 0700);
-            setenv("XDG_RUNTIME_DIR", Runtime.c_str(), 1);
-        }
-        App = std::make_unique<QApplication>(Argc, Argv);
-    }
-};
-
 void ContourFrame(benchmark::State& State) {
     TOffscreenGui Gui;
     TForm1 Form(nullptr);
@@ -59,23 +41,6 @@ void ContourFrame(benchmark::State& State) {
     for (auto _ : State) {
         Form.Timer2Timer(Form.Timer2);
         Form.ContourArray->Update();
-        benchmark::ClobberMemory();
-    }
-    State.SetItemsProcessed(State.iterations() * 250 * 150);
-}
-
-// The same frame through the event loop of the shown form: the timer handler, then everything Qt does
-// until the frame is on the (offscreen) screen.
-void ContourFrameThroughQt(benchmark::State& State) {
-    TOffscreenGui Gui;
-    TForm1 Form(nullptr);
-    for (TTimer* T : {Form.Timer1, Form.Timer2, Form.Timer3}) T->SetEnabled(false);
-    Form.Show();
-    Form.PageControl1->SetActivePage(Form.TabSheet3);
-    for (int K = 0; K < 3; ++K) QCoreApplication::processEvents();
-    for (auto _ : State) {
-        Form.Timer2Timer(Form.Timer2);
-        QCoreApplication::processEvents();
         benchmark::ClobberMemory();
     }
     State.SetItemsProcessed(State.iterations() * 250 * 150);
@@ -91,9 +56,11 @@ __attribute__((noinline)) void DirtyUpperVectorState() {
     if (Avx) asm volatile("vpcmpeqd %%ymm8, %%ymm8, %%ymm8" ::: "xmm8");
 }
 
-// The frame through the event loop, with the upper vector state made dirty before each frame: the
-// contour handler clears it before its sines, so this should cost what the clean frame costs.
-void ContourFrameThroughQtDirtied(benchmark::State& State) {
+// The same frame through the event loop of the shown form: the timer handler, then everything Qt does
+// until the frame is on the (offscreen) screen. Dirtied: with the upper vector state made dirty before
+// each frame; the contour handler clears it before its sines, so that should cost what the clean frame
+// costs.
+template <bool Dirtied> void ContourFrameThroughQtLoop(benchmark::State& State) {
     TOffscreenGui Gui;
     TForm1 Form(nullptr);
     for (TTimer* T : {Form.Timer1, Form.Timer2, Form.Timer3}) T->SetEnabled(false);
@@ -101,13 +68,16 @@ void ContourFrameThroughQtDirtied(benchmark::State& State) {
     Form.PageControl1->SetActivePage(Form.TabSheet3);
     for (int K = 0; K < 3; ++K) QCoreApplication::processEvents();
     for (auto _ : State) {
-        DirtyUpperVectorState();
+        if constexpr (Dirtied) DirtyUpperVectorState();
         Form.Timer2Timer(Form.Timer2);
         QCoreApplication::processEvents();
         benchmark::ClobberMemory();
     }
     State.SetItemsProcessed(State.iterations() * 250 * 150);
 }
+
+void ContourFrameThroughQt(benchmark::State& State) { ContourFrameThroughQtLoop<false>(State); }
+void ContourFrameThroughQtDirtied(benchmark::State& State) { ContourFrameThroughQtLoop<true>(State); }
 
 // The same frames computed and written straight into the scan lines, colours from the same palette.
 void ContourFrameScanLines(benchmark::State& State) {

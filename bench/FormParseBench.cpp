@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "Ratios.h"
 #include "vcl/FormParser.h"
 
 namespace {
@@ -62,3 +63,5 @@ void BM_FormBytePass(benchmark::State& State) {
 
 BENCHMARK(BM_FormParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FormBytePass)->Unit(benchmark::kMillisecond);
+
+const bool ParseRatios = AddBenchRatio({"BM_FormParse", "BM_FormBytePass", ""});

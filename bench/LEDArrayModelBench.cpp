@@ -107,6 +107,20 @@ BENCHMARK(BM_ScrollPeer_Memmove)->ArgNames({"cols", "rows"})->Args({250, 150})->
 
 const bool ModelRatios =
     AddBenchRatio({"BM_SetStateInBracket/250/150", "BM_SetStatePeer_StoreLoop/250/150", "<= 3"}) &&
-    AddBenchRatio({"BM_StateRowInBracket/250/150", "BM_SetStatePeer_StoreLoop/250/150", "<= 1.2"});
+    AddBenchRatio({"BM_StateRowInBracket/250/150", "BM_SetStatePeer_StoreLoop/250/150", "<= 1.2"}) &&
+    AddBenchRatio({"BM_Scroll/cols:250/rows:150/dx:1/dy:0", "BM_ScrollPeer_Memmove/cols:250/rows:150", ""}) &&
+    AddBenchRatio(
+        {"BM_Scroll/cols:250/rows:150/dx:-5/dy:0", "BM_ScrollPeer_Memmove/cols:250/rows:150", ""}) &&
+    AddBenchRatio({"BM_Scroll/cols:250/rows:150/dx:0/dy:1", "BM_ScrollPeer_Memmove/cols:250/rows:150", ""}) &&
+    AddBenchRatio(
+        {"BM_Scroll/cols:250/rows:150/dx:3/dy:-2", "BM_ScrollPeer_Memmove/cols:250/rows:150", ""}) &&
+    AddBenchRatio(
+        {"BM_Scroll/cols:1000/rows:1000/dx:1/dy:0", "BM_ScrollPeer_Memmove/cols:1000/rows:1000", ""}) &&
+    AddBenchRatio(
+        {"BM_Scroll/cols:1000/rows:1000/dx:-5/dy:0", "BM_ScrollPeer_Memmove/cols:1000/rows:1000", ""}) &&
+    AddBenchRatio(
+        {"BM_Scroll/cols:1000/rows:1000/dx:0/dy:1", "BM_ScrollPeer_Memmove/cols:1000/rows:1000", ""}) &&
+    AddBenchRatio(
+        {"BM_Scroll/cols:1000/rows:1000/dx:3/dy:-2", "BM_ScrollPeer_Memmove/cols:1000/rows:1000", ""});
 
 } // namespace

@@ -71,7 +71,8 @@ BENCHMARK(BM_DrawText40);
 BENCHMARK(BM_DrawText40Peer_SetStateLoop);
 BENCHMARK(BM_DrawText40Peer_StateRow);
 
-const bool TextRatios = AddBenchRatio({"BM_DrawText40", "BM_DrawText40Peer_StateRow", "<= 2"});
+const bool TextRatios = AddBenchRatio({"BM_DrawText40", "BM_DrawText40Peer_StateRow", "<= 2"}) &&
+                        AddBenchRatio({"BM_DrawText40", "BM_DrawText40Peer_SetStateLoop", ""});
 
 void BM_MarqueeTick(benchmark::State& State) {
     ArrayOnForm A(250, 8);
@@ -102,5 +103,7 @@ void BM_MarqueeTickPeer_ScrollAndColumn(benchmark::State& State) {
 
 BENCHMARK(BM_MarqueeTick);
 BENCHMARK(BM_MarqueeTickPeer_ScrollAndColumn);
+
+const bool MarqueeRatios = AddBenchRatio({"BM_MarqueeTick", "BM_MarqueeTickPeer_ScrollAndColumn", "<= 1.5"});
 
 } // namespace

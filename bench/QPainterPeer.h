@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The peer of every shape benchmark: QPainter (raster engine, antialiasing off) drawing the same LED
 // grid as an array (same size, positions, colours, outline and two highlight pixels per LED) into a
-// 32-bit QImage of the array's size.
+// 32-bit QImage of the array's size. Brushes and pens are made once, so the loop pays for drawing only.
 #pragma once
 
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <QPen>
 #include <vector>
 
 #include "qxLEDArray1_3.h"
@@ -16,10 +17,14 @@ class TQPainterPeer {
     explicit TQPainterPeer(TqxLEDArray& LED)
         : FLED(LED), FImage(std::max(LED.Width(), 1), std::max(LED.Height(), 1), QImage::Format_RGB32) {
         LED.UpdateMargin();
+        // Small LEDs are outlined in their own colour, as the array draws them.
+        const bool OwnOutline = LED.LEDWidth() <= 4 || LED.LEDHeight() <= 4;
         for (int I = 0; I < LED.NumColumns(); ++I)
             for (int J = 0; J < LED.NumRows(); ++J) {
                 const vcl::TColor C = LED.GetColor(I, J);
-                FColors.emplace_back(vcl::GetRValue(C), vcl::GetGValue(C), vcl::GetBValue(C));
+                const QColor Colour(vcl::GetRValue(C), vcl::GetGValue(C), vcl::GetBValue(C));
+                FBrushes.emplace_back(Colour);
+                FPens.emplace_back(OwnOutline ? Colour : QColor(Qt::black), 0);
             }
     }
 
@@ -32,8 +37,8 @@ class TQPainterPeer {
         for (int I = 0; I < FLED.NumColumns(); ++I)
             for (int J = 0; J < FLED.NumRows(); ++J, ++K) {
                 const int X = M + I * Pitch, Y = M + J * Pitch;
-                P.setBrush(FColors[K]);
-                P.setPen(W <= 4 || H <= 4 ? QPen(FColors[K], 0) : QPen(Qt::black, 0));
+                P.setBrush(FBrushes[K]);
+                P.setPen(FPens[K]);
                 // QPainter's outline covers the rectangle's right and bottom edge: one pixel less.
                 switch (FLED.Shape()) {
                 case stEllipse:
@@ -57,5 +62,6 @@ class TQPainterPeer {
   private:
     TqxLEDArray& FLED;
     QImage FImage;
-    std::vector<QColor> FColors;
+    std::vector<QBrush> FBrushes;
+    std::vector<QPen> FPens;
 };

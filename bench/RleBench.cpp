@@ -9,7 +9,9 @@
 #include <cstring>
 #include <vector>
 
+#include "Ratios.h"
 #include "vcl/Bitmap.h"
+#include "vcl/PixelMemory.h"
 
 namespace {
 
@@ -60,14 +62,17 @@ void BM_RleLongRunsPastTheRowEnd(benchmark::State& State) {
 }
 BENCHMARK(BM_RleLongRunsPastTheRowEnd)->Unit(benchmark::kMillisecond);
 
-// The peer: a 64 MiB picture allocated and filled.
+// The peer: a 64 MiB picture allocated (uncleared, as the reader allocates it) and filled once.
 void BM_RleMemsetLargestPicture(benchmark::State& State) {
     for (auto _ : State) {
-        std::vector<uint8_t> Picture(size_t(Side) * Side);
+        vcl::TPixelMemory Picture(size_t(Side) * Side);
         std::memset(Picture.data(), 0, Picture.size());
         benchmark::DoNotOptimize(Picture.data());
     }
 }
 BENCHMARK(BM_RleMemsetLargestPicture)->Unit(benchmark::kMillisecond);
+
+const bool RleRatios = AddBenchRatio({"BM_RleTinyFileLargestPicture", "BM_RleMemsetLargestPicture", ""}) &&
+                       AddBenchRatio({"BM_RleLongRunsPastTheRowEnd", "BM_RleMemsetLargestPicture", ""});
 
 } // namespace

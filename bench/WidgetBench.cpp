@@ -12,24 +12,15 @@
 #include <cstdlib>
 #include <memory>
 
+#include "OffscreenGui.h"
 #include "QxLEDArrayWidget.h"
+#include "Ratios.h"
 #include "vcl/Forms.h"
 #include "vcl/SysUtils.h"
 
 using namespace vcl;
 
 namespace {
-
-struct TOffscreenApplication {
-    int Argc = 1;
-    char Name[16] = "ledarray-bench";
-    char* Argv[2] = {Name, nullptr};
-    std::unique_ptr<QApplication> App;
-    TOffscreenApplication() {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        App = std::make_unique<QApplication>(Argc, Argv);
-    }
-};
 
 void Configure(TqxLEDArray& L) {
     L.SetNumColumns(40);
@@ -45,7 +36,7 @@ void Configure(TqxLEDArray& L) {
 }
 
 void ControlFullRepaint(benchmark::State& State) {
-    TOffscreenApplication Gui;
+    TOffscreenGui Gui;
     TForm Form(nullptr);
     auto* L = new TqxLEDArray(&Form);
     L->SetParent(&Form);
@@ -60,7 +51,7 @@ void ControlFullRepaint(benchmark::State& State) {
 }
 
 void ControlFullRepaintOnScreen(benchmark::State& State) {
-    TOffscreenApplication Gui;
+    TOffscreenGui Gui;
     TForm Form(nullptr);
     auto* L = new TqxLEDArray(&Form);
     L->SetParent(&Form);
@@ -78,7 +69,7 @@ void ControlFullRepaintOnScreen(benchmark::State& State) {
 }
 
 void WidgetFullRepaint(benchmark::State& State) {
-    TOffscreenApplication Gui;
+    TOffscreenGui Gui;
     QxLEDArrayWidget W;
     Configure(*W.leds());
     W.resize(W.sizeHint());
@@ -97,3 +88,6 @@ void WidgetFullRepaint(benchmark::State& State) {
 BENCHMARK(ControlFullRepaint)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ControlFullRepaintOnScreen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(WidgetFullRepaint)->Unit(benchmark::kMicrosecond);
+
+const bool WidgetRatios = AddBenchRatio({"WidgetFullRepaint", "ControlFullRepaintOnScreen", ""}) &&
+                          AddBenchRatio({"ControlFullRepaintOnScreen", "ControlFullRepaint", ""});

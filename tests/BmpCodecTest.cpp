@@ -281,17 +281,6 @@ testing::AssertionResult MatchesReference(const TBitmap& Bitmap, const std::stri
                                        << WorstOfAll << " per channel; first at " << First;
 }
 
-// Size, format, palette and every byte (row padding included) of two bitmaps.
-testing::AssertionResult SameBitmaps(const TBitmap& A, const TBitmap& B) {
-    if (A.Width() != B.Width() || A.Height() != B.Height() || A.PixelFormat() != B.PixelFormat() ||
-        A.Palette() != B.Palette())
-        return testing::AssertionFailure() << "size, format or palette differ";
-    const size_t Size = size_t(A.BytesPerScanLine()) * size_t(A.Height());
-    for (size_t K = 0; K < Size; ++K)
-        if (A.Bits()[K] != B.Bits()[K]) return testing::AssertionFailure() << "byte " << K << " differs";
-    return testing::AssertionSuccess();
-}
-
 class BmpCorpus : public testing::TestWithParam<TCorpusCase> {};
 
 // Each file is read from its bytes and from the file (which reads common files straight into the
@@ -323,7 +312,7 @@ TEST_P(BmpCorpus, LoadsOrRejectsAsExpected) {
         EXPECT_TRUE(MatchesReference(Bitmap, Case.Reference, Case.Tolerance));
     }
     ASSERT_NO_THROW(FromFile.LoadFromFile(Path));
-    EXPECT_TRUE(SameBitmaps(FromFile, Bitmap));
+    EXPECT_TRUE(imagetest::BytesEqual(Bitmap, FromFile, FileRowName(Case.File)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Suite, BmpCorpus, testing::ValuesIn(AllCorpusCases()), CaseName);
@@ -543,7 +532,9 @@ TEST(BmpReader, FilesGiveWhatTheirBytesGive) {
         TBitmap FromBytes, FromFile;
         FromBytes.LoadFromBytes(Bytes);
         FromFile.LoadFromFile(Path.string());
-        EXPECT_TRUE(SameBitmaps(FromFile, FromBytes)) << Case.Width << " x " << Case.Height;
+        EXPECT_TRUE(imagetest::BytesEqual(FromBytes, FromFile,
+                                          "bmp-file-" + std::to_string(Case.Width) + "x" +
+                                              std::to_string(Case.Height)));
     }
     fs::remove(Path);
 }

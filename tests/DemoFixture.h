@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "NativeWidget.h"
 #include "Unit1.h"
 
 class DemoFormFixture : public testing::Test {
@@ -20,9 +21,5 @@ class DemoFormFixture : public testing::Test {
         for (int J = 0; J < LED.NumRows(); ++J)
             for (int I = 0; I < LED.NumColumns(); ++I) Result.push_back(LED.GetState(I, J));
         return Result;
-    }
-
-    static QWidget* WidgetOf(vcl::TWinControl& Control) {
-        return static_cast<QWidget*>(Control.Handle()->Peer->NativeContainer());
     }
 };

@@ -4,25 +4,15 @@
 #include <gtest/gtest.h>
 #include <string>
 
-#include "FormTestClasses.h"
+#include "FormFixture.h"
 #include "vcl/Streaming.h"
 
 using namespace formtest;
 
 namespace {
 
-class FormPorting : public testing::Test {
-  protected:
-    static void SetUpTestSuite() { RegisterFormTestClasses(); }
-
-    TTestControl& Control(const char* Name) {
-        auto* C = dynamic_cast<TTestControl*>(Form.FindComponent(Name));
-        if (!C) throw std::runtime_error(std::string("no control ") + Name);
-        return *C;
-    }
-
-    TTestForm Form{nullptr};
-};
+// The suite's name for the shared fixture.
+class FormPorting : public FormFixture {};
 
 // The caption a one-control form gives, read from the string literal Value as it stands in the file.
 std::string CaptionRead(const std::string& Prefix, const std::string& Value) {

@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -18,16 +17,6 @@
 #include "vcl/SysUtils.h"
 
 namespace {
-
-std::unique_ptr<vcl::TBitmap> ToBitmap(const QImage& Image) {
-    const QImage Rgb = Image.convertToFormat(QImage::Format_RGB32);
-    auto Bitmap = std::make_unique<vcl::TBitmap>();
-    Bitmap->SetPixelFormat(vcl::pf32bit);
-    Bitmap->SetSize(Rgb.width(), Rgb.height());
-    for (int Y = 0; Y < Rgb.height(); ++Y)
-        std::memcpy(Bitmap->ScanLine(Y), Rgb.constScanLine(Y), size_t(Rgb.width()) * 4);
-    return Bitmap;
-}
 
 class FormView : public testing::Test {
   protected:
@@ -59,7 +48,8 @@ TEST_F(FormView, TheDemosFormLooksAsTheDemoShowsItsFirstPage) {
     const QImage Expected = formview::RenderForm(Demo);
     const QImage Actual = formview::RenderForm(Preview);
     EXPECT_EQ(Expected.size(), QSize(491, 353));
-    EXPECT_TRUE(imagetest::ImagesEqual(*ToBitmap(Expected), *ToBitmap(Actual), "formview-demo-page-1"));
+    EXPECT_TRUE(imagetest::ImagesEqual(*imagetest::FromQImage(Expected), *imagetest::FromQImage(Actual),
+                                       "formview-demo-page-1"));
 
     // Every one of the form's thirteen handlers is named once; nothing else is open.
     const std::vector<std::string> Lines = formview::DescribeReport(Preview.Report());
@@ -154,7 +144,8 @@ TEST_F(FormViewProgram, WritesThePictureTheEngineRendersAndNamesEachUnboundHandl
     const QImage Written(Png);
     ASSERT_FALSE(Written.isNull());
     EXPECT_EQ(Written.size(), QSize(120, 80));
-    EXPECT_TRUE(imagetest::ImagesEqual(*ToBitmap(Expected), *ToBitmap(Written), "formview-porter"));
+    EXPECT_TRUE(imagetest::ImagesEqual(*imagetest::FromQImage(Expected), *imagetest::FromQImage(Written),
+                                       "formview-porter"));
 }
 
 TEST_F(FormViewProgram, FailuresSayWhatIsWrongAndExitNonZero) {

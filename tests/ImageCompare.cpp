@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 
@@ -102,6 +103,27 @@ testing::AssertionResult ImagesEqual(const TBitmap& Expected, const TBitmap& Act
            << Name << ": " << Count << " pixel(s) differ; first at (" << FirstX << ", " << FirstY
            << "): expected " << ColorText(Expected.PixelRGB(FirstX, FirstY)) << ", actual "
            << ColorText(Actual.PixelRGB(FirstX, FirstY)) << "; " << WriteDiffImages(Expected, Actual, Name);
+}
+
+testing::AssertionResult BytesEqual(const TBitmap& Expected, const TBitmap& Actual, const std::string& Name) {
+    if (auto Colours = ImagesEqual(Expected, Actual, Name); !Colours) return Colours;
+    if (Expected.Palette() != Actual.Palette())
+        return testing::AssertionFailure() << Name << ": colours agree but the palettes differ";
+    const size_t Size = size_t(Expected.BytesPerScanLine()) * size_t(Expected.Height());
+    for (size_t K = 0; K < Size; ++K)
+        if (Expected.Bits()[K] != Actual.Bits()[K])
+            return testing::AssertionFailure() << Name << ": colours agree but byte " << K << " differs";
+    return testing::AssertionSuccess();
+}
+
+std::unique_ptr<TBitmap> FromQImage(const QImage& Source) {
+    const QImage Image = Source.convertToFormat(QImage::Format_RGB32);
+    auto Bitmap = std::make_unique<TBitmap>();
+    Bitmap->SetPixelFormat(pf32bit);
+    Bitmap->SetSize(Image.width(), Image.height());
+    for (int Y = 0; Y < Image.height(); ++Y)
+        std::memcpy(Bitmap->ScanLine(Y), Image.constScanLine(Y), size_t(Image.width()) * 4);
+    return Bitmap;
 }
 
 std::vector<TColor> ReadColors(const TBitmap& Bitmap, const TRect& Area) {

@@ -18,10 +18,20 @@
 
 #include "vcl/Bitmap.h"
 
+class QImage;
+
 namespace imagetest {
 
 testing::AssertionResult ImagesEqual(const vcl::TBitmap& Expected, const vcl::TBitmap& Actual,
                                      const std::string& Name);
+
+// ImagesEqual, then the same palette and the same bytes, row padding and the fourth byte of 32-bit
+// pixels included: for results that must be exact to the byte, not only in colour.
+testing::AssertionResult BytesEqual(const vcl::TBitmap& Expected, const vcl::TBitmap& Actual,
+                                    const std::string& Name);
+
+// A pf32bit copy of a Qt image (converted to RGB32 first), to compare what Qt shows.
+std::unique_ptr<vcl::TBitmap> FromQImage(const QImage& Image);
 
 // The colours of Area, row by row; pixels outside the bitmap read as -1.
 std::vector<vcl::TColor> ReadColors(const vcl::TBitmap& Bitmap, const vcl::TRect& Area);

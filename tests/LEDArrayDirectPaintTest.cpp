@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <cstring>
 
 #include "ImageCompare.h"
 #include "LEDArrayFixture.h"
 #include "vcl/Canvas.h"
 
 using namespace vcl;
+using imagetest::BytesEqual;
 using imagetest::ImagesEqual;
 
 namespace {
@@ -18,15 +18,6 @@ namespace {
 TBitmap& Surface(LEDArrayOnForm& F) { return F.LED->Handle()->Surface; }
 
 void Copy(const TBitmap& From, TBitmap& To) { To.Assign(&From); }
-
-// The exact bytes, the fourth byte of every pixel included (Qt shows the surface as Format_RGB32).
-testing::AssertionResult SameBytes(const TBitmap& Expected, const TBitmap& Actual, const std::string& Name) {
-    if (auto Colours = ImagesEqual(Expected, Actual, Name); !Colours) return Colours;
-    const size_t Size = size_t(Expected.BytesPerScanLine()) * size_t(Expected.Height());
-    if (std::memcmp(Expected.Bits(), Actual.Bits(), Size) != 0)
-        return testing::AssertionFailure() << Name << ": colours agree but the pixels' fourth bytes differ";
-    return testing::AssertionSuccess();
-}
 
 struct FastCase {
     const char* Name;
@@ -94,7 +85,7 @@ TEST_P(FastPath, GivesThePixelsOfTheBitmapTransfer) {
                 if (L.ValidIndices(X - L.Margin(), Y - L.Margin()))
                     Expected.SetPixelRGB(X, Y, L.GetColor(X - L.Margin(), Y - L.Margin()) & 0xFFFFFF);
     }
-    EXPECT_TRUE(SameBytes(Expected, Surface(F), std::string("fast-path-") + C.Name));
+    EXPECT_TRUE(BytesEqual(Expected, Surface(F), std::string("fast-path-") + C.Name));
 }
 
 INSTANTIATE_TEST_SUITE_P(LEDArray, FastPath,
@@ -153,7 +144,7 @@ TEST_P(VisiblePaint, LeavesThePixelsOfDrawingEveryLED) {
     Copy(Surface(F), Painted);
     for (int I = 0; I < 60; ++I)
         for (int J = 0; J < 70; ++J) (L.*L.ShapePainter())(I, J);
-    EXPECT_TRUE(SameBytes(Surface(F), Painted, std::string("visible-paint-") + C.Name));
+    EXPECT_TRUE(BytesEqual(Surface(F), Painted, std::string("visible-paint-") + C.Name));
 }
 
 INSTANTIATE_TEST_SUITE_P(LEDArray, VisiblePaint,

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "LEDArrayFixture.h"
+#include "NativeWidget.h"
 #include "Printers.h"
 #include "vcl/SysUtils.h"
 
@@ -193,10 +194,6 @@ TEST(LEDArrayClicks, NoHandlerBeyondTheGridOrZeroPitchReportNothing) {
 
 namespace {
 
-QWidget* WidgetOf(TWinControl* Control) {
-    return static_cast<QWidget*>(Control->Handle()->Peer->NativeContainer());
-}
-
 void SendMouse(QWidget* Receiver, QEvent::Type Type, QPoint Local, Qt::MouseButton Button) {
     const QPointF Global = Receiver->mapToGlobal(QPointF(Local));
     QMouseEvent Event(Type, QPointF(Local), Global, Button,
@@ -216,8 +213,8 @@ TEST(LEDArrayClicks, RealReleasesCountOverTheControlWhereverThePressWas) {
     std::vector<std::pair<int, int>> Clicks;
     F.LED->SetOnClick([&](TObject*, int I, int J) { Clicks.emplace_back(I, J); });
 
-    QWidget* Own = WidgetOf(F.LED);
-    QWidget* Neighbour = WidgetOf(Other);
+    QWidget* Own = WidgetOf(*F.LED);
+    QWidget* Neighbour = WidgetOf(*Other);
     // Pressed and released over the control.
     SendMouse(Own, QEvent::MouseButtonPress, {14, 4}, Qt::LeftButton);
     SendMouse(Own, QEvent::MouseButtonRelease, {14, 4}, Qt::LeftButton);

@@ -72,9 +72,10 @@ TEST(LEDArrayStateRow, RowsAndBracketedWritesFollowTheGridThroughEveryChange) {
         EXPECT_EQ(L.GetState(LastI, LastJ), 7) << C.Name;
         L.SetState(LastI, LastJ, 9); // the last LED of the new grid
         EXPECT_EQ(L.GetState(LastI, LastJ), 9) << C.Name;
-        L.SetState(LastI + 1, LastJ, 5); // just outside: dropped
+        const std::vector<int> Before = F.States();
+        L.SetState(LastI + 1, LastJ, 5); // just outside: dropped, no LED of the grid changes
         L.SetState(0, LastJ + 1, 5);
-        EXPECT_EQ(L.GetState(LastI + 1, LastJ), 0) << C.Name;
+        EXPECT_EQ(F.States(), Before) << C.Name;
     }
     L.EndUpdate();
 }

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 
+#include "ImageCompare.h"
 #include "LEDArrayFixture.h"
 #include "vcl/Bitmap.h"
 #include "vcl/Graphic.h"
@@ -26,12 +27,9 @@ void ExpectNoMarkerSurvives(const std::function<void(TBitmap&)>& Make, const std
     SetPixelMemoryPoison(0xFF);
     Make(Second);
     SetPixelMemoryPoison(-1);
-    ASSERT_EQ(First.BytesPerScanLine(), Second.BytesPerScanLine()) << Name;
-    ASSERT_EQ(First.Height(), Second.Height()) << Name;
-    const size_t Size = size_t(First.BytesPerScanLine()) * size_t(First.Height());
-    ASSERT_GT(Size, 0u) << Name;
-    for (size_t K = 0; K < Size; ++K)
-        ASSERT_EQ(First.Bits()[K], Second.Bits()[K]) << Name << ": byte " << K << " was never written";
+    ASSERT_GT(size_t(First.BytesPerScanLine()) * size_t(First.Height()), 0u) << Name;
+    // A byte that differs between the two markers was never written.
+    EXPECT_TRUE(imagetest::BytesEqual(First, Second, Name));
 }
 
 } // namespace

@@ -12,7 +12,6 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <cmath>
-#include <cstring>
 #include <memory>
 
 #include "ImageCompare.h"
@@ -25,16 +24,6 @@ using namespace vcl;
 namespace {
 
 // A 32-bit bitmap of the image's device pixels, for the image-compare helper.
-std::unique_ptr<TBitmap> ToBitmap(const QImage& Source) {
-    const QImage Image = Source.convertToFormat(QImage::Format_RGB32);
-    auto Bitmap = std::make_unique<TBitmap>();
-    Bitmap->SetPixelFormat(pf32bit);
-    Bitmap->SetSize(Image.width(), Image.height());
-    for (int Y = 0; Y < Image.height(); ++Y)
-        std::memcpy(Bitmap->ScanLine(Y), Image.constScanLine(Y), size_t(Image.width()) * 4);
-    return Bitmap;
-}
-
 const TBitmap& Surface(QxLEDArrayWidget& W) { return W.leds()->WindowHandle()->Surface; }
 
 // The widget grabbed at device resolution; the paint cycle runs as on screen.
@@ -223,7 +212,7 @@ TEST(QxLEDArrayWidget, ShowsExactlyWhatTheControlPaints) {
     for (int I = 0; I < 12; ++I) W.leds()->SetState(I, 1, RGB(I * 20, 255 - I * 20, 90));
     W.resize(W.sizeHint());
     const QImage Grabbed = DeviceImage(W);
-    EXPECT_TRUE(imagetest::ImagesEqual(Surface(W), *ToBitmap(Grabbed), "widget-12x3"));
+    EXPECT_TRUE(imagetest::ImagesEqual(Surface(W), *imagetest::FromQImage(Grabbed), "widget-12x3"));
 }
 
 TEST(QxLEDArrayWidget, SurvivesZeroSizeHidingReparentingAndEarlyDestruction) {
@@ -289,7 +278,7 @@ TEST(DevicePixels, EveryLEDIsTheSameSizeWithOnePixelEdges) {
     EXPECT_EQ(W.width(), int(std::ceil(W.leds()->Width() / Ratio - 1e-9)));
     const QImage Image = DeviceImage(W);
     ASSERT_GE(Image.width(), W.leds()->Width());
-    const auto Shown = ToBitmap(Image.copy(0, 0, W.leds()->Width(), W.leds()->Height()));
+    const auto Shown = imagetest::FromQImage(Image.copy(0, 0, W.leds()->Width(), W.leds()->Height()));
     EXPECT_TRUE(imagetest::ImagesEqual(Surface(W), *Shown, "device-pixels"));
 
     // Profile of a row through the LED centres: every LED is one black pixel, 13 white, one black.

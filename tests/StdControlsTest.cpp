@@ -16,6 +16,7 @@
 #include <fstream>
 #include <memory>
 
+#include "NativeWidget.h"
 #include "Printers.h"
 #include "vcl/Bitmap.h"
 #include "vcl/ComCtrls.h"
@@ -30,10 +31,6 @@
 using namespace vcl;
 
 namespace {
-
-QWidget* WidgetOf(TWinControl& Control) {
-    return static_cast<QWidget*>(Control.Handle()->Peer->NativeContainer());
-}
 
 template <class T> T* Put(TWinControl& Parent, const char* Name) {
     auto* Control = new T(Parent.Owner() ? Parent.Owner() : &Parent);

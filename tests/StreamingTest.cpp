@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "FormTestClasses.h"
+#include "FormFixture.h"
 #include "Printers.h"
 #include "vcl/FormParser.h"
 #include "vcl/Streaming.h"
@@ -71,18 +71,8 @@ const char* const CanonicalForm = R"(object Form1: TTestForm
 end
 )";
 
-class FormStreaming : public testing::Test {
-  protected:
-    static void SetUpTestSuite() { RegisterFormTestClasses(); }
-
-    TTestControl& Control(const char* Name) {
-        auto* C = dynamic_cast<TTestControl*>(Form.FindComponent(Name));
-        if (!C) throw std::runtime_error(std::string("no control ") + Name);
-        return *C;
-    }
-
-    TTestForm Form{nullptr};
-};
+// The suite's name for the shared fixture.
+class FormStreaming : public FormFixture {};
 
 TEST_F(FormStreaming, ReadsEveryKindOfValue) {
     vcl::ReadComponentText(CanonicalForm, Form);

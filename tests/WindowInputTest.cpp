@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "InputEventLog.h"
+#include "NativeWidget.h"
 #include "Printers.h"
 #include "qxLEDArray1_3.h"
 #include "vcl/Forms.h"
@@ -24,10 +25,6 @@
 using namespace vcl;
 
 namespace {
-
-QWidget* WidgetOf(TWinControl& Control) {
-    return static_cast<QWidget*>(Control.Handle()->Peer->NativeContainer());
-}
 
 // A form with three buttons created against their tab order and an LED array that logs its events.
 class WindowInput : public testing::Test {

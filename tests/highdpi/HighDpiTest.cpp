@@ -10,10 +10,10 @@
 #include <QScreen>
 #include <QWidget>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 
 #include "ImageCompare.h"
+#include "NativeWidget.h"
 #include "Printers.h"
 #include "Unit1.h"
 #include "vcl/Forms.h"
@@ -26,10 +26,6 @@ namespace {
 int ExpectedDensity() {
     const char* Text = std::getenv("LEDARRAY_EXPECT_DPI");
     return Text ? std::atoi(Text) : 96;
-}
-
-QWidget* WidgetOf(TWinControl& Control) {
-    return static_cast<QWidget*>(Control.Handle()->Peer->NativeContainer());
 }
 
 // The demonstration's form, shown, with its animations stopped so that two pictures taken one after
@@ -45,16 +41,6 @@ struct ShownDemo {
         for (int I = 0; I < 5; ++I) QApplication::processEvents();
     }
 };
-
-std::unique_ptr<TBitmap> ToBitmap(const QImage& Source) {
-    const QImage Image = Source.convertToFormat(QImage::Format_RGB32);
-    auto Bitmap = std::make_unique<TBitmap>();
-    Bitmap->SetPixelFormat(pf32bit);
-    Bitmap->SetSize(Image.width(), Image.height());
-    for (int Y = 0; Y < Image.height(); ++Y)
-        std::memcpy(Bitmap->ScanLine(Y), Image.constScanLine(Y), size_t(Image.width()) * 4);
-    return Bitmap;
-}
 
 TEST(HighDpi, QtsScalingIsKeptAwayAndTheFactorBecomesTheDensity) {
     EXPECT_TRUE(qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR"));
@@ -87,7 +73,7 @@ TEST(HighDpi, APageChangeLeavesNothingOfThePageBefore) {
         const QImage OnScreen = Window->screen()->grabWindow(Window->winId()).toImage();
         const QImage Fresh = Window->grab().toImage();
         EXPECT_TRUE(
-            imagetest::ImagesEqual(*ToBitmap(Fresh), *ToBitmap(OnScreen),
+            imagetest::ImagesEqual(*imagetest::FromQImage(Fresh), *imagetest::FromQImage(OnScreen),
                                    "page-change-" + std::to_string(From + 1) + "-" + std::to_string(To + 1)));
     }
 }
@@ -117,8 +103,8 @@ TEST(HighDpiScreens, AFormMovedToAScreenOfAnotherDensityKeepsItsSizeAndStaysCris
     ShownDemo::Settle();
     const QImage OnScreen = To->grabWindow(Window->winId()).toImage();
     EXPECT_EQ(OnScreen.size(), QSize(Loaded.Width(), Loaded.Height()));
-    EXPECT_TRUE(imagetest::ImagesEqual(*ToBitmap(Window->grab().toImage()), *ToBitmap(OnScreen),
-                                       "moved-to-another-screen"));
+    EXPECT_TRUE(imagetest::ImagesEqual(*imagetest::FromQImage(Window->grab().toImage()),
+                                       *imagetest::FromQImage(OnScreen), "moved-to-another-screen"));
 }
 
 } // namespace
