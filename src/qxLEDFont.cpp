@@ -126,46 +126,6 @@ void TqxLEDFont::TGlyphSet::AddPixels(char32_t Code, int Width, const std::vecto
 }
 
 // ---------------------------------------------------------------------------------------------------
-// UTF-8
-
-namespace {
-
-bool IsContinuation(unsigned char C) { return (C & 0xC0) == 0x80; }
-
-} // namespace
-
-char32_t NextCodePoint(std::string_view Text, size_t& Pos) {
-    const auto Lead = static_cast<unsigned char>(Text[Pos++]);
-    if (Lead < 0x80) return Lead;
-    int Length;
-    char32_t Code;
-    // The lowest and highest second byte each lead allows exclude overlong forms, surrogates and
-    // code points above U+10FFFF, so a sequence whose second byte fits can only fail by being cut short.
-    unsigned char Low = 0x80, High = 0xBF;
-    if (Lead >= 0xC2 && Lead <= 0xDF) {
-        Length = 2, Code = Lead & 0x1F;
-    } else if (Lead >= 0xE0 && Lead <= 0xEF) {
-        Length = 3, Code = Lead & 0x0F;
-        if (Lead == 0xE0) Low = 0xA0;
-        if (Lead == 0xED) High = 0x9F;
-    } else if (Lead >= 0xF0 && Lead <= 0xF4) {
-        Length = 4, Code = Lead & 0x07;
-        if (Lead == 0xF0) Low = 0x90;
-        if (Lead == 0xF4) High = 0x8F;
-    } else {
-        return InvalidCodePoint; // a stray continuation byte or a lead that never starts a valid sequence
-    }
-    for (int K = 1; K < Length; ++K) {
-        if (Pos >= Text.size()) return InvalidCodePoint;
-        const auto C = static_cast<unsigned char>(Text[Pos]);
-        if (K == 1 ? (C < Low || C > High) : !IsContinuation(C)) return InvalidCodePoint;
-        Code = (Code << 6) | (C & 0x3F);
-        ++Pos;
-    }
-    return Code;
-}
-
-// ---------------------------------------------------------------------------------------------------
 // TqxLEDFont
 
 namespace {

@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "vcl/Classes.h"
+#include "vcl/Utf8.h"
 
 // One glyph: Width columns by the font's Height rows, its lit pixels kept as horizontal runs.
 struct TqxGlyph {
@@ -128,8 +129,7 @@ class TqxLEDFont : public vcl::TPersistent {
     vcl::TNotifyEvent FOnChange;
 };
 
-// UTF-8 decoding as the fonts read text. Returns the next code point of Text at Pos and advances Pos;
-// an invalid sequence yields InvalidCodePoint and advances past its longest valid-looking prefix (at
-// least one byte), so every invalid sequence becomes exactly one replacement glyph.
-constexpr char32_t InvalidCodePoint = 0xFFFFFFFF;
-char32_t NextCodePoint(std::string_view Text, size_t& Pos);
+// UTF-8 decoding as the fonts read text: every invalid sequence is one InvalidCodePoint, so it draws
+// exactly one replacement glyph.
+using vcl::InvalidCodePoint;
+using vcl::NextCodePoint;
