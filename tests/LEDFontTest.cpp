@@ -17,7 +17,7 @@ namespace {
 std::vector<std::string> Picture(const TqxLEDFont& Font, const std::string& Text) {
     const int Width = int(Font.TextWidth(Text)), Height = Font.Height();
     std::vector<int32_t> States(size_t(Width) * size_t(Height), 0);
-    Font.Render({States.data(), Width, Height, 0, Width}, 0, 0, Text, 1);
+    Font.Render({States.data(), Width, Height}, 0, 0, Text, 1);
     std::vector<std::string> Rows{size_t(Height)};
     for (int Y = 0; Y < Height; ++Y)
         for (int X = 0; X < Width; ++X)
