@@ -336,6 +336,7 @@ int64_t TqxLEDFont::Render(const TqxStateGrid& Grid, int64_t I, int64_t J, std::
         }
         X += Glyph.Width + Gap;
     }
-    WriteRows(Placed, Count, Pitch, Height, State);
+    // Only fonts of at most 8 rows have glyphs with masks, and the row writer takes no other height.
+    if (Count > 0) WriteRows(Placed, Count, Pitch, Height, State);
     return Text.empty() ? 0 : X - Gap - I; // no gap after the last glyph
 }
