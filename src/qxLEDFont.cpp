@@ -29,6 +29,16 @@ std::vector<std::string_view> ArtRows(std::string_view Art) {
     return Rows;
 }
 
+namespace {
+
+// The first entry of a table sorted by code (pairs of code and glyph index) whose code is not below Code.
+template <class TTable> auto FirstNotBelow(TTable& Table, char32_t Code) {
+    return std::lower_bound(Table.begin(), Table.end(), Code,
+                            [](const auto& Entry, char32_t C) { return Entry.first < C; });
+}
+
+} // namespace
+
 TqxLEDFont::TGlyphSet::TGlyphSet(int AHeight) : FHeight(AHeight) {
     FLatin1.fill(-1);
     IndexPrintable();
@@ -42,12 +52,8 @@ void TqxLEDFont::TGlyphSet::IndexPrintable() {
 }
 
 const TqxGlyph* TqxLEDFont::TGlyphSet::Find(char32_t Code) const {
-    if (Code < FLatin1.size()) {
-        const int32_t Index = FLatin1[Code];
-        return Index < 0 ? nullptr : &FGlyphs[size_t(Index)];
-    }
-    auto It = std::lower_bound(FOthers.begin(), FOthers.end(), Code,
-                               [](const auto& Entry, char32_t C) { return Entry.first < C; });
+    if (Code < FLatin1.size()) return FindLatin1(static_cast<unsigned char>(Code));
+    const auto It = FirstNotBelow(FOthers, Code);
     return It != FOthers.end() && It->first == Code ? &FGlyphs[size_t(It->second)] : nullptr;
 }
 
@@ -72,17 +78,20 @@ TqxGlyph TqxLEDFont::TGlyphSet::Build(char32_t Code, const std::vector<std::stri
             Glyph.Runs.push_back({uint16_t(Row), uint16_t(Left), uint16_t(X)});
         }
     }
+    Glyph.HasBits = Glyph.Width <= TqxGlyph::MaxBitsSide && FHeight <= TqxGlyph::MaxBitsSide;
+    if (Glyph.HasBits) {
+        for (const TqxGlyph::TRun& Run : Glyph.Runs)
+            for (uint16_t X = Run.Left; X < Run.Right; ++X)
+                Glyph.Bits |= uint64_t(1) << (Run.Row * TqxGlyph::MaxBitsSide + X);
+        return Glyph;
+    }
+    // Drawing reads the flat pixels only of glyphs too large for a mask.
     size_t Lit = 0;
     for (const TqxGlyph::TRun& Run : Glyph.Runs) Lit += size_t(Run.Right - Run.Left);
     if (Lit <= TqxGlyph::MaxFlatPixels)
         for (const TqxGlyph::TRun& Run : Glyph.Runs)
             for (uint16_t X = Run.Left; X < Run.Right; ++X) Glyph.Pixels.push_back({Run.Row, X});
     while (Glyph.Pixels.size() % TqxGlyph::PixelBlock != 0) Glyph.Pixels.push_back(Glyph.Pixels.back());
-    Glyph.HasBits = Glyph.Width <= TqxGlyph::MaxBitsSide && FHeight <= TqxGlyph::MaxBitsSide;
-    if (Glyph.HasBits)
-        for (const TqxGlyph::TRun& Run : Glyph.Runs)
-            for (uint16_t X = Run.Left; X < Run.Right; ++X)
-                Glyph.Bits |= uint64_t(1) << (Run.Row * TqxGlyph::MaxBitsSide + X);
     return Glyph;
 }
 
@@ -96,9 +105,7 @@ void TqxLEDFont::TGlyphSet::Store(char32_t Code, TqxGlyph Glyph) {
     if (Code < FLatin1.size()) {
         FLatin1[Code] = Index;
     } else {
-        auto It = std::lower_bound(FOthers.begin(), FOthers.end(), Code,
-                                   [](const auto& Entry, char32_t C) { return Entry.first < C; });
-        FOthers.insert(It, {Code, Index});
+        FOthers.insert(FirstNotBelow(FOthers, Code), {Code, Index});
     }
     IndexPrintable();
 }
@@ -123,46 +130,6 @@ void TqxLEDFont::TGlyphSet::AddPixels(char32_t Code, int Width, const std::vecto
         for (int X = 0; X < Width; ++X)
             if (Pixels[size_t(Y) * size_t(Width) + size_t(X)]) Rows[size_t(Y)][size_t(X)] = '#';
     Add(Code, std::vector<std::string_view>(Rows.begin(), Rows.end()));
-}
-
-// ---------------------------------------------------------------------------------------------------
-// UTF-8
-
-namespace {
-
-bool IsContinuation(unsigned char C) { return (C & 0xC0) == 0x80; }
-
-} // namespace
-
-char32_t NextCodePoint(std::string_view Text, size_t& Pos) {
-    const auto Lead = static_cast<unsigned char>(Text[Pos++]);
-    if (Lead < 0x80) return Lead;
-    int Length;
-    char32_t Code;
-    // The lowest and highest second byte each lead allows exclude overlong forms, surrogates and
-    // code points above U+10FFFF, so a sequence whose second byte fits can only fail by being cut short.
-    unsigned char Low = 0x80, High = 0xBF;
-    if (Lead >= 0xC2 && Lead <= 0xDF) {
-        Length = 2, Code = Lead & 0x1F;
-    } else if (Lead >= 0xE0 && Lead <= 0xEF) {
-        Length = 3, Code = Lead & 0x0F;
-        if (Lead == 0xE0) Low = 0xA0;
-        if (Lead == 0xED) High = 0x9F;
-    } else if (Lead >= 0xF0 && Lead <= 0xF4) {
-        Length = 4, Code = Lead & 0x07;
-        if (Lead == 0xF0) Low = 0x90;
-        if (Lead == 0xF4) High = 0x8F;
-    } else {
-        return InvalidCodePoint; // a stray continuation byte or a lead that never starts a valid sequence
-    }
-    for (int K = 1; K < Length; ++K) {
-        if (Pos >= Text.size()) return InvalidCodePoint;
-        const auto C = static_cast<unsigned char>(Text[Pos]);
-        if (K == 1 ? (C < Low || C > High) : !IsContinuation(C)) return InvalidCodePoint;
-        Code = (Code << 6) | (C & 0x3F);
-        ++Pos;
-    }
-    return Code;
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -280,15 +247,8 @@ int64_t TqxLEDFont::TextWidth(std::string_view Text) const {
 
 namespace {
 
-// The clip rectangle of a grid, intersected with the grid's columns once per call.
-struct TColumnClip {
-    int64_t Left, Right;
-    explicit TColumnClip(const TqxStateGrid& Grid)
-        : Left(std::max<int64_t>(Grid.ClipLeft, 0)), Right(std::min<int64_t>(Grid.ClipRight, Grid.Columns)) {}
-};
-
-// A glyph wholly inside the grid and the clip (in text, one too large for row masks): no clipping per
-// pixel, and a flat glyph is one loop over its pixels.
+// A glyph wholly inside the grid that is too large for a row mask: no clipping per pixel, and a flat
+// glyph is one loop over its pixels.
 inline void DrawInside(const TqxStateGrid& Grid, int64_t I, int64_t J, const TqxGlyph& Glyph, int32_t State) {
     const size_t Pitch = size_t(Grid.Columns);
     int32_t* Origin = Grid.States + size_t(J) * Pitch + size_t(I);
@@ -304,32 +264,20 @@ inline void DrawInside(const TqxStateGrid& Grid, int64_t I, int64_t J, const Tqx
     }
 }
 
-void DrawClipped(const TqxStateGrid& Grid, const TColumnClip& Clip, int Height, int64_t I, int64_t J,
-                 const TqxGlyph& Glyph, int32_t State) {
-    if (I >= Clip.Right || I + Glyph.Width <= Clip.Left || J >= Grid.Rows || J + Height <= 0) return;
-    if (I >= Clip.Left && I + Glyph.Width <= Clip.Right && J >= 0 && J + Height <= Grid.Rows) {
-        DrawInside(Grid, I, J, Glyph, State);
-        return;
-    }
+// A glyph that crosses an edge of the grid (or lies wholly outside it): each run cut to the grid.
+void DrawClipped(const TqxStateGrid& Grid, int Height, int64_t I, int64_t J, const TqxGlyph& Glyph,
+                 int32_t State) {
+    if (I >= Grid.Columns || I + Glyph.Width <= 0 || J >= Grid.Rows || J + Height <= 0) return;
     for (const TqxGlyph::TRun& Run : Glyph.Runs) {
         const int64_t Row = J + Run.Row;
         if (Row < 0 || Row >= Grid.Rows) continue;
-        const int64_t X0 = std::max(I + Run.Left, Clip.Left);
-        const int64_t X1 = std::min(I + Run.Right, Clip.Right);
+        const int64_t X0 = std::max<int64_t>(I + Run.Left, 0);
+        const int64_t X1 = std::min<int64_t>(I + Run.Right, Grid.Columns);
         if (X0 >= X1) continue;
         int32_t* Line = Grid.States + size_t(Row) * size_t(Grid.Columns);
         std::fill(Line + X0, Line + X1, State);
     }
 }
-
-} // namespace
-
-void TqxLEDFont::RenderGlyph(const TqxStateGrid& Grid, int64_t I, int64_t J, const TqxGlyph& Glyph,
-                             int32_t State) const {
-    DrawClipped(Grid, TColumnClip(Grid), FHeight, I, J, Glyph, State);
-}
-
-namespace {
 
 // Small glyphs are written this many at a time (see Render).
 constexpr size_t RowsBatch = 64;
@@ -354,26 +302,26 @@ inline const TqxGlyph& NextGlyph(const TqxLEDFont& Font, const TqxLEDFont::TGlyp
 
 // Small glyphs wholly inside the grid are collected and then written as whole rows, a batch per call
 // of the row writer (qxLEDGlyphRows.h); all glyphs share one state, so the order of writes does not
-// matter. The grid's pitch and text row are copied to locals because the batch's stores could
+// matter. The grid's pitch, width and text row are copied to locals because the batch's stores could
 // otherwise alias Grid and force reloads on every glyph.
 int64_t TqxLEDFont::Render(const TqxStateGrid& Grid, int64_t I, int64_t J, std::string_view Text,
                            int32_t State) const {
-    const TColumnClip Clip(Grid);
     const TGlyphSet& Glyphs = *FGlyphs;
     const auto WriteRows = ChosenGlyphRowsVariant().Write;
     const int Height = FHeight;
     const size_t Pitch = size_t(Grid.Columns);
+    const int64_t Columns = Grid.Columns;
     const bool RowsInside = J >= 0 && J + Height <= Grid.Rows;
     int32_t* const TextRow = RowsInside ? Grid.States + size_t(J) * Pitch : nullptr;
-    // A glyph is wholly inside when it starts at or after InsideLeft and ends by Clip.Right; with rows
+    // A glyph is wholly inside when it starts at or after InsideLeft and ends by Columns; with rows
     // outside the grid no glyph is (one comparison fewer per glyph).
-    const int64_t InsideLeft = RowsInside ? Clip.Left : std::numeric_limits<int64_t>::max();
+    const int64_t InsideLeft = RowsInside ? 0 : std::numeric_limits<int64_t>::max();
     TqxGlyphRowsAt Placed[RowsBatch];
     size_t Count = 0;
     int64_t X = I; // where the next glyph starts: each glyph advances it by its width and the gap
     for (size_t Pos = 0; Pos < Text.size();) {
         const TqxGlyph& Glyph = NextGlyph(*this, Glyphs, Text, Pos);
-        if (X >= InsideLeft && X + Glyph.Width <= Clip.Right) {
+        if (X >= InsideLeft && X + Glyph.Width <= Columns) {
             if (Glyph.HasBits) {
                 if (Count == RowsBatch) {
                     WriteRows(Placed, Count, Pitch, Height, State);
@@ -384,10 +332,11 @@ int64_t TqxLEDFont::Render(const TqxStateGrid& Grid, int64_t I, int64_t J, std::
                 DrawInside(Grid, X, J, Glyph, State);
             }
         } else {
-            DrawClipped(Grid, Clip, Height, X, J, Glyph, State);
+            DrawClipped(Grid, Height, X, J, Glyph, State);
         }
         X += Glyph.Width + Gap;
     }
-    WriteRows(Placed, Count, Pitch, Height, State);
+    // Only fonts of at most 8 rows have glyphs with masks, and the row writer takes no other height.
+    if (Count > 0) WriteRows(Placed, Count, Pitch, Height, State);
     return Text.empty() ? 0 : X - Gap - I; // no gap after the last glyph
 }

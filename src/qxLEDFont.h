@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "vcl/Classes.h"
+#include "vcl/Utf8.h"
 
 // One glyph: Width columns by the font's Height rows, its lit pixels kept as horizontal runs.
 struct TqxGlyph {
@@ -45,7 +46,7 @@ struct TqxGlyph {
     struct TPixel {
         uint16_t Row, Column;
     };
-    // Glyphs with at most this many lit pixels also keep them flat in Pixels.
+    // Glyphs without Bits that have at most this many lit pixels also keep them flat in Pixels.
     static constexpr size_t MaxFlatPixels = 256;
     // Glyphs of at most this many columns in a font of at most this many rows also keep their lit
     // pixels as one mask in Bits, so drawing writes whole rows (see qxLEDGlyphRows.h).
@@ -55,18 +56,17 @@ struct TqxGlyph {
     uint64_t Bits = 0; // bit Row * 8 + Column per lit pixel, when HasBits
     std::vector<TRun> Runs;
     // Every lit pixel, padded to a multiple of PixelBlock by repeating the last (drawing a pixel twice
-    // changes nothing), so drawing goes a block at a time; empty when there are more than MaxFlatPixels.
+    // changes nothing), so drawing goes a block at a time; empty when HasBits or when there are more
+    // than MaxFlatPixels.
     static constexpr size_t PixelBlock = 4;
     std::vector<TPixel> Pixels;
     [[nodiscard]] bool Lit(int Column, int Row) const;
 };
 
-// A grid of states to draw into: row-major, Columns x Rows. Drawing touches only the columns
-// ClipLeft .. ClipRight-1 (and only rows inside the grid).
+// A grid of states to draw into: row-major, Columns x Rows. Drawing touches only cells inside it.
 struct TqxStateGrid {
     int32_t* States;
     int Columns, Rows;
-    int64_t ClipLeft, ClipRight;
 };
 
 class TqxLEDFont : public vcl::TPersistent {
@@ -112,9 +112,6 @@ class TqxLEDFont : public vcl::TPersistent {
     // Returns the text's width, as TextWidth.
     int64_t Render(const TqxStateGrid& Grid, int64_t I, int64_t J, std::string_view Text,
                    int32_t State) const;
-    // Draws one glyph (cell top-left at I, J) into Grid.
-    void RenderGlyph(const TqxStateGrid& Grid, int64_t I, int64_t J, const TqxGlyph& Glyph,
-                     int32_t State) const;
 
     class TGlyphSet;
 
@@ -128,8 +125,7 @@ class TqxLEDFont : public vcl::TPersistent {
     vcl::TNotifyEvent FOnChange;
 };
 
-// UTF-8 decoding as the fonts read text. Returns the next code point of Text at Pos and advances Pos;
-// an invalid sequence yields InvalidCodePoint and advances past its longest valid-looking prefix (at
-// least one byte), so every invalid sequence becomes exactly one replacement glyph.
-constexpr char32_t InvalidCodePoint = 0xFFFFFFFF;
-char32_t NextCodePoint(std::string_view Text, size_t& Pos);
+// UTF-8 decoding as the fonts read text: every invalid sequence is one InvalidCodePoint, so it draws
+// exactly one replacement glyph.
+using vcl::InvalidCodePoint;
+using vcl::NextCodePoint;

@@ -13,7 +13,7 @@ int TqxLEDArray::DrawText(int I, int J, const std::string& Text, int State, cons
     // The LED repaint outside a bracket needs the window: had first, so an array that cannot have
     // one raises before any state changes.
     if (!FUpdating) HandleNeeded();
-    const TqxStateGrid Grid{FStates.data(), FNumColumns, FNumRows, 0, FNumColumns};
+    const TqxStateGrid Grid{FStates.data(), FNumColumns, FNumRows};
     const int64_t Width = FontOrDefault(Font).Render(Grid, I, J, Text, State);
     if (!FUpdating) InvalidateRect();
     return vcl::SaturatedInt(Width);

@@ -17,7 +17,7 @@ namespace {
 std::vector<std::string> Picture(const TqxLEDFont& Font, const std::string& Text) {
     const int Width = int(Font.TextWidth(Text)), Height = Font.Height();
     std::vector<int32_t> States(size_t(Width) * size_t(Height), 0);
-    Font.Render({States.data(), Width, Height, 0, Width}, 0, 0, Text, 1);
+    Font.Render({States.data(), Width, Height}, 0, 0, Text, 1);
     std::vector<std::string> Rows{size_t(Height)};
     for (int Y = 0; Y < Height; ++Y)
         for (int X = 0; X < Width; ++X)
@@ -206,6 +206,39 @@ TEST(LEDFontTypeface, InstalledFamilyIsRasterisedAtTheGivenHeight) {
     EXPECT_EQ(Copy.Height(), 8);
     EXPECT_EQ(Font.Height(), 16);
     EXPECT_LT(Copy.TextWidth("Hello"), Font.TextWidth("Hello"));
+}
+
+// Typeface glyphs are too large for row masks, so they take the other drawing paths: a flat list of lit
+// pixels, runs (a glyph with more lit pixels than the list keeps), and runs cut at the grid's edges.
+TEST(LEDFontTypeface, LargeGlyphsDrawTheirLitPixelsWholeOrClipped) {
+    const struct {
+        int Height, I, J, Columns, Rows; // Columns and Rows 0: the text's own size
+    } Cases[] = {{16, 0, 0, 0, 0}, {64, 0, 0, 0, 0}, {16, -5, -3, 20, 10}, {16, 4, 9, 30, 16}};
+    const std::string Text = "Wo\xC3\xA9l!";
+    for (const auto& C : Cases) {
+        const TqxLEDFont Font("DejaVu Sans", C.Height);
+        const TqxGlyph& W = Font.GlyphFor('W');
+        ASSERT_FALSE(W.HasBits);
+        if (C.Height == 64) {
+            ASSERT_TRUE(W.Pixels.empty()) << "a glyph drawn by its runs";
+        }
+        const int Columns = C.Columns ? C.Columns : int(Font.TextWidth(Text));
+        const int Rows = C.Rows ? C.Rows : C.Height;
+        std::vector<int32_t> States(size_t(Columns) * size_t(Rows), 0), Expected(States);
+        Font.Render({States.data(), Columns, Rows}, C.I, C.J, Text, 1);
+        int64_t X = C.I;
+        for (size_t Pos = 0; Pos < Text.size(); X += TqxLEDFont::Gap) {
+            const TqxGlyph& Glyph = Font.GlyphFor(NextCodePoint(Text, Pos));
+            for (int GY = 0; GY < C.Height; ++GY)
+                for (int GX = 0; GX < Glyph.Width; ++GX) {
+                    const int64_t Column = X + GX, Row = int64_t(C.J) + GY;
+                    if (Glyph.Lit(GX, GY) && Column >= 0 && Column < Columns && Row >= 0 && Row < Rows)
+                        Expected[size_t(Row) * size_t(Columns) + size_t(Column)] = 1;
+                }
+            X += Glyph.Width;
+        }
+        EXPECT_EQ(States, Expected) << C.Height << " rows at " << C.I << ", " << C.J;
+    }
 }
 
 } // namespace

@@ -22,7 +22,7 @@ constexpr int Ink = 9;
 std::vector<int> Strip(const std::string& Text, int Gap, const TqxLEDFont& Font, int& Width) {
     Width = int(Font.TextWidth(Text)) + Gap;
     std::vector<int> States(size_t(Width) * size_t(Font.Height()), 0);
-    Font.Render({States.data(), Width, Font.Height(), 0, Width}, 0, 0, Text, Ink);
+    Font.Render({States.data(), Width, Font.Height()}, 0, 0, Text, Ink);
     return States;
 }
 

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "vcl/FormParser.h"
+#include "vcl/Utf8.h"
 
 namespace vcl {
 
@@ -48,22 +49,6 @@ bool IsValidUtf8(std::string_view Text) {
 constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
 
 } // namespace
-
-size_t Utf8SequenceLength(std::string_view Text, size_t Pos) {
-    const auto Lead = static_cast<unsigned char>(Text[Pos]);
-    if (Lead < 0x80) return 1;
-    const size_t Length = Lead >= 0xF0 ? 4 : Lead >= 0xE0 ? 3 : Lead >= 0xC2 ? 2 : 0;
-    if (Length == 0 || Lead > 0xF4 || Pos + Length > Text.size()) return 0;
-    uint32_t Code = Lead & (0x7F >> Length);
-    for (size_t K = 1; K < Length; ++K) {
-        const auto Next = static_cast<unsigned char>(Text[Pos + K]);
-        if ((Next & 0xC0) != 0x80) return 0;
-        Code = (Code << 6) | (Next & 0x3F);
-    }
-    const uint32_t Smallest = Length == 2 ? 0x80 : Length == 3 ? 0x800 : 0x10000;
-    if (Code < Smallest || Code > MaxCodePoint || (Code >= 0xD800 && Code <= 0xDFFF)) return 0;
-    return Length;
-}
 
 uint32_t Windows1252ToUnicode(unsigned char Byte) {
     static const uint16_t High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,

@@ -66,10 +66,6 @@ class TFormLexer {
 // Appends the UTF-8 encoding of a Unicode code point (0 .. 0x10FFFF, no surrogates).
 void AppendUtf8(std::string& Out, uint32_t CodePoint);
 
-// The length of the well-formed UTF-8 sequence at Text[Pos] (1 for ASCII), or 0 when the bytes there
-// are no such sequence (overlong forms, surrogates and code points past U+10FFFF included).
-[[nodiscard]] size_t Utf8SequenceLength(std::string_view Text, size_t Pos);
-
 // The character a byte stands for in the Western code page (Windows-1252); the five bytes it leaves
 // undefined keep their own value, as the classic conversion does.
 [[nodiscard]] uint32_t Windows1252ToUnicode(unsigned char Byte);

@@ -10,6 +10,7 @@
 #include "vcl/FormParser.h"
 #include "vcl/Streaming.h"
 #include "vcl/SysUtils.h"
+#include "vcl/Utf8.h"
 
 namespace vcl {
 
@@ -29,8 +30,6 @@ std::string Identifier(const std::string& Name, const std::string& Path, const c
     if (!IsValidIdent(Name)) CannotWrite(Path, std::string(What) + " '" + Name + "' is not an identifier");
     return Name;
 }
-
-bool IsContinuationByte(unsigned char C) { return (C & 0xC0) == 0x80; }
 
 // The string as quoted pieces: printable characters and UTF-8 sequences inside quotes, control
 // characters as #nn between them. A byte that is no part of a valid UTF-8 sequence is written as the
@@ -54,7 +53,7 @@ std::vector<std::string> QuotedPieces(const std::string& S) {
         const bool Stray = C >= 0x80 && SequenceLeft == 0;
         if (SequenceLeft > 0) --SequenceLeft;
         if (Count >= StringPieceBytes &&
-            (!IsContinuationByte(C) || Count >= StringPieceBytes + StringPieceSlack)) {
+            (!IsUtf8Continuation(C) || Count >= StringPieceBytes + StringPieceSlack)) {
             CloseQuote();
             Pieces.push_back(std::move(Piece));
             Piece.clear();

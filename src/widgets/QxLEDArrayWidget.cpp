@@ -13,15 +13,12 @@
 #include <cmath>
 
 #include "vcl/qt/ControlWidget.h"
+#include "vcl/qt/FontMapping.h"
 
 using namespace vcl;
+using vcl::qt::ToQColor;
 
 namespace {
-
-QColor ToQColor(TColor Color) {
-    const TColor C = ColorToRGB(Color);
-    return QColor(GetRValue(C), GetGValue(C), GetBValue(C));
-}
 
 TColor ToTColor(const QColor& Color) { return RGB(Color.red(), Color.green(), Color.blue()); }
 
