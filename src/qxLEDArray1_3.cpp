@@ -163,7 +163,6 @@ const TClassInfo& TqxLEDArray::StaticClassInfo() {
         TPropInfo Background = ObjectProp("BackgroundBitmap", &A::BackgroundBitmapObject);
         TPropInfo Palette = ObjectProp("Palette", &A::PaletteObject);
         TPropInfo PopupMenu = ComponentProp("PopupMenu", &A::PopupMenu, &A::SetPopupMenu);
-        TPropInfo Hint = StringProp("Hint", &A::Hint, &A::SetHint, std::string());
         I.Properties = {
             Background,
             OrdProp("BackgroundColor", TPropKind::Color, &A::BackgroundColor, &A::SetBackgroundColor,
@@ -185,24 +184,19 @@ const TClassInfo& TqxLEDArray::StaticClassInfo() {
             OrdProp("Spacing", TPropKind::Integer, &A::Spacing, &A::SetSpacing, 2),
             OrdProp("UsePalette", TPropKind::Boolean, &A::UsePalette, &A::SetUsePalette, 0),
             // Inherited properties and events published again.
-            OrdProp("Anchors", TPropKind::Set, &A::Anchors, &A::SetAnchors, akLeft | akTop, &AnchorsTypeInfo),
+            PublishedAnchors(),
             OrdProp("AutoSize", TPropKind::Boolean, &A::AutoSize, &A::SetAutoSize, 1),
             OrdProp("Enabled", TPropKind::Boolean, &A::Enabled, &A::SetEnabled, 1),
-            Hint,
-            OrdProp("ShowHint", TPropKind::Boolean, &A::ShowHint, &A::SetShowHint, 0),
-            OrdProp("ParentShowHint", TPropKind::Boolean, &A::ParentShowHint, &A::SetParentShowHint, 1),
+            PublishedHint(),
+            PublishedShowHint(),
+            PublishedParentShowHint(),
             PopupMenu,
             OrdProp("Visible", TPropKind::Boolean, &A::Visible, &A::SetVisible, 1),
-            EventProp("OnContextPopup", &A::SetOnContextPopup, TEventSignature::ContextPopup),
-            EventProp("OnEnter", &A::SetOnEnter, TEventSignature::Notify),
-            EventProp("OnExit", &A::SetOnExit, TEventSignature::Notify),
-            EventProp("OnKeyDown", &A::SetOnKeyDown, TEventSignature::Key),
-            EventProp("OnKeyPress", &A::SetOnKeyPress, TEventSignature::KeyPress),
-            EventProp("OnKeyUp", &A::SetOnKeyUp, TEventSignature::Key),
-            EventProp("OnMouseDown", &A::SetOnMouseDown, TEventSignature::Mouse),
-            EventProp("OnMouseMove", &A::SetOnMouseMove, TEventSignature::MouseMove),
-            EventProp("OnMouseUp", &A::SetOnMouseUp, TEventSignature::Mouse),
         };
+        for (TPropInfo& Event : PublishedInputEvents()) I.Properties.push_back(std::move(Event));
+        I.Properties.push_back(EventProp("OnMouseDown", &A::SetOnMouseDown, TEventSignature::Mouse));
+        I.Properties.push_back(EventProp("OnMouseMove", &A::SetOnMouseMove, TEventSignature::MouseMove));
+        I.Properties.push_back(EventProp("OnMouseUp", &A::SetOnMouseUp, TEventSignature::Mouse));
         return I;
     }();
     return Info;
