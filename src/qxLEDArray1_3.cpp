@@ -93,6 +93,17 @@ template <class ToWord> void StoreRow(uint8_t* Line, const int32_t* States, int 
     }
 }
 
+// The palette's colours resolved once, each turned into a pixel word by ToPixel, then the disabled
+// colour: the last slot, which a state outside the palette takes.
+template <class ToPixel>
+std::vector<uint32_t> ResolvePalette(const TqxPalette& Palette, TColor Disabled, ToPixel Pixel) {
+    std::vector<uint32_t> Table;
+    Table.reserve(size_t(Palette.Count()) + 1);
+    for (int K = 0; K < Palette.Count(); ++K) Table.push_back(Pixel(ColorToRGB(Palette.GetItem(K)->Value())));
+    Table.push_back(Pixel(ColorToRGB(Disabled)));
+    return Table;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------
@@ -483,12 +494,7 @@ void TqxLEDArray::SaveToBitmap(TBitmap* Bitmap) const {
     // The palette's colours are resolved once instead of once per LED; a state outside the palette
     // takes the last slot, the disabled colour.
     std::vector<uint32_t> Resolved;
-    if (FUsePalette) {
-        Resolved.reserve(size_t(FPalette->Count()) + 1);
-        for (int K = 0; K < FPalette->Count(); ++K)
-            Resolved.push_back(ColorToBGR(ColorToRGB(FPalette->GetItem(K)->Value())));
-        Resolved.push_back(ColorToBGR(ColorToRGB(FDisabledColor)));
-    }
+    if (FUsePalette) Resolved = ResolvePalette(*FPalette, FDisabledColor, ColorToBGR);
     const uint32_t Disabled = uint32_t(Resolved.size()) - 1;
     for (int R = 0; R < FNumRows; ++R) {
         uint8_t* Line = Bitmap->ScanLine(R);
@@ -684,12 +690,7 @@ void TqxLEDArray::FastBlitInto(TBitmap& Surface) {
     if (FirstI >= EndI || FirstJ >= EndJ) return;
     // The palette is resolved once per paint; a state outside it takes the last entry, the disabled colour.
     std::vector<uint32_t> Table;
-    if (FUsePalette) {
-        Table.reserve(size_t(FPalette->Count()) + 1);
-        for (int K = 0; K < FPalette->Count(); ++K)
-            Table.push_back(ColorToPixel32(ColorToRGB(FPalette->GetItem(K)->Value())));
-        Table.push_back(ColorToPixel32(ColorToRGB(FDisabledColor)));
-    }
+    if (FUsePalette) Table = ResolvePalette(*FPalette, FDisabledColor, ColorToPixel32);
     const size_t Count = size_t(EndI - FirstI);
     for (int J = FirstJ; J < EndJ; ++J) {
         auto* Pixels = reinterpret_cast<uint32_t*>(Surface.ScanLine(int(Margin + J))) + (Margin + FirstI);
