@@ -683,10 +683,9 @@ void TqxLEDArray::FastBlitInto(TBitmap& Surface) {
     // Only the block of LEDs that lands on the surface is converted: any grid the control accepts
     // draws, however far it reaches past the window.
     const int64_t Margin = FMargin;
-    const int FirstI = int(std::clamp<int64_t>(-Margin, 0, FNumColumns));
-    const int EndI = int(std::clamp<int64_t>(Surface.Width() - Margin, 0, FNumColumns));
-    const int FirstJ = int(std::clamp<int64_t>(-Margin, 0, FNumRows));
-    const int EndJ = int(std::clamp<int64_t>(Surface.Height() - Margin, 0, FNumRows));
+    // Each LED is the one pixel at Margin + its index.
+    const auto [FirstI, EndI] = ReachingRange(Margin, 1, 0, 1, FNumColumns, Surface.Width());
+    const auto [FirstJ, EndJ] = ReachingRange(Margin, 1, 0, 1, FNumRows, Surface.Height());
     if (FirstI >= EndI || FirstJ >= EndJ) return;
     // The palette is resolved once per paint; a state outside it takes the last entry, the disabled colour.
     std::vector<uint32_t> Table;
