@@ -395,7 +395,7 @@ void TqxLEDArray::SetStateChecked(int I, int J, int Value) {
     if (!FUpdating) HandleNeeded(); // drawing needs the window: raise before the state changes
     FStates[size_t(I) + size_t(J) * size_t(FNumColumns)] = Value;
     if (FUpdating) return;
-    (this->*ShapePainter())(I, J);
+    PaintLED(I, J, FShape);
     PresentSurface(LEDRect(I, J));
 }
 
@@ -630,7 +630,7 @@ void TqxLEDArray::Paint() {
         FastBlit();
         return;
     }
-    PaintVisibleLEDs(ShapePainter());
+    PaintVisibleLEDs();
 }
 
 namespace {
@@ -649,7 +649,7 @@ std::pair<int, int> ReachingRange(int64_t Margin, int64_t Pitch, int64_t Before,
 
 } // namespace
 
-void TqxLEDArray::PaintVisibleLEDs(TPaintProc Painter) {
+void TqxLEDArray::PaintVisibleLEDs() {
     const HDC Surface = Canvas().RequiredHandle();
     const int64_t PitchX = int64_t(FLEDWidth) + FSpacing, PitchY = int64_t(FLEDHeight) + FSpacing;
     int FirstI = 0, EndI = FNumColumns, FirstJ = 0, EndJ = FNumRows;
@@ -665,7 +665,7 @@ void TqxLEDArray::PaintVisibleLEDs(TPaintProc Painter) {
     // of a large grid spans megabytes. Each column is still drawn from top to bottom, so where a
     // flat LED's highlight lands on its neighbour the result is that of the column-by-column order.
     for (int J = FirstJ; J < EndJ; ++J)
-        for (int I = FirstI; I < EndI; ++I) (this->*Painter)(I, J);
+        for (int I = FirstI; I < EndI; ++I) PaintLED(I, J, FShape);
 }
 
 void TqxLEDArray::FastBlit() {
