@@ -99,9 +99,9 @@ TShapeSpans::TShapeSpans(const TShapeKey& Key) : FKey(Key) {
     }
 }
 
+// Asked only for ellipses and rounded rectangles too tall to keep: Row spells out a rectangle's rows.
 TRowSpans TShapeSpans::ComputeRow(int64_t Y) const {
     if (Y == 0 || Y == FKey.H - 1) return {ShapeInset(FKey, Y), FKey.W}; // an edge row is all outline
-    if (FKey.Kind == TShapeKind::Rectangle) return {0, 1};
     // A pixel left of a neighbour row's inset has an uncovered upper or lower neighbour: outline.
     const int64_t Left = ShapeInset(FKey, Y);
     const int64_t Neighbours = std::max(ShapeInset(FKey, Y - 1), ShapeInset(FKey, Y + 1));
