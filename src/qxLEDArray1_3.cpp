@@ -93,6 +93,17 @@ template <class ToWord> void StoreRow(uint8_t* Line, const int32_t* States, int 
     }
 }
 
+// The palette's colours resolved once, each turned into a pixel word by ToPixel, then the disabled
+// colour: the last slot, which a state outside the palette takes.
+template <class ToPixel>
+std::vector<uint32_t> ResolvePalette(const TqxPalette& Palette, TColor Disabled, ToPixel Pixel) {
+    std::vector<uint32_t> Table;
+    Table.reserve(size_t(Palette.Count()) + 1);
+    for (int K = 0; K < Palette.Count(); ++K) Table.push_back(Pixel(ColorToRGB(Palette.GetItem(K)->Value())));
+    Table.push_back(Pixel(ColorToRGB(Disabled)));
+    return Table;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------
@@ -163,7 +174,6 @@ const TClassInfo& TqxLEDArray::StaticClassInfo() {
         TPropInfo Background = ObjectProp("BackgroundBitmap", &A::BackgroundBitmapObject);
         TPropInfo Palette = ObjectProp("Palette", &A::PaletteObject);
         TPropInfo PopupMenu = ComponentProp("PopupMenu", &A::PopupMenu, &A::SetPopupMenu);
-        TPropInfo Hint = StringProp("Hint", &A::Hint, &A::SetHint, std::string());
         I.Properties = {
             Background,
             OrdProp("BackgroundColor", TPropKind::Color, &A::BackgroundColor, &A::SetBackgroundColor,
@@ -185,24 +195,19 @@ const TClassInfo& TqxLEDArray::StaticClassInfo() {
             OrdProp("Spacing", TPropKind::Integer, &A::Spacing, &A::SetSpacing, 2),
             OrdProp("UsePalette", TPropKind::Boolean, &A::UsePalette, &A::SetUsePalette, 0),
             // Inherited properties and events published again.
-            OrdProp("Anchors", TPropKind::Set, &A::Anchors, &A::SetAnchors, akLeft | akTop, &AnchorsTypeInfo),
+            PublishedAnchors(),
             OrdProp("AutoSize", TPropKind::Boolean, &A::AutoSize, &A::SetAutoSize, 1),
             OrdProp("Enabled", TPropKind::Boolean, &A::Enabled, &A::SetEnabled, 1),
-            Hint,
-            OrdProp("ShowHint", TPropKind::Boolean, &A::ShowHint, &A::SetShowHint, 0),
-            OrdProp("ParentShowHint", TPropKind::Boolean, &A::ParentShowHint, &A::SetParentShowHint, 1),
+            PublishedHint(),
+            PublishedShowHint(),
+            PublishedParentShowHint(),
             PopupMenu,
             OrdProp("Visible", TPropKind::Boolean, &A::Visible, &A::SetVisible, 1),
-            EventProp("OnContextPopup", &A::SetOnContextPopup, TEventSignature::ContextPopup),
-            EventProp("OnEnter", &A::SetOnEnter, TEventSignature::Notify),
-            EventProp("OnExit", &A::SetOnExit, TEventSignature::Notify),
-            EventProp("OnKeyDown", &A::SetOnKeyDown, TEventSignature::Key),
-            EventProp("OnKeyPress", &A::SetOnKeyPress, TEventSignature::KeyPress),
-            EventProp("OnKeyUp", &A::SetOnKeyUp, TEventSignature::Key),
-            EventProp("OnMouseDown", &A::SetOnMouseDown, TEventSignature::Mouse),
-            EventProp("OnMouseMove", &A::SetOnMouseMove, TEventSignature::MouseMove),
-            EventProp("OnMouseUp", &A::SetOnMouseUp, TEventSignature::Mouse),
         };
+        for (TPropInfo& Event : PublishedInputEvents()) I.Properties.push_back(std::move(Event));
+        I.Properties.push_back(EventProp("OnMouseDown", &A::SetOnMouseDown, TEventSignature::Mouse));
+        I.Properties.push_back(EventProp("OnMouseMove", &A::SetOnMouseMove, TEventSignature::MouseMove));
+        I.Properties.push_back(EventProp("OnMouseUp", &A::SetOnMouseUp, TEventSignature::Mouse));
         return I;
     }();
     return Info;
@@ -390,7 +395,7 @@ void TqxLEDArray::SetStateChecked(int I, int J, int Value) {
     if (!FUpdating) HandleNeeded(); // drawing needs the window: raise before the state changes
     FStates[size_t(I) + size_t(J) * size_t(FNumColumns)] = Value;
     if (FUpdating) return;
-    (this->*ShapePainter())(I, J);
+    PaintLED(I, J, FShape);
     PresentSurface(LEDRect(I, J));
 }
 
@@ -489,12 +494,7 @@ void TqxLEDArray::SaveToBitmap(TBitmap* Bitmap) const {
     // The palette's colours are resolved once instead of once per LED; a state outside the palette
     // takes the last slot, the disabled colour.
     std::vector<uint32_t> Resolved;
-    if (FUsePalette) {
-        Resolved.reserve(size_t(FPalette->Count()) + 1);
-        for (int K = 0; K < FPalette->Count(); ++K)
-            Resolved.push_back(ColorToBGR(ColorToRGB(FPalette->GetItem(K)->Value())));
-        Resolved.push_back(ColorToBGR(ColorToRGB(FDisabledColor)));
-    }
+    if (FUsePalette) Resolved = ResolvePalette(*FPalette, FDisabledColor, ColorToBGR);
     const uint32_t Disabled = uint32_t(Resolved.size()) - 1;
     for (int R = 0; R < FNumRows; ++R) {
         uint8_t* Line = Bitmap->ScanLine(R);
@@ -630,7 +630,7 @@ void TqxLEDArray::Paint() {
         FastBlit();
         return;
     }
-    PaintVisibleLEDs(ShapePainter());
+    PaintVisibleLEDs();
 }
 
 namespace {
@@ -649,7 +649,7 @@ std::pair<int, int> ReachingRange(int64_t Margin, int64_t Pitch, int64_t Before,
 
 } // namespace
 
-void TqxLEDArray::PaintVisibleLEDs(TPaintProc Painter) {
+void TqxLEDArray::PaintVisibleLEDs() {
     const HDC Surface = Canvas().RequiredHandle();
     const int64_t PitchX = int64_t(FLEDWidth) + FSpacing, PitchY = int64_t(FLEDHeight) + FSpacing;
     int FirstI = 0, EndI = FNumColumns, FirstJ = 0, EndJ = FNumRows;
@@ -665,7 +665,7 @@ void TqxLEDArray::PaintVisibleLEDs(TPaintProc Painter) {
     // of a large grid spans megabytes. Each column is still drawn from top to bottom, so where a
     // flat LED's highlight lands on its neighbour the result is that of the column-by-column order.
     for (int J = FirstJ; J < EndJ; ++J)
-        for (int I = FirstI; I < EndI; ++I) (this->*Painter)(I, J);
+        for (int I = FirstI; I < EndI; ++I) PaintLED(I, J, FShape);
 }
 
 void TqxLEDArray::FastBlit() {
@@ -683,19 +683,13 @@ void TqxLEDArray::FastBlitInto(TBitmap& Surface) {
     // Only the block of LEDs that lands on the surface is converted: any grid the control accepts
     // draws, however far it reaches past the window.
     const int64_t Margin = FMargin;
-    const int FirstI = int(std::clamp<int64_t>(-Margin, 0, FNumColumns));
-    const int EndI = int(std::clamp<int64_t>(Surface.Width() - Margin, 0, FNumColumns));
-    const int FirstJ = int(std::clamp<int64_t>(-Margin, 0, FNumRows));
-    const int EndJ = int(std::clamp<int64_t>(Surface.Height() - Margin, 0, FNumRows));
+    // Each LED is the one pixel at Margin + its index.
+    const auto [FirstI, EndI] = ReachingRange(Margin, 1, 0, 1, FNumColumns, Surface.Width());
+    const auto [FirstJ, EndJ] = ReachingRange(Margin, 1, 0, 1, FNumRows, Surface.Height());
     if (FirstI >= EndI || FirstJ >= EndJ) return;
     // The palette is resolved once per paint; a state outside it takes the last entry, the disabled colour.
     std::vector<uint32_t> Table;
-    if (FUsePalette) {
-        Table.reserve(size_t(FPalette->Count()) + 1);
-        for (int K = 0; K < FPalette->Count(); ++K)
-            Table.push_back(ColorToPixel32(ColorToRGB(FPalette->GetItem(K)->Value())));
-        Table.push_back(ColorToPixel32(ColorToRGB(FDisabledColor)));
-    }
+    if (FUsePalette) Table = ResolvePalette(*FPalette, FDisabledColor, ColorToPixel32);
     const size_t Count = size_t(EndI - FirstI);
     for (int J = FirstJ; J < EndJ; ++J) {
         auto* Pixels = reinterpret_cast<uint32_t*>(Surface.ScanLine(int(Margin + J))) + (Margin + FirstI);

@@ -261,10 +261,11 @@ class TqxLEDArray : public vcl::TCustomControl {
     // FastBlit's direct way: the visible block of LED colours converted straight into a 32-bit surface.
     void FastBlitInto(vcl::TBitmap& Surface);
     // Paint's LED loop, limited to the LEDs that can change a pixel of the surface.
-    void PaintVisibleLEDs(TPaintProc Painter);
+    void PaintVisibleLEDs();
     // Refreshes the copies of the grid's shape that SetState reads (after the grid is rebuilt).
     void GridChanged();
-    // Outline, fill and highlight shared by the three painters.
+    // One LED in the given shape: outline, fill and highlight. Paint, SetState and the three
+    // painters all draw through it.
     void PaintLED(int I, int J, TqxShapeType Shape);
     [[nodiscard]] vcl::TRect LEDRect(int I, int J) const;
     // Geometry in 64 bits, so no sum of extreme sizes can overflow before it is clamped to an int.

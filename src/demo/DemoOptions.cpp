@@ -89,16 +89,3 @@ TDemoOptions ParseDemoOptions(int Argc, const char* const* Argv) {
     }
     return Options;
 }
-
-bool DisplayAvailable(int Argc, const char* const* Argv) {
-    auto Set = [](const char* Name) {
-        const char* Value = std::getenv(Name);
-        return Value && *Value;
-    };
-    if (Set("DISPLAY") || Set("WAYLAND_DISPLAY")) return true;
-    // A platform plugin chosen explicitly brings its own idea of a screen.
-    if (Set("QT_QPA_PLATFORM")) return true;
-    for (int I = 1; I + 1 < Argc; ++I)
-        if (std::string_view(Argv[I]) == "-platform") return true;
-    return false;
-}

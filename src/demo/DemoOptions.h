@@ -19,10 +19,6 @@ TDemoOptions ParseDemoOptions(int Argc, const char* const* Argv);
 extern const char* const DemoUsage;
 extern const char* const DemoVersion; // "ledarray-demo 1.3"
 
-// Whether a display can be reached: DISPLAY or WAYLAND_DISPLAY is set, or a platform other than a
-// screen (offscreen, vnc ...) was chosen through QT_QPA_PLATFORM or -platform.
-bool DisplayAvailable(int Argc, const char* const* Argv);
-
 // Why the program cannot open a window, or empty when it can: no display set, or the X display set
 // cannot be reached (checked by connecting to it, before Qt is started).
 std::string DisplayProblem(int Argc, const char* const* Argv);

@@ -355,21 +355,18 @@ void TWinControl::AnchorChildren() {
     FAnchorHeight = Height();
     // While loading or scaling, children are placed by the description or the scaling itself.
     if ((DW == 0 && DH == 0) || (ComponentState() & csLoading) || FScaling) return;
-    auto Moved = [](int Value, int64_t By) {
-        return int(std::clamp<int64_t>(Value + By, INT32_MIN, INT32_MAX));
-    };
     for (size_t I = 0; I < FControls.size(); ++I) {
         TControl* C = FControls[I];
         const TAnchors A = C->Anchors();
         int L = C->Left(), T = C->Top(), W = C->Width(), H = C->Height();
         if ((A & akRight) && (A & akLeft))
-            W = std::max(0, Moved(W, DW));
+            W = std::max(0, SaturatedInt(W + DW));
         else if (A & akRight)
-            L = Moved(L, DW);
+            L = SaturatedInt(L + DW);
         if ((A & akBottom) && (A & akTop))
-            H = std::max(0, Moved(H, DH));
+            H = std::max(0, SaturatedInt(H + DH));
         else if (A & akBottom)
-            T = Moved(T, DH);
+            T = SaturatedInt(T + DH);
         C->SetBounds(L, T, W, H);
     }
 }

@@ -26,6 +26,23 @@ bool CentreInside(int64_t X, int64_t W, int64_t H, int64_t D) {
     return Left <= UInt128(uint64_t(W) * uint64_t(W)) * UInt128(HD);
 }
 
+// Writes one 32-bit value over [X0, X1) of a row; memcpy keeps the byte buffer's aliasing rules.
+// LED rows are short (a 15-pixel LED writes spans of 1, 13 and 1 pixels), so spans of four or more
+// go out as 16-byte stores, the last one overlapping the one before, with no loop tail.
+inline void Put32(uint8_t* Row, int64_t X0, int64_t X1, uint32_t Value) {
+    uint8_t* P = Row + 4 * X0;
+    int64_t Count = X1 - X0;
+#ifdef __SSE2__
+    if (Count >= 4) {
+        const __m128i Four = _mm_set1_epi32(int32_t(Value));
+        for (; Count > 4; Count -= 4, P += 16) _mm_storeu_si128(reinterpret_cast<__m128i*>(P), Four);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(P + 4 * (Count - 4)), Four);
+        return;
+    }
+#endif
+    for (; Count > 0; --Count, P += 4) std::memcpy(P, &Value, 4);
+}
+
 } // namespace
 
 int64_t EllipseInset(int64_t W, int64_t H, int64_t Y) {
@@ -82,9 +99,9 @@ TShapeSpans::TShapeSpans(const TShapeKey& Key) : FKey(Key) {
     }
 }
 
+// Asked only for ellipses and rounded rectangles too tall to keep: Row spells out a rectangle's rows.
 TRowSpans TShapeSpans::ComputeRow(int64_t Y) const {
     if (Y == 0 || Y == FKey.H - 1) return {ShapeInset(FKey, Y), FKey.W}; // an edge row is all outline
-    if (FKey.Kind == TShapeKind::Rectangle) return {0, 1};
     // A pixel left of a neighbour row's inset has an uncovered upper or lower neighbour: outline.
     const int64_t Left = ShapeInset(FKey, Y);
     const int64_t Neighbours = std::max(ShapeInset(FKey, Y - 1), ShapeInset(FKey, Y + 1));
@@ -104,11 +121,9 @@ void TSpanFiller::Fill(int64_t Y, int64_t X0, int64_t X1, uint32_t Code) const {
     if (X1 <= X0) return;
     uint8_t* Row = FBits + size_t(Y) * FStride;
     if (FFormat == pf32bit || FFormat == pfDevice) {
-        // The surface format of every window: kept here so the loop inlines into the shape painter,
+        // The surface format of every window: kept here so the store inlines into the shape painter,
         // where LED outlines are spans of one or two pixels.
-        const uint32_t Value = Code | 0xFF000000u;
-        uint8_t* P = Row + 4 * size_t(X0);
-        for (int64_t X = X0; X < X1; ++X, P += 4) std::memcpy(P, &Value, 4);
+        Put32(Row, X0, X1, Code | 0xFF000000u);
         return;
     }
     pixels::FillCodes(Row, int(X0), int(X1), FFormat, Code);
@@ -121,23 +136,6 @@ void TSpanFiller::FillBox(int64_t Left, int64_t Top, int64_t Right, int64_t Bott
 }
 
 namespace {
-
-// Writes one 32-bit value over [X0, X1) of a row; memcpy keeps the byte buffer's aliasing rules.
-// LED rows are short (a 15-pixel LED writes spans of 1, 13 and 1 pixels), so spans of four or more
-// go out as 16-byte stores, the last one overlapping the one before, with no loop tail.
-inline void Put32(uint8_t* Row, int64_t X0, int64_t X1, uint32_t Value) {
-    uint8_t* P = Row + 4 * X0;
-    int64_t Count = X1 - X0;
-#ifdef __SSE2__
-    if (Count >= 4) {
-        const __m128i Four = _mm_set1_epi32(int32_t(Value));
-        for (; Count > 4; Count -= 4, P += 16) _mm_storeu_si128(reinterpret_cast<__m128i*>(P), Four);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(P + 4 * (Count - 4)), Four);
-        return;
-    }
-#endif
-    for (; Count > 0; --Count, P += 4) std::memcpy(P, &Value, 4);
-}
 
 // A shape that lies wholly on a 32-bit surface (every LED of a window, as a rule) needs no clipping:
 // each row's spans go straight into the row, without a call or a bounds check per span.
