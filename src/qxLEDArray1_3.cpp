@@ -419,7 +419,6 @@ void TqxLEDArray::ReAllocate(int OldColumns, int OldRows) {
 }
 
 void TqxLEDArray::GridChanged() {
-    FGridData = FStates.data();
     FGridRows = size_t(FNumRows);
     FBracketColumns = FUpdating ? size_t(FNumColumns) : 0;
 }

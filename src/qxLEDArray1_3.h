@@ -178,7 +178,7 @@ class TqxLEDArray : public vcl::TCustomControl {
         // checked path.
         const size_t Column = unsigned(I), Row = unsigned(J);
         if (Column < FBracketColumns && Row < FGridRows) [[likely]] {
-            FGridData[Column + Row * FBracketColumns] = Value;
+            FStates.data()[Column + Row * FBracketColumns] = Value;
             return;
         }
         SetStateChecked(I, J, Value);
@@ -298,9 +298,8 @@ class TqxLEDArray : public vcl::TCustomControl {
     bool FUpdating;
     std::vector<int32_t> FStates;
     std::vector<int32_t> FScratch;
-    int32_t* FGridData = nullptr; // FStates.data()
-    size_t FGridRows = 0;         // NumRows
-    size_t FBracketColumns = 0;   // NumColumns inside an update bracket, else 0
+    size_t FGridRows = 0;       // NumRows
+    size_t FBracketColumns = 0; // NumColumns inside an update bracket, else 0
 };
 
 // Adds TqxLEDArray and TqxMarquee to the form designer's component palette.
