@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: MIT
+// Forms with many components.
+//
 // Reading a form description with many components: 5,000 against 50,000 labels, each read into a
 // fresh form and freed again. Every component's name is checked against its siblings and every label
 // joins its parent's list, so only lookups that do not grow with the form keep the larger row near
 // 10 x the smaller (the goal); a scan per name would make it 100 x slower. The rows against the bare
 // creation of the same labels show what the reader itself adds at each size.
+#include <QPushButton>
+#include <QWidget>
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 
+#include "OffscreenGui.h"
 #include "Ratios.h"
 #include "vcl/Forms.h"
 #include "vcl/StdCtrls.h"
@@ -51,10 +56,76 @@ void BM_CreateAndFreeLabels(benchmark::State& State) {
 }
 BENCHMARK(BM_CreateAndFreeLabels)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
+// Showing a form of many buttons, and freeing the shown form: 5,000 against 50,000. Each button's
+// window joins the form's keyboard order and the input bookkeeping when it is made, and leaves the
+// bookkeeping when it goes; work per button that grew with the form would make the larger rows 100 x
+// the smaller instead of near 10 x (the goal). The peer is Qt alone: as many push buttons in a plain
+// widget, shown and freed.
+std::unique_ptr<vcl::TForm> FormWithButtons(int Count) {
+    auto Form = std::make_unique<vcl::TForm>(nullptr);
+    Form->SetBounds(0, 0, 800, 600);
+    for (int K = 0; K < Count; ++K) {
+        auto* Button = new vcl::TButton(Form.get());
+        Button->SetBounds(K % 40 * 20, K / 40 % 30 * 20, 20, 20);
+        Button->SetParent(Form.get());
+    }
+    return Form;
+}
+
+void BM_ShowFormWithManyControls(benchmark::State& State) {
+    TOffscreenGui Gui;
+    const int Count = int(State.range(0));
+    for (auto _ : State) {
+        State.PauseTiming();
+        auto Form = FormWithButtons(Count);
+        State.ResumeTiming();
+        Form->Show();
+        State.PauseTiming();
+        Form.reset();
+        State.ResumeTiming();
+    }
+    State.SetItemsProcessed(State.iterations() * Count);
+}
+BENCHMARK(BM_ShowFormWithManyControls)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+void BM_FreeShownFormWithManyControls(benchmark::State& State) {
+    TOffscreenGui Gui;
+    const int Count = int(State.range(0));
+    for (auto _ : State) {
+        State.PauseTiming();
+        auto Form = FormWithButtons(Count);
+        Form->Show();
+        State.ResumeTiming();
+        Form.reset();
+    }
+    State.SetItemsProcessed(State.iterations() * Count);
+}
+BENCHMARK(BM_FreeShownFormWithManyControls)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+// The peer: Qt's own cost for as many buttons, made in a hidden window, shown, and freed.
+void BM_QtShowAndFreeButtons(benchmark::State& State) {
+    TOffscreenGui Gui;
+    const int Count = int(State.range(0));
+    for (auto _ : State) {
+        auto Window = std::make_unique<QWidget>();
+        Window->resize(800, 600);
+        for (int K = 0; K < Count; ++K)
+            (new QPushButton(Window.get()))->setGeometry(K % 40 * 20, K / 40 % 30 * 20, 20, 20);
+        Window->show();
+        Window.reset();
+    }
+    State.SetItemsProcessed(State.iterations() * Count);
+}
+BENCHMARK(BM_QtShowAndFreeButtons)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
 const bool FormRatios =
     AddBenchRatio({"BM_ReadFormWithManyComponents/50000", "BM_ReadFormWithManyComponents/5000", "<= 10"}) &&
     AddBenchRatio({"BM_CreateAndFreeLabels/50000", "BM_CreateAndFreeLabels/5000", ""}) &&
     AddBenchRatio({"BM_ReadFormWithManyComponents/5000", "BM_CreateAndFreeLabels/5000", ""}) &&
-    AddBenchRatio({"BM_ReadFormWithManyComponents/50000", "BM_CreateAndFreeLabels/50000", ""});
+    AddBenchRatio({"BM_ReadFormWithManyComponents/50000", "BM_CreateAndFreeLabels/50000", ""}) &&
+    AddBenchRatio({"BM_ShowFormWithManyControls/50000", "BM_ShowFormWithManyControls/5000", "<= 12"}) &&
+    AddBenchRatio(
+        {"BM_FreeShownFormWithManyControls/50000", "BM_FreeShownFormWithManyControls/5000", "<= 12"}) &&
+    AddBenchRatio({"BM_QtShowAndFreeButtons/50000", "BM_QtShowAndFreeButtons/5000", ""});
 
 } // namespace

@@ -577,7 +577,7 @@ void TqxLEDArray::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) 
     TCustomControl::MouseUp(Button, Shift, X, Y);
     if (!FOnClick || Button != mbLeft) return;
     int Column = 0, Row = 0;
-    if (LEDAt(X, Y, Column, Row)) FOnClick(this, Column, Row);
+    if (LEDAt(X, Y, Column, Row)) CallHandler(FOnClick, this, Column, Row); // last: it may free the array
 }
 
 bool TqxLEDArray::LEDAt(int X, int Y, int& Column, int& Row) {

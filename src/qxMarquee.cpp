@@ -195,5 +195,5 @@ void TqxMarquee::Tick() {
         for (int K = 0; K < Entering; ++K) DrawColumn(Columns - Entering + K, Row, NextColumn(Cycled));
     }
     if (Bracket) Array.EndUpdate();
-    if (Cycled && FOnCycle) FOnCycle(this); // last: the handler may change or free anything
+    if (Cycled) CallHandler(FOnCycle, this); // last: the handler may change or free anything
 }

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The demonstration program's start-up faults, on the real program: it never ends by abort or
-// terminate. Command-line mistakes exit with 2 and point at --help; a display that cannot be reached
-// takes the headless path with a message; a folder that cannot be made, or memory that runs out,
-// ends with a message and exit code 1.
+// terminate. Command-line mistakes exit with 2 and point at --help; a windowing platform that cannot
+// start takes the headless path with a message; a folder that cannot be made, a screenshot that cannot
+// be written, or memory that runs out, ends with a message and exit code 1.
 #ifdef DEMO_PROGRAM
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/wait.h>
@@ -34,14 +35,19 @@ TRun RunDemo(const std::string& Setup, const std::string& Arguments) {
 }
 
 // A path below a plain file: no folder can be made there, so a run that gets that far ends quickly.
-// The file goes again with the object.
+// Beside it an empty folder. Both go again with the object.
 struct TUnwritableFolder {
     std::string File = "/tmp/ledarray-demo-test-file-" + std::to_string(getpid());
     std::string Path = File + "/pages";
+    std::string Empty = File + "-empty";
     TUnwritableFolder() {
         if (FILE* F = std::fopen(File.c_str(), "w")) std::fclose(F);
+        std::filesystem::create_directory(Empty);
     }
-    ~TUnwritableFolder() { std::remove(File.c_str()); }
+    ~TUnwritableFolder() {
+        std::remove(File.c_str());
+        std::filesystem::remove_all(Empty);
+    }
 };
 
 struct TStartupCase {
@@ -72,12 +78,41 @@ TEST(DemoStartup, FaultsEndWithAMessageAndAnExitCode) {
          "--screenshot '" + Bad + "'",
          1,
          {"ledarray-demo: Cannot create the folder " + Bad}},
-        // An X display nobody serves: checked before Qt, which would abort; the headless path runs.
+        // Platforms Qt cannot start, where it would abort: found before Qt starts; the headless path
+        // runs (and stops at the folder).
         {"unreachable display",
          "env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:97 XAUTHORITY=/dev/null",
          "--screenshot '" + Bad + "'",
          1,
-         {"The display ':97' cannot be reached: running offscreen", "Cannot create the folder"}},
+         {"could not connect to display :97): running offscreen", "Cannot create the folder"}},
+        {"X platform asked for, display unreachable",
+         "env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:97 XAUTHORITY=/dev/null",
+         "-platform xcb --screenshot '" + Bad + "'",
+         1,
+         {"could not connect to display :97): running offscreen", "Cannot create the folder"}},
+        {"Wayland socket without a compositor",
+         "env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=ledarray-no-compositor XDG_RUNTIME_DIR=/tmp",
+         "--screenshot '" + Bad + "'",
+         1,
+         {"Qt's windowing platform cannot start", "running offscreen", "Cannot create the folder"}},
+        {"unknown platform",
+         "env QT_QPA_PLATFORM=bogus",
+         "--screenshot '" + Bad + "'",
+         1,
+         {"Could not find the Qt platform plugin \"bogus\"", "running offscreen",
+          "Cannot create the folder"}},
+        {"no display",
+         "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM",
+         "--screenshot '" + Bad + "'",
+         1,
+         {"No display available (DISPLAY and WAYLAND_DISPLAY are not set): running offscreen"}},
+        // A screenshot that cannot be written whole (here: a file-size limit of 0, as on a full disk)
+        // says why and leaves no file, empty or cut off, behind.
+        {"screenshot cannot be written",
+         "trap '' XFSZ && ulimit -f 0 && " + Offscreen,
+         "--screenshot '" + Folder.Empty + "'",
+         1,
+         {"Cannot write the screenshot " + Folder.Empty + "/page-1-", ".png: File too large"}},
     };
     for (const TStartupCase& C : Cases) {
         const TRun Run = RunDemo(C.Setup, C.Arguments);
@@ -85,6 +120,7 @@ TEST(DemoStartup, FaultsEndWithAMessageAndAnExitCode) {
         for (const std::string& Message : C.Messages)
             EXPECT_NE(Run.Output.find(Message), std::string::npos) << C.Name << "\n" << Run.Output;
     }
+    EXPECT_TRUE(std::filesystem::is_empty(Folder.Empty));
 }
 
 #if defined(__SANITIZE_ADDRESS__)

@@ -10,6 +10,8 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
+#include <utility>
 
 #include "FormPreview.h"
 #include "ImageCompare.h"
@@ -107,9 +109,25 @@ struct TRun {
     std::string Stderr;
 };
 
-TRun RunFormView(const QStringList& Arguments) {
+// Environment: "NAME=value" sets, "-NAME" removes. Limits: shell commands run before the program
+// (ulimit), with the file-size signal ignored so that an oversized write fails as on a full disk.
+TRun RunFormView(const QStringList& Arguments, const QStringList& Environment = {},
+                 const QString& Limits = {}) {
     QProcess Process;
-    Process.start(FORMVIEW_EXE, Arguments);
+    QProcessEnvironment Variables = QProcessEnvironment::systemEnvironment();
+    for (const QString& Setting : Environment) {
+        if (Setting.startsWith('-'))
+            Variables.remove(Setting.mid(1));
+        else
+            Variables.insert(Setting.section('=', 0, 0), Setting.section('=', 1));
+    }
+    Process.setProcessEnvironment(Variables);
+    if (Limits.isEmpty())
+        Process.start(FORMVIEW_EXE, Arguments);
+    else
+        Process.start("/bin/sh",
+                      QStringList{"-c", "trap '' XFSZ; " + Limits + "; exec \"$0\" \"$@\"", FORMVIEW_EXE} +
+                          Arguments);
     if (!Process.waitForFinished(30000)) return {};
     // Only the program's own lines: Qt may add notes about the environment.
     std::string Own;
@@ -191,6 +209,83 @@ TEST_F(FormViewProgram, FailuresSayWhatIsWrongAndExitNonZero) {
         EXPECT_NE(Run.Stderr.find(C.Message), std::string::npos) << C.Name << ": " << Run.Stderr;
     }
     EXPECT_FALSE(QFile::exists(Dir.filePath("x.png")));
+}
+
+// A FIFO without a writer would block the reading for ever; a directory has no text to read.
+TEST_F(FormViewProgram, WhatIsNoRegularFileIsRefusedWithItsKind) {
+    const QString Fifo = Dir.filePath("pipe.dfm");
+    ASSERT_EQ(::mkfifo(Fifo.toLocal8Bit().constData(), 0600), 0);
+    const QString Folder = Dir.filePath("folder.dfm");
+    ASSERT_TRUE(QDir().mkdir(Folder));
+    const std::pair<QString, std::string> Cases[] = {{Fifo, "it is a FIFO (named pipe), not a regular file"},
+                                                     {Folder, "it is a directory"}};
+    for (const auto& [File, Reason] : Cases) {
+        const TRun Run = RunFormView({File, "--png", Dir.filePath("x.png")});
+        EXPECT_EQ(Run.ExitCode, 1) << Run.Stderr;
+        EXPECT_NE(Run.Stderr.find("Cannot open the form file " + File.toStdString() + ": " + Reason),
+                  std::string::npos)
+            << Run.Stderr;
+    }
+}
+
+// The picture is written whole or not at all: a failed write says why and leaves no file behind.
+TEST_F(FormViewProgram, AFailedPictureSaysWhyAndLeavesNoFile) {
+    const QString Form = Write("porter.dfm", PortersForm);
+    const QString Empty =
+        Write("empty.dfm", "object Empty: TForm\n  ClientWidth = 0\n  ClientHeight = 0\nend\n");
+    struct TCase {
+        const char* Name;
+        QString Form;
+        QString Png;
+        QString Limits;
+        std::string Message;
+    };
+    const TCase Cases[] = {
+        {"missing folder", Form, Dir.filePath("none/x.png"), {}, ": No such file or directory"},
+        {"folder as target", Form, Dir.path(), {}, ": Is a directory"},
+        {"full disk", Form, Dir.filePath("x.png"), "ulimit -f 0", ": File too large"},
+        {"empty form",
+         Empty,
+         Dir.filePath("x.png"),
+         {},
+         "The form is 0 x 0 pixels: there is no picture to write"},
+    };
+    for (const TCase& C : Cases) {
+        const TRun Run = RunFormView({C.Form, "--png", C.Png}, {}, C.Limits);
+        EXPECT_EQ(Run.ExitCode, 1) << C.Name << ": " << Run.Stderr;
+        EXPECT_NE(Run.Stderr.find(C.Message), std::string::npos) << C.Name << ": " << Run.Stderr;
+        // Nothing but the two forms in the folder: no picture, whole or cut off, and no scrap file.
+        EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList({"empty.dfm", "porter.dfm"}))
+            << C.Name;
+    }
+}
+
+// Without --png the previewer needs a window: a platform Qt cannot start ends it with a message, and
+// exit code 1, where Qt itself would abort.
+TEST_F(FormViewProgram, AWindowingPlatformThatCannotStartEndsWithAMessage) {
+    const QString Form = Write("porter.dfm", PortersForm);
+    const struct {
+        const char* Name;
+        QStringList Environment;
+        std::string Message;
+    } Cases[] = {
+        {"unreachable X display",
+         {"-WAYLAND_DISPLAY", "-QT_QPA_PLATFORM", "DISPLAY=:97", "XAUTHORITY=/dev/null"},
+         "could not connect to display :97"},
+        {"unknown platform", {"QT_QPA_PLATFORM=bogus"}, "Could not find the Qt platform plugin \"bogus\""},
+        {"Wayland without a compositor",
+         {"-DISPLAY", "QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=ledarray-no-compositor"},
+         "Qt's windowing platform cannot start"},
+        {"no display", {"-DISPLAY", "-WAYLAND_DISPLAY", "-QT_QPA_PLATFORM"}, "No display available"},
+    };
+    for (const auto& C : Cases) {
+        const TRun Run = RunFormView({Form}, C.Environment);
+        EXPECT_EQ(Run.ExitCode, 1) << C.Name << ": " << Run.Stderr;
+        EXPECT_NE(Run.Stderr.find(C.Message), std::string::npos) << C.Name << ": " << Run.Stderr;
+        EXPECT_NE(Run.Stderr.find("use --png OUT to write the form as a picture"), std::string::npos)
+            << C.Name << ": " << Run.Stderr;
+    }
 }
 
 } // namespace

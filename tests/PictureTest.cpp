@@ -4,11 +4,16 @@
 // TPicture.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <sstream>
 #include <streambuf>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "ImageCompare.h"
@@ -125,6 +130,47 @@ TEST_F(PictureFiles, FailedLoadKeepsTheOldGraphicAndDoesNotNotify) {
     EXPECT_EQ(Changes, 0);
     Picture.LoadFromFile(Path("i.ico"));
     EXPECT_EQ(Changes, 1);
+}
+
+// A FIFO without a writer would block a plain open for ever; a directory or a device has nothing to
+// read as a picture. Every reader refuses them at once, naming what they are. A reader that blocks
+// anyway is set free (a writer opens and closes the FIFO) so the test fails instead of hanging.
+TEST_F(PictureFiles, WhatIsNoRegularFileIsRefusedWithoutWaiting) {
+    ASSERT_EQ(::mkfifo(Path("pipe.bmp").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo(Path("pipe.ico").c_str(), 0600), 0);
+    fs::create_directory(Folder / "folder.bmp");
+    fs::create_symlink("/dev/null", Folder / "null.ico");
+    const std::string Fifo = "it is a FIFO (named pipe), not a regular file";
+    const std::vector<std::pair<std::string, std::string>> Files = {
+        {"pipe.bmp", Fifo},
+        {"pipe.ico", Fifo},
+        {"folder.bmp", "it is a directory"},
+        {"null.ico", "it is a device, not a regular file"}};
+    using TLoad = std::function<void(const std::string&)>;
+    const std::vector<std::pair<std::string, TLoad>> Readers = {
+        {"TBitmap", [](const std::string& F) { TBitmap().LoadFromFile(F); }},
+        {"TIcon", [](const std::string& F) { TIcon().LoadFromFile(F); }},
+        {"TPicture", [](const std::string& F) { TPicture().LoadFromFile(F); }},
+        {"ReadFileBytes", [](const std::string& F) { (void)ReadFileBytes(F); }}};
+    for (const auto& [Reader, Load] : Readers)
+        for (const auto& [Name, Reason] : Files) {
+            const std::string File = Path(Name);
+            auto Result = std::async(std::launch::async, [&Load, File]() -> std::string {
+                try {
+                    Load(File);
+                } catch (const Exception& E) {
+                    return E.Message();
+                }
+                return "loaded";
+            });
+            if (Result.wait_for(std::chrono::seconds(3)) != std::future_status::ready) {
+                ADD_FAILURE() << Reader << " blocked on " << Name;
+                while (Result.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready)
+                    if (const int Writer = ::open(File.c_str(), O_WRONLY | O_NONBLOCK); Writer >= 0)
+                        ::close(Writer);
+            }
+            EXPECT_EQ(Result.get(), "Cannot open file \"" + File + "\": " + Reason) << Reader;
+        }
 }
 
 TEST_F(PictureFiles, SavesTheHeldGraphicInItsOwnFormat) {

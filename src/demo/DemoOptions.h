@@ -18,7 +18,3 @@ struct TDemoOptions {
 TDemoOptions ParseDemoOptions(int Argc, const char* const* Argv);
 extern const char* const DemoUsage;
 extern const char* const DemoVersion; // "ledarray-demo 1.3"
-
-// Why the program cannot open a window, or empty when it can: no display set, or the X display set
-// cannot be reached (checked by connecting to it, before Qt is started).
-std::string DisplayProblem(int Argc, const char* const* Argv);

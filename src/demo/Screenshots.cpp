@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "Screenshots.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QEventLoop>
 #include <QPixmap>
 #include <QTimer>
@@ -10,6 +12,7 @@
 #include <filesystem>
 
 #include "Unit1.h"
+#include "vcl/AtomicFile.h"
 #include "vcl/SysUtils.h"
 
 namespace {
@@ -32,6 +35,17 @@ std::string Slug(const std::string& Caption) {
 // Long enough for a few ticks of the page's animation: the contour plot ticks once a second.
 int SettleTime(int Page) { return Page == 2 ? 2300 : 1200; }
 
+// Encodes first and writes beside the file: a failed write leaves no partial or empty file behind.
+void SavePng(const QPixmap& Picture, const std::string& File) {
+    QByteArray Png;
+    QBuffer Buffer(&Png);
+    if (!Buffer.open(QIODevice::WriteOnly) || !Picture.save(&Buffer, "PNG"))
+        throw vcl::Exception("Cannot encode the screenshot " + File + " as PNG");
+    if (const std::string Problem = vcl::WriteFileAtomically(File, Png.constData(), size_t(Png.size()));
+        !Problem.empty())
+        throw vcl::Exception("Cannot write the screenshot " + File + ": " + Problem);
+}
+
 } // namespace
 
 void SaveScreenshots(TForm1& Form, const std::string& Dir, int HoldMilliseconds) {
@@ -47,8 +61,7 @@ void SaveScreenshots(TForm1& Form, const std::string& Dir, int HoldMilliseconds)
         const std::string File = (std::filesystem::path(Dir) / ("page-" + std::to_string(Page + 1) + "-" +
                                                                 Slug(Pages.Pages(Page)->Caption()) + ".png"))
                                      .string();
-        if (!Window->grab().save(QString::fromStdString(File), "PNG"))
-            throw vcl::Exception("Cannot write the screenshot " + File);
+        SavePng(Window->grab(), File);
         std::printf("page %d ready: %s\n", Page + 1, File.c_str());
         std::fflush(stdout);
         RunFor(HoldMilliseconds);

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The demonstration program's entry: the application object creates the main form and runs it.
 //
-// The program never ends by abort: a display that cannot be reached is found before Qt is started,
-// and an error that escapes start-up or the message loop ends the program with a message and exit
-// code 1 (command-line mistakes: 2).
+// The program never ends by abort: a windowing platform that cannot start (no display, one that cannot
+// be reached, an unknown or missing platform) is found before Qt is started, and the program then
+// takes its headless path; an error that escapes start-up or the message loop ends the program with
+// a message and exit code 1 (command-line mistakes: 2).
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -55,12 +56,12 @@ int RunDemo(int argc, char** argv) {
         std::puts(DemoVersion);
         return 0;
     }
-    if (const std::string Problem = DisplayProblem(argc, argv); !Problem.empty()) {
+    if (const std::string Problem = TApplicationSession::StartProblem(argc, argv); !Problem.empty()) {
         if (Options.ScreenshotDir.empty()) Options.ScreenshotDir = "ledarray-demo-screenshots";
         std::printf("%s: running offscreen and writing the pages to %s\n", Problem.c_str(),
                     Options.ScreenshotDir.c_str());
         std::fflush(stdout);
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        TApplicationSession::UseOffscreen(argc, argv);
     }
     const bool Attended = Options.ScreenshotDir.empty();
 

@@ -2,11 +2,11 @@
 #include "FormPreview.h"
 
 #include <QWidget>
-#include <fstream>
 #include <map>
 
 #include "qxLEDArray1_3.h"
 #include "vcl/ComCtrls.h"
+#include "vcl/RegularFile.h"
 #include "vcl/StandardClasses.h"
 #include "vcl/SysUtils.h"
 
@@ -50,16 +50,15 @@ void RegisterPreviewClasses() {
 }
 
 std::string ReadFormFile(const std::string& FileName) {
-    std::ifstream File(FileName, std::ios::binary | std::ios::ate);
-    if (!File) throw vcl::Exception("Cannot open the form file " + FileName);
-    const std::streamoff Size = File.tellg();
-    if (Size < 0) throw vcl::Exception("Cannot read the form file " + FileName);
-    if (uint64_t(Size) > MaxFormFileSize)
+    vcl::TRegularFile File(FileName);
+    if (!File.IsOpen()) throw vcl::Exception("Cannot open the form file " + FileName + ": " + File.Problem());
+    if (File.Size() > MaxFormFileSize)
         throw vcl::Exception("The form file " + FileName + " is larger than " +
                              std::to_string(MaxFormFileSize >> 20) + " MiB");
-    std::string Text(size_t(Size), '\0');
-    File.seekg(0);
-    if (!File.read(Text.data(), Size)) throw vcl::Exception("Cannot read the form file " + FileName);
+    std::string Text(size_t(File.Size()), '\0');
+    const int64_t Got = File.ReadFromStart(Text.data(), Text.size());
+    if (Got < 0) throw vcl::Exception("Cannot read the form file " + FileName + ": " + File.Problem());
+    Text.resize(size_t(Got));
     return Text;
 }
 

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 // ledarray-formview: shows a form description in a window, or writes it as a PNG without one.
+#include <QBuffer>
+#include <QByteArray>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -7,6 +9,7 @@
 #include <string_view>
 
 #include "FormPreview.h"
+#include "vcl/AtomicFile.h"
 #include "vcl/SysUtils.h"
 
 namespace {
@@ -72,12 +75,6 @@ TOptions ParseOptions(int Argc, char** Argv) {
     return Options;
 }
 
-bool DisplayAvailable() {
-    for (const char* Name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        if (const char* Value = std::getenv(Name); Value && *Value) return true;
-    return false;
-}
-
 void ReportOpenEnds(const formview::TPreviewForm& Form) {
     for (const std::string& Line : formview::DescribeReport(Form.Report()))
         std::fprintf(stderr, "ledarray-formview: %s\n", Line.c_str());
@@ -87,8 +84,20 @@ int WritePng(const std::string& Text, const TOptions& Options) {
     formview::TPreviewForm Form(nullptr, Text);
     ReportOpenEnds(Form);
     formview::ShowPage(Form, Options.Page);
-    if (!formview::RenderForm(Form).save(QString::fromStdString(Options.Png), "PNG"))
-        throw vcl::Exception("Cannot write the picture " + Options.Png);
+    const QImage Picture = formview::RenderForm(Form);
+    if (Picture.isNull())
+        throw vcl::Exception("The form is " + std::to_string(Form.Width()) + " x " +
+                             std::to_string(Form.Height()) + " pixels: there is no picture to write to " +
+                             Options.Png);
+    QByteArray Png;
+    QBuffer Buffer(&Png);
+    if (!Buffer.open(QIODevice::WriteOnly) || !Picture.save(&Buffer, "PNG"))
+        throw vcl::Exception("Cannot encode the form as PNG");
+    // A failed write leaves no partial file: it goes beside the target and then takes its name.
+    if (const std::string Problem =
+            vcl::WriteFileAtomically(Options.Png, Png.constData(), size_t(Png.size()));
+        !Problem.empty())
+        throw vcl::Exception("Cannot write the picture " + Options.Png + ": " + Problem);
     return 0;
 }
 
@@ -116,17 +125,19 @@ int main(int argc, char** argv) {
         std::fputs(Usage, stdout);
         return 0;
     }
+    // Qt sees only the program's name: the form file and our options are not its business.
+    int QtArgc = 1;
     const bool Headless = !Options.Png.empty();
     if (Headless) {
         // The same pixels on every machine: Qt's offscreen platform at 96 dots per inch.
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    } else if (!DisplayAvailable()) {
-        std::fprintf(stderr, "ledarray-formview: no display (DISPLAY and WAYLAND_DISPLAY are not set); use "
-                             "--png OUT to write the form as a picture\n");
+        vcl::TApplicationSession::UseOffscreen(QtArgc, argv);
+    } else if (const std::string Problem = vcl::TApplicationSession::StartProblem(QtArgc, argv);
+               !Problem.empty()) {
+        // Qt would abort: say why, and how to see the form all the same.
+        std::fprintf(stderr, "ledarray-formview: %s; use --png OUT to write the form as a picture\n",
+                     Problem.c_str());
         return 1;
     }
-    // Qt sees only the program's name: the form file and our options are not its business.
-    int QtArgc = 1;
     vcl::TApplicationSession Session(QtArgc, argv);
     try {
         formview::RegisterPreviewClasses();

@@ -83,6 +83,12 @@ void TApplication::DestroyForms() {
     FMainForm = nullptr;
 }
 
+std::string TApplicationSession::StartProblem(int Argc, char** Argv) {
+    return native::GuiStartProblem(Argc, Argv);
+}
+
+void TApplicationSession::UseOffscreen(int& Argc, char** Argv) { native::UseOffscreenPlatform(Argc, Argv); }
+
 TApplicationSession::TApplicationSession(int& Argc, char** Argv)
     : FNative(native::CreateGuiApplication(Argc, Argv)) {}
 

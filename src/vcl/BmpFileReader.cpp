@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/BmpFileReader.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
 
@@ -15,7 +13,7 @@
 #include "vcl/Bitmap.h"
 #include "vcl/BmpCodec.h"
 #include "vcl/Graphic.h"
-#include "vcl/ScopeGuard.h"
+#include "vcl/RegularFile.h"
 
 namespace vcl {
 
@@ -48,12 +46,11 @@ bool ReadScattered(int Handle, uint64_t Offset, std::vector<iovec>& Parts) {
 } // namespace
 
 bool ReadBmpFileDirect(const std::string& FileName, TBitmap& Target) {
-    const int Handle = ::open(FileName.c_str(), O_RDONLY | O_CLOEXEC);
-    if (Handle < 0) return false;
-    const auto Close = ScopeExit([&] { ::close(Handle); });
-    struct stat Info {};
-    if (::fstat(Handle, &Info) != 0 || !S_ISREG(Info.st_mode)) return false;
-    const auto FileSize = uint64_t(Info.st_size);
+    // Not a regular file (a FIFO would block a plain open): the general reader says what it is.
+    const TRegularFile File(FileName);
+    if (!File.IsOpen()) return false;
+    const int Handle = File.Handle();
+    const uint64_t FileSize = File.Size();
     if (FileSize == 0 || FileSize > MaxGraphicFileBytes) return false;
 
     std::vector<uint8_t> Head(size_t(std::min<uint64_t>(FileSize, HeadBytes)));

@@ -241,8 +241,6 @@ void TTabSheet::CreateWnd() {
     if (FPageControl) FPageControl->ShowActivePage();
 }
 
-void TTabSheet::DoShow() {
-    if (FOnShow) FOnShow(this);
-}
+void TTabSheet::DoShow() { CallHandler(FOnShow, this); }
 
 } // namespace vcl

@@ -179,39 +179,27 @@ void TControl::ChangeScale(int M, int D) {
 void TControl::Invalidate() {}
 
 void TControl::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
-    if (FOnMouseDown) FOnMouseDown(this, Button, Shift, X, Y);
+    CallHandler(FOnMouseDown, this, Button, Shift, X, Y);
 }
 
 void TControl::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
-    if (FOnMouseUp) FOnMouseUp(this, Button, Shift, X, Y);
+    CallHandler(FOnMouseUp, this, Button, Shift, X, Y);
 }
 
-void TControl::MouseMove(TShiftState Shift, int X, int Y) {
-    if (FOnMouseMove) FOnMouseMove(this, Shift, X, Y);
-}
+void TControl::MouseMove(TShiftState Shift, int X, int Y) { CallHandler(FOnMouseMove, this, Shift, X, Y); }
 
-void TControl::DoEnter() {
-    if (FOnEnter) FOnEnter(this);
-}
+void TControl::DoEnter() { CallHandler(FOnEnter, this); }
 
-void TControl::DoExit() {
-    if (FOnExit) FOnExit(this);
-}
+void TControl::DoExit() { CallHandler(FOnExit, this); }
 
-void TControl::KeyDown(uint16_t& Key, TShiftState Shift) {
-    if (FOnKeyDown) FOnKeyDown(this, Key, Shift);
-}
+void TControl::KeyDown(uint16_t& Key, TShiftState Shift) { CallHandler(FOnKeyDown, this, Key, Shift); }
 
-void TControl::KeyPress(char& Key) {
-    if (FOnKeyPress) FOnKeyPress(this, Key);
-}
+void TControl::KeyPress(char& Key) { CallHandler(FOnKeyPress, this, Key); }
 
-void TControl::KeyUp(uint16_t& Key, TShiftState Shift) {
-    if (FOnKeyUp) FOnKeyUp(this, Key, Shift);
-}
+void TControl::KeyUp(uint16_t& Key, TShiftState Shift) { CallHandler(FOnKeyUp, this, Key, Shift); }
 
 void TControl::DoContextPopup(TPoint MousePos, bool& Handled) {
-    if (FOnContextPopup) FOnContextPopup(this, MousePos, Handled);
+    CallHandler(FOnContextPopup, this, MousePos, Handled);
 }
 
 bool TControl::HintShown() const {
@@ -282,11 +270,17 @@ void TWinControl::CreateWnd() {
         FWindow->Peer->SetEnabled(Enabled());
         FWindow->Peer->SetVisible(Visible());
         FWindow->Peer->ScheduleRepaint();
-        AttachWindowInput(*this);
+        AttachWindowInput(*this, !(Parent() && Parent()->FCreatingChildWindows));
     }
-    for (TControl* Child : FControls)
-        if (auto* Win = dynamic_cast<TWinControl*>(Child); Win && !(Win->ComponentState() & csLoading))
-            Win->HandleNeeded();
+    // The children's windows join this window's keyboard order all at once, afterwards.
+    {
+        FCreatingChildWindows = true;
+        const auto Reset = ScopeExit([&] { FCreatingChildWindows = false; });
+        for (TControl* Child : FControls)
+            if (auto* Win = dynamic_cast<TWinControl*>(Child); Win && !(Win->ComponentState() & csLoading))
+                Win->HandleNeeded();
+    }
+    if (FWindow->Peer) ChainTabOrder(*this);
     // A window created outside loading asks for its size again, so auto-size takes effect.
     if (AutoSize() && !(ComponentState() & csLoading)) SetBounds(Left(), Top(), Width(), Height());
 }

@@ -77,8 +77,11 @@ bool InvalidateRect(HWND Window, const TRect* Rect, bool Erase);
 
 // Keyboard, focus, hint and context-menu input for a control's window (src/vcl/qt): attached when
 // the window is made, detached before it goes, so that no such event reaches a control that is
-// being destroyed. Update re-reads TabStop.
-void AttachWindowInput(TWinControl& Control);
+// being destroyed. Update re-reads TabStop. Attach joins the window to its parent's keyboard order
+// (ChainTabOrder) unless JoinTabOrder is false: a parent making many child windows at once chains
+// them once afterwards, as chaining anew for each would cost the square of their number.
+void AttachWindowInput(TWinControl& Control, bool JoinTabOrder = true);
+void ChainTabOrder(TWinControl& Parent);
 void UpdateWindowInput(TWinControl& Control);
 void DetachWindowInput(TWinControl& Control);
 bool WindowHasFocus(const TWinControl& Control);
@@ -371,6 +374,7 @@ class TWinControl : public TControl {
     void* FParentWindow = nullptr;
     bool FTabStop = false;
     bool FScaling = false;
+    bool FCreatingChildWindows = false; // CreateWnd is making the children's windows
     // The size the children were last placed against (for anchors).
     int FAnchorWidth = 0;
     int FAnchorHeight = 0;

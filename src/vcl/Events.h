@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 #include "vcl/Types.h"
 
@@ -31,6 +32,16 @@ using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, i
 using TKeyEvent = std::function<void(TObject* Sender, uint16_t& Key, TShiftState Shift)>;
 using TKeyPressEvent = std::function<void(TObject* Sender, char& Key)>;
 using TContextPopupEvent = std::function<void(TObject* Sender, TPoint MousePos, bool& Handled)>;
+
+// Calls Handler, when one is assigned, through a copy of it. A handler may free its sender, and the
+// sender's stored handler with it, while it runs: the copy keeps the handler and what it captured
+// alive until it returns. The caller must touch nothing of the sender afterwards.
+template <class... TParams, class... TArgs>
+void CallHandler(const std::function<void(TParams...)>& Handler, TArgs&&... Args) {
+    if (!Handler) return;
+    const std::function<void(TParams...)> Copy = Handler;
+    Copy(std::forward<TArgs>(Args)...);
+}
 
 // The kind of handler an event property takes, in the order of TMethodBinding's alternatives.
 enum class TEventSignature : uint8_t { Notify, Click, Mouse, MouseMove, Key, KeyPress, ContextPopup };

@@ -120,8 +120,6 @@ void TTimer::UpdateTimer() {
     if (FEnabled && FInterval > 0 && FOnTimer) FEngine->Native->Start(FInterval);
 }
 
-void TTimer::Timer() {
-    if (FOnTimer) FOnTimer(this);
-}
+void TTimer::Timer() { CallHandler(FOnTimer, this); }
 
 } // namespace vcl

@@ -47,6 +47,16 @@ class TFormParser {
         return FLexer.Take().Text;
     }
 
+    // The part of a dotted name after its '.' (the current token). It must stand on the dot's line: a
+    // name left unfinished at a line's end would otherwise take the next line's first word as its own.
+    std::string TakeNamePart(const std::string& Before) {
+        const int Line = Token().Line;
+        FLexer.Advance();
+        if (Token().Kind != TFormTokenKind::Ident || Token().Line != Line)
+            RaiseFormError(Line, "a name is missing after '" + Before + ".'");
+        return FLexer.Take().Text;
+    }
+
     void TakeSymbol(char Symbol, const std::string& What) {
         if (!IsSymbol(Symbol)) Expected(What);
         FLexer.Advance();
@@ -115,10 +125,7 @@ class TFormParser {
         TFormProperty Property;
         Property.Line = Token().Line;
         Property.Path = TakeIdent("a property name");
-        while (IsSymbol('.')) {
-            FLexer.Advance();
-            Property.Path += '.' + TakeIdent("a property name after '.'");
-        }
+        while (IsSymbol('.')) Property.Path += '.' + TakeNamePart(Property.Path);
         TakeSymbol('=', "'=' after '" + Property.Path + "'");
         Property.Value = ParseValue(Depth);
         return Property;
@@ -144,10 +151,7 @@ class TFormParser {
             Value.Kind = TFormValue::TKind::Ident;
             Value.Text = FLexer.Take().Text;
             // "DataModule1.Table1": a component of another form or module.
-            while (IsSymbol('.')) {
-                FLexer.Advance();
-                Value.Text += '.' + TakeIdent("an identifier after '.'");
-            }
+            while (IsSymbol('.')) Value.Text += '.' + TakeNamePart(Value.Text);
             return Value;
         case TFormTokenKind::Binary:
             Value.Kind = TFormValue::TKind::Binary;

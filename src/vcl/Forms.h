@@ -207,6 +207,16 @@ template <class T> void TApplication::CreateForm(T*& Reference) {
 // holds one; tests have their own.
 class TApplicationSession {
   public:
+    // Why a session made with these arguments could not start its windowing system, or empty when it
+    // can. Qt ends the process (abort) when the platform it is told to use cannot be loaded or cannot
+    // reach its display; so a program that must not end so asks first, in a child process that tries
+    // (an offscreen platform chosen explicitly is not tried), and then takes a headless path or ends
+    // with the message.
+    static std::string StartProblem(int Argc, char** Argv);
+    // Makes the session use the offscreen platform (no display, no windows on a screen), whatever the
+    // environment or the command line asked for; the command line's platform options are removed.
+    static void UseOffscreen(int& Argc, char** Argv);
+
     TApplicationSession(int& Argc, char** Argv);
     ~TApplicationSession();
     TApplicationSession(const TApplicationSession&) = delete;

@@ -2,23 +2,22 @@
 // Streams and files for every graphic class: the bytes go through LoadFromBytes / SaveToBytes.
 #include "vcl/Graphic.h"
 
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <istream>
 #include <ostream>
 
+#include "vcl/AtomicFile.h"
+#include "vcl/RegularFile.h"
 #include "vcl/SysUtils.h"
 
 namespace vcl {
 
 namespace {
 
-[[noreturn]] void RaiseTooLarge() {
-    throw Exception("Graphic file is larger than the limit of " + std::to_string(MaxGraphicFileBytes >> 20) +
-                    " MiB");
+std::string TooLarge() {
+    return "Graphic file is larger than the limit of " + std::to_string(MaxGraphicFileBytes >> 20) + " MiB";
 }
+
+[[noreturn]] void RaiseTooLarge() { throw Exception(TooLarge()); }
 
 // A stream that knows its length is refused before anything is read. Returns the length still to
 // read, or 0 when the stream cannot tell.
@@ -59,16 +58,14 @@ std::vector<uint8_t> ReadAllBytes(std::istream& Stream) {
 }
 
 std::vector<uint8_t> ReadFileBytes(const std::string& FileName) {
-    std::error_code Error;
-    if (std::filesystem::is_directory(FileName, Error))
-        throw Exception("Cannot open file \"" + FileName + "\": it is a directory");
-    std::ifstream File(FileName, std::ios::binary);
-    if (!File) throw Exception("Cannot open file \"" + FileName + "\": " + std::strerror(errno));
-    try {
-        return ReadAllBytes(File);
-    } catch (const Exception& E) {
-        throw Exception(E.Message() + " (file \"" + FileName + "\")");
-    }
+    TRegularFile File(FileName);
+    if (!File.IsOpen()) throw Exception("Cannot open file \"" + FileName + "\": " + File.Problem());
+    if (File.Size() > MaxGraphicFileBytes) throw Exception(TooLarge() + " (file \"" + FileName + "\")");
+    std::vector<uint8_t> Bytes(size_t(File.Size()));
+    const int64_t Got = File.ReadFromStart(Bytes.data(), Bytes.size());
+    if (Got < 0) throw Exception("Cannot read file \"" + FileName + "\": " + File.Problem());
+    Bytes.resize(size_t(Got));
+    return Bytes;
 }
 
 void TGraphic::LoadFromStream(std::istream& Stream) { LoadFromBytes(ReadAllBytes(Stream)); }
@@ -82,13 +79,12 @@ void TGraphic::SaveToStream(std::ostream& Stream) const {
 void TGraphic::LoadFromFile(const std::string& FileName) { LoadFromBytes(ReadFileBytes(FileName)); }
 
 void TGraphic::SaveToFile(const std::string& FileName) const {
-    // Encode first: a graphic that cannot be written leaves an existing file untouched.
+    // Encode first, and write beside the file: a graphic or a disk that fails leaves an existing file
+    // untouched and no partial one behind.
     const std::vector<uint8_t> Bytes = SaveToBytes();
-    std::ofstream File(FileName, std::ios::binary | std::ios::trunc);
-    if (!File) throw Exception("Cannot create file \"" + FileName + "\": " + std::strerror(errno));
-    File.write(reinterpret_cast<const char*>(Bytes.data()), std::streamsize(Bytes.size()));
-    File.close();
-    if (!File) throw Exception("Cannot write file \"" + FileName + "\"");
+    if (const std::string Problem = WriteFileAtomically(FileName, Bytes.data(), Bytes.size());
+        !Problem.empty())
+        throw Exception("Cannot write file \"" + FileName + "\": " + Problem);
 }
 
 } // namespace vcl

@@ -32,6 +32,8 @@ class TGraphic : public TPersistent {
     void SaveToStream(std::ostream& Stream) const;
     // Reads the whole file through LoadFromBytes; a class may read its files more directly.
     virtual void LoadFromFile(const std::string& FileName);
+    // Writes SaveToBytes as the file, whole or not at all (WriteFileAtomically); Exception naming the
+    // file and the reason.
     void SaveToFile(const std::string& FileName) const;
 };
 

@@ -118,9 +118,7 @@ void TButton::SetCaption(const std::string& Value) {
     if (TWindowPeer* P = Peer()) P->SetCaption(Value);
 }
 
-void TButton::Click() {
-    if (FOnClick) FOnClick(this);
-}
+void TButton::Click() { CallHandler(FOnClick, this); }
 
 std::unique_ptr<TWindowPeer> TButton::CreatePeer() { return native::CreateButtonPeer(*this); }
 

@@ -26,6 +26,12 @@ int ScreenPixelsPerInch();
 // The window icon of every window (an empty icon removes it).
 void SetApplicationIcon(const TIcon& Icon);
 
+// Why the GUI application that CreateGuiApplication would make with these arguments cannot start
+// (Qt would abort), or empty when it can or one runs already (PlatformProbe.cpp).
+std::string GuiStartProblem(int Argc, char** Argv);
+// Makes the next GUI application use the offscreen platform, whatever the environment or the command
+// line (whose platform options it removes) asked for.
+void UseOffscreenPlatform(int& Argc, char** Argv);
 // Creates the GUI application when none exists yet; the result keeps it alive.
 std::shared_ptr<void> CreateGuiApplication(int& Argc, char** Argv);
 // The event loop: runs until QuitEventLoop.

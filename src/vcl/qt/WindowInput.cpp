@@ -98,25 +98,25 @@ class TWindowInput : public QObject {
         return *Router;
     }
 
-    void Attach(TWinControl& Control, QWidget* Widget) {
+    void Attach(TWinControl& Control, QWidget* Widget, bool JoinTabOrder) {
         FEntries.insert(Widget, {&Control, false});
+        FWidgets.insert(&Control, Widget);
         Widget->installEventFilter(this);
         // A widget that a native parent takes with it leaves no entry behind.
-        connect(Widget, &QObject::destroyed, this, [this](QObject* Gone) { FEntries.remove(Gone); });
+        connect(Widget, &QObject::destroyed, this, [this](QObject* Gone) { Forget(Gone); });
         ApplyFocusPolicy(Control, Widget);
-        if (TWinControl* Parent = Control.Parent()) ChainTabOrder(*Parent);
+        if (TWinControl* Parent = Control.Parent(); Parent && JoinTabOrder) ChainTabOrder(*Parent);
     }
 
+    // Looks up the control's own widgets only: a scan of every entry per control would make
+    // destroying a form take the square of its controls' number.
     void Detach(const TWinControl& Control) {
-        for (auto It = FEntries.begin(); It != FEntries.end();) {
-            if (It->Control != &Control) {
-                ++It;
-                continue;
-            }
-            It.key()->removeEventFilter(this);
-            disconnect(It.key(), &QObject::destroyed, this, nullptr);
-            It = FEntries.erase(It);
+        for (QObject* Widget : FWidgets.values(&Control)) {
+            Widget->removeEventFilter(this);
+            disconnect(Widget, &QObject::destroyed, this, nullptr);
+            FEntries.remove(Widget);
         }
+        FWidgets.remove(&Control);
     }
 
     void ApplyFocusPolicy(const TWinControl& Control, QWidget* Widget) {
@@ -166,6 +166,13 @@ class TWindowInput : public QObject {
 
   private:
     TWindowInput() = default;
+
+    void Forget(QObject* Gone) {
+        const auto It = FEntries.constFind(Gone);
+        if (It == FEntries.constEnd()) return;
+        FWidgets.remove(It->Control, Gone);
+        FEntries.erase(It);
+    }
 
     // The live control of a widget, or nullptr (none, or one being destroyed).
     TWinControl* Live(QObject* Watched) const {
@@ -244,6 +251,7 @@ class TWindowInput : public QObject {
     }
 
     QHash<QObject*, TEntry> FEntries;
+    QMultiHash<const TWinControl*, QObject*> FWidgets; // the keys of FEntries by control
 };
 
 } // namespace
@@ -252,9 +260,12 @@ class TWindowInput : public QObject {
 
 namespace vcl {
 
-void AttachWindowInput(TWinControl& Control) {
-    if (QWidget* Widget = qt::WidgetOf(Control)) qt::TWindowInput::Instance().Attach(Control, Widget);
+void AttachWindowInput(TWinControl& Control, bool JoinTabOrder) {
+    if (QWidget* Widget = qt::WidgetOf(Control))
+        qt::TWindowInput::Instance().Attach(Control, Widget, JoinTabOrder);
 }
+
+void ChainTabOrder(TWinControl& Parent) { qt::TWindowInput::ChainTabOrder(Parent); }
 
 void UpdateWindowInput(TWinControl& Control) {
     QWidget* Widget = qt::WidgetOf(Control);
