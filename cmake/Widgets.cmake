@@ -2,7 +2,11 @@
 # QxLEDArrayWidget, the control as a QWidget for any Qt program; and the namespaced names of the three
 # libraries, the same under add_subdirectory as from the installed package.
 add_library(qxledarray-widgets ${CMAKE_CURRENT_SOURCE_DIR}/src/widgets/QxLEDArrayWidget.cpp
-                               ${CMAKE_CURRENT_SOURCE_DIR}/src/widgets/QxLEDArrayWidget.h)
+                               ${CMAKE_CURRENT_SOURCE_DIR}/src/widgets/QxLEDArrayWidget.h
+                               ${CMAKE_CURRENT_SOURCE_DIR}/src/widgets/PaletteSystemColors.cpp
+                               ${CMAKE_CURRENT_SOURCE_DIR}/src/widgets/PaletteSystemColors.h
+                               ${CMAKE_CURRENT_SOURCE_DIR}/src/widgets/StateImages.cpp
+                               ${CMAKE_CURRENT_SOURCE_DIR}/src/widgets/StateImages.h)
 set_target_properties(qxledarray-widgets PROPERTIES AUTOMOC ON EXPORT_NAME Widgets)
 # A library file named plainly "libvcl" would be ambiguous among a system's libraries.
 set_target_properties(vcl PROPERTIES OUTPUT_NAME qxledarray-vcl)

@@ -11,8 +11,11 @@
 #include <QTest>
 #include <QToolTip>
 #include <QVBoxLayout>
+#include <climits>
 #include <cmath>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "ImageCompare.h"
 #include "Printers.h"
@@ -193,7 +196,7 @@ TEST(QxLEDArrayWidget, ChangesMadeOnTheControlAreNotifiedOnceAndNamedForAccessib
     EXPECT_EQ(Colour[0][0].value<QColor>(), QColor(Qt::blue));
     EXPECT_EQ(W.accessibleName(), QStringLiteral("LED array, 4 columns x 7 rows"));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&W)->role(), QAccessible::Graphic);
-    EXPECT_NE(W.focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(W.focusPolicy(), Qt::NoFocus); // a display: keyboard use is the program's choice
 
     // The control's hint is the widget's tooltip.
     W.leds()->SetHint("Status lights");
@@ -203,6 +206,45 @@ TEST(QxLEDArrayWidget, ChangesMadeOnTheControlAreNotifiedOnceAndNamedForAccessib
     EXPECT_TRUE(QApplication::sendEvent(&W, &Help));
     EXPECT_EQ(QToolTip::text(), QStringLiteral("Status lights"));
     QToolTip::hideText();
+}
+
+// A slot may change the widget again while a change is being reported: every signal carries the
+// value the widget holds when it arrives, and the last one of each property the value it ends with.
+TEST(QxLEDArrayWidget, NotifySignalsCarryTheValueHeldWhenASlotChangesItAgain) {
+    QxLEDArrayWidget W;
+    std::vector<std::pair<int, int>> RowsSeen; // (signal value, value held at that moment)
+    QObject::connect(&W, &QxLEDArrayWidget::numRowsChanged,
+                     [&](int Rows) { RowsSeen.emplace_back(Rows, W.numRows()); });
+    // Columns first, then rows: a slot on the columns signal sets the rows again.
+    QObject::connect(&W, &QxLEDArrayWidget::numColumnsChanged, [&](int) { W.setNumRows(5); });
+    W.leds()->SetNumRows(7); // reported later, from the event loop
+    W.setNumColumns(6);
+    QApplication::processEvents();
+    ASSERT_FALSE(RowsSeen.empty());
+    for (const auto& [Signalled, Held] : RowsSeen) EXPECT_EQ(Signalled, Held);
+    EXPECT_EQ(RowsSeen.back().first, 5);
+    EXPECT_EQ(W.numRows(), 5);
+}
+
+// An absurd LED size gives neither the widget nor its surface more than the platform's surface limit,
+// so laying it out and grabbing it allocates no giant image.
+TEST(QxLEDArrayWidget, AnAbsurdSizeIsCappedAtTheSurfaceLimit) {
+    QWidget Window;
+    auto* Layout = new QVBoxLayout(&Window);
+    Layout->setSizeConstraint(QLayout::SetFixedSize); // the window takes what the array asks for
+    auto* W = new QxLEDArrayWidget;
+    Layout->addWidget(W);
+    W->setLedHeight(INT_MAX);
+    const double Ratio = W->devicePixelRatioF();
+    const QSize Hint = W->sizeHint();
+    EXPECT_EQ(Hint.width(), W->leds()->Width());
+    EXPECT_LE(Hint.height() * Ratio, MaxWindowSurfaceDimension + Ratio);
+    EXPECT_GE(Hint.height() * Ratio, MaxWindowSurfaceDimension);
+    Layout->activate();
+    EXPECT_EQ(W->size(), Hint);
+    const QImage Image = DeviceImage(*W);
+    EXPECT_LE(Image.height(), MaxWindowSurfaceDimension + 1);
+    EXPECT_EQ(Surface(*W).Height(), MaxWindowSurfaceDimension);
 }
 
 TEST(QxLEDArrayWidget, ShowsExactlyWhatTheControlPaints) {

@@ -6,17 +6,31 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QScopeGuard>
+#include <QStyle>
+#include <QStyleOption>
+#include <QStyleOptionFocusRect>
+#include <algorithm>
 #include <cmath>
+#include <exception>
+#include <optional>
+#include <vector>
+
+#include "PaletteSystemColors.h"
+#include "StateImages.h"
 
 #include "vcl/qt/ControlWidget.h"
 #include "vcl/qt/FontMapping.h"
 
 using namespace vcl;
-using vcl::qt::ToQColor;
+using qxledarray_widgets::ShownColor;
+using qxledarray_widgets::TPaletteSystemColors;
+namespace images = qxledarray_widgets;
 
 namespace {
 
@@ -38,12 +52,32 @@ struct PropertyValues {
     TqxShapeType Shape;
     bool UsePalette, ShowHighlight, AutoSize;
     TColor BackgroundColor, OutlineColor, DisabledColor;
+    std::vector<TColor> Palette;
 };
 
+std::vector<TColor> PaletteValues(const TqxPalette& Palette) {
+    std::vector<TColor> Values(size_t(Palette.Count()));
+    for (int K = 0; K < Palette.Count(); ++K) Values[size_t(K)] = Palette.GetItem(K)->Value();
+    return Values;
+}
+
 PropertyValues ReadProperties(const TqxLEDArray& L) {
-    return {L.NumColumns(),    L.NumRows(),    L.LEDWidth(),        L.LEDHeight(),    L.Spacing(),
-            L.BorderWidth(),   L.BevelWidth(), L.BevelType(),       L.Shape(),        L.UsePalette(),
-            L.ShowHighlight(), L.AutoSize(),   L.BackgroundColor(), L.OutlineColor(), L.DisabledColor()};
+    return {L.NumColumns(),      L.NumRows(),      L.LEDWidth(),      L.LEDHeight(),
+            L.Spacing(),         L.BorderWidth(),  L.BevelWidth(),    L.BevelType(),
+            L.Shape(),           L.UsePalette(),   L.ShowHighlight(), L.AutoSize(),
+            L.BackgroundColor(), L.OutlineColor(), L.DisabledColor(), PaletteValues(*L.Palette())};
+}
+
+// A control call from a Qt-typed entry point: an Exception never escapes into Qt code; it is reported
+// the Qt way, with qWarning, and the call changes nothing (the control's setters are atomic).
+template <typename Action> bool Call(const char* Where, Action&& Do) {
+    try {
+        Do();
+        return true;
+    } catch (const std::exception& E) {
+        qWarning("QxLEDArrayWidget::%s: %s", Where, E.what());
+        return false;
+    }
 }
 
 QAccessibleInterface* AccessibleLEDArray(const QString& Key, QObject* Object) {
@@ -62,6 +96,12 @@ class TWidgetLEDArray final : public TqxLEDArray {
 
   protected:
     std::unique_ptr<TWindowPeer> CreatePeer() override;
+    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override {
+        const QPointer<QxLEDArrayWidget> Widget(&FWidget);
+        TqxLEDArray::MouseDown(Button, Shift, X, Y);
+        int Column = 0, Row = 0;
+        if (Widget && Button == mbLeft && LEDAt(X, Y, Column, Row)) emit FWidget.ledPressed(Column, Row);
+    }
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override {
         const QPointer<QxLEDArrayWidget> Widget(&FWidget);
         TqxLEDArray::MouseUp(Button, Shift, X, Y);
@@ -80,14 +120,44 @@ struct QxLEDArrayWidget::Private {
     QSize Hint;              // the size hint the layout last heard of
     qreal Ratio = 1;         // the device pixel ratio the control's size was computed for
     bool CheckPosted = false;
+    int CurrentColumn = 0, CurrentRow = 0; // the LED the keyboard moves and clicks
+    QPoint Hovered{-1, -1};                // the LED ledHovered last named; (-1, -1): none
 
     explicit Private(QxLEDArrayWidget& Widget)
         : Q(Widget), Leds(Widget), Reported(ReadProperties(Leds)), Ratio(Widget.devicePixelRatioF()) {}
 
-    // The control's device size follows the widget; an auto-sized control answers its natural size.
+    // The control's device size follows the widget's contents; an auto-sized control answers its
+    // natural size.
     void SyncControlSize() {
-        const QSize Device(DeviceLength(Q.width(), Ratio), DeviceLength(Q.height(), Ratio));
-        GuardedCall([&] { Leds.SetBounds(0, 0, Device.width(), Device.height()); });
+        const QSize Content = Q.rect().marginsRemoved(Frame()).size().expandedTo(QSize(0, 0));
+        const QSize Device(DeviceLength(Content.width(), Ratio), DeviceLength(Content.height(), Ratio));
+        Call("resize", [&] { Leds.SetBounds(0, 0, Device.width(), Device.height()); });
+    }
+
+    // The palette group the widget shows: a disabled widget takes the disabled colours.
+    [[nodiscard]] QPalette::ColorGroup Group() const {
+        return Q.isEnabled() ? QPalette::Active : QPalette::Disabled;
+    }
+    // A control colour as it shows in the widget: its default system colours follow the palette.
+    [[nodiscard]] QColor Shown(TColor Color) const { return ShownColor(Color, Q.palette(), Group()); }
+
+    // Around the array: the widget's contents margins and the border a style sheet gives it.
+    [[nodiscard]] QMargins Frame() const {
+        QMargins M = Q.contentsMargins();
+        if (!Q.style()->inherits("QStyleSheetStyle")) return M;
+        QStyleOption Option;
+        Option.initFrom(&Q);
+        const QRect Outer(0, 0, 1000, 1000);
+        Option.rect = Outer;
+        const QRect Inner = Q.style()->subElementRect(QStyle::SE_FrameContents, &Option, &Q);
+        if (!Inner.isValid() || !Outer.contains(Inner)) return M;
+        return M + QMargins(Inner.left(), Inner.top(), Outer.right() - Inner.right(),
+                            Outer.bottom() - Inner.bottom());
+    }
+    // The logical point where the control's top-left pixel is shown.
+    [[nodiscard]] QPoint Origin() const {
+        const QMargins M = Frame();
+        return {M.left(), M.top()};
     }
 
     void SyncRatio() {
@@ -108,13 +178,16 @@ struct QxLEDArrayWidget::Private {
     QRect LogicalRect(const TRect& R) const {
         const int L = int(std::floor(R.Left / Ratio)), T = int(std::floor(R.Top / Ratio));
         return QRect(QPoint(L, T), QPoint(int(std::ceil(R.Right / Ratio)), int(std::ceil(R.Bottom / Ratio))))
-            .adjusted(0, 0, -1, -1);
+            .adjusted(0, 0, -1, -1)
+            .translated(Origin());
     }
 
-    QPoint DevicePoint(const QMouseEvent& Event) const {
-        const QPointF P = Event.position() * Ratio;
+    // The control's device pixel under a logical point of the widget.
+    QPoint DevicePoint(QPointF Logical) const {
+        const QPointF P = (Logical - QPointF(Origin())) * Ratio;
         return QPoint(int(std::floor(P.x())), int(std::floor(P.y())));
     }
+    QPoint DevicePoint(const QMouseEvent& Event) const { return DevicePoint(Event.position()); }
 
     void UpdateAccessibleName() {
         Q.setAccessibleName(
@@ -134,29 +207,65 @@ struct QxLEDArrayWidget::Private {
             Qt::QueuedConnection);
     }
 
+    // Each signal carries the value the control holds when it is emitted: a slot may change the
+    // widget again (a nested report then covers that change), so every value is read afresh, stored
+    // as reported, and only then emitted.
     void ReportChanges() {
-        const PropertyValues Was = Reported;
-        const PropertyValues Now = ReadProperties(Leds);
-        Reported = Now;
-        if (Now.AutoSize != Was.AutoSize) ApplySizePolicy();
-        if (Now.NumColumns != Was.NumColumns || Now.NumRows != Was.NumRows) UpdateAccessibleName();
+        if (Leds.AutoSize() != Reported.AutoSize) ApplySizePolicy();
+        if (Leds.NumColumns() != Reported.NumColumns || Leds.NumRows() != Reported.NumRows)
+            UpdateAccessibleName();
         UpdateHint();
-        if (Now.NumColumns != Was.NumColumns) emit Q.numColumnsChanged(Now.NumColumns);
-        if (Now.NumRows != Was.NumRows) emit Q.numRowsChanged(Now.NumRows);
-        if (Now.LEDWidth != Was.LEDWidth) emit Q.ledWidthChanged(Now.LEDWidth);
-        if (Now.LEDHeight != Was.LEDHeight) emit Q.ledHeightChanged(Now.LEDHeight);
-        if (Now.Spacing != Was.Spacing) emit Q.spacingChanged(Now.Spacing);
-        if (Now.BorderWidth != Was.BorderWidth) emit Q.borderWidthChanged(Now.BorderWidth);
-        if (Now.BevelWidth != Was.BevelWidth) emit Q.bevelWidthChanged(Now.BevelWidth);
-        if (Now.BevelType != Was.BevelType) emit Q.bevelTypeChanged(BevelType(Now.BevelType));
-        if (Now.Shape != Was.Shape) emit Q.shapeChanged(ShapeType(Now.Shape));
-        if (Now.UsePalette != Was.UsePalette) emit Q.usePaletteChanged(Now.UsePalette);
-        if (Now.ShowHighlight != Was.ShowHighlight) emit Q.showHighlightChanged(Now.ShowHighlight);
-        if (Now.AutoSize != Was.AutoSize) emit Q.autoSizeChanged(Now.AutoSize);
-        if (Now.BackgroundColor != Was.BackgroundColor)
-            emit Q.backgroundColorChanged(ToQColor(Now.BackgroundColor));
-        if (Now.OutlineColor != Was.OutlineColor) emit Q.outlineColorChanged(ToQColor(Now.OutlineColor));
-        if (Now.DisabledColor != Was.DisabledColor) emit Q.disabledColorChanged(ToQColor(Now.DisabledColor));
+        Emit(&PropertyValues::NumColumns, Leds.NumColumns(), &QxLEDArrayWidget::numColumnsChanged);
+        Emit(&PropertyValues::NumRows, Leds.NumRows(), &QxLEDArrayWidget::numRowsChanged);
+        Emit(&PropertyValues::LEDWidth, Leds.LEDWidth(), &QxLEDArrayWidget::ledWidthChanged);
+        Emit(&PropertyValues::LEDHeight, Leds.LEDHeight(), &QxLEDArrayWidget::ledHeightChanged);
+        Emit(&PropertyValues::Spacing, Leds.Spacing(), &QxLEDArrayWidget::spacingChanged);
+        Emit(&PropertyValues::BorderWidth, Leds.BorderWidth(), &QxLEDArrayWidget::borderWidthChanged);
+        Emit(&PropertyValues::BevelWidth, Leds.BevelWidth(), &QxLEDArrayWidget::bevelWidthChanged);
+        if (Report(&PropertyValues::BevelType, Leds.BevelType()))
+            emit Q.bevelTypeChanged(BevelType(Leds.BevelType()));
+        if (Report(&PropertyValues::Shape, Leds.Shape())) emit Q.shapeChanged(ShapeType(Leds.Shape()));
+        Emit(&PropertyValues::UsePalette, Leds.UsePalette(), &QxLEDArrayWidget::usePaletteChanged);
+        Emit(&PropertyValues::ShowHighlight, Leds.ShowHighlight(), &QxLEDArrayWidget::showHighlightChanged);
+        Emit(&PropertyValues::AutoSize, Leds.AutoSize(), &QxLEDArrayWidget::autoSizeChanged);
+        EmitColor(&PropertyValues::BackgroundColor, Leds.BackgroundColor(),
+                  &QxLEDArrayWidget::backgroundColorChanged);
+        EmitColor(&PropertyValues::OutlineColor, Leds.OutlineColor(), &QxLEDArrayWidget::outlineColorChanged);
+        EmitColor(&PropertyValues::DisabledColor, Leds.DisabledColor(),
+                  &QxLEDArrayWidget::disabledColorChanged);
+        if (Report(&PropertyValues::Palette, PaletteValues(*Leds.Palette())))
+            emit Q.ledPaletteChanged(Q.ledPalette());
+    }
+
+    [[nodiscard]] images::TColorResolver Resolver() const {
+        return [this](int32_t Color) { return Shown(Color); };
+    }
+
+    // The state a Qt colour stands for; nullopt (with a warning naming Where) when there is none.
+    std::optional<int32_t> StateFor(const char* Where, const QColor& Color) const {
+        if (!Color.isValid()) {
+            qWarning("QxLEDArrayWidget::%s: invalid colour", Where);
+            return std::nullopt;
+        }
+        const int32_t State = images::StateForColor(Leds, Color, Resolver());
+        if (State < 0) {
+            qWarning("QxLEDArrayWidget::%s: the LED palette is empty", Where);
+            return std::nullopt;
+        }
+        return State;
+    }
+
+    // Stores a value as reported; true when it differs from what was reported before.
+    template <typename T> bool Report(T PropertyValues::*Field, T Now) {
+        if (Reported.*Field == Now) return false;
+        Reported.*Field = Now;
+        return true;
+    }
+    template <typename T, typename Signal> void Emit(T PropertyValues::*Field, T Now, Signal Notify) {
+        if (Report(Field, Now)) emit(Q.*Notify)(Now);
+    }
+    template <typename Signal> void EmitColor(TColor PropertyValues::*Field, TColor Now, Signal Notify) {
+        if (Report(Field, Now)) emit(Q.*Notify)(Shown(Now));
     }
 
     // An auto-sized array has exactly one size; otherwise the layout decides.
@@ -166,16 +275,38 @@ struct QxLEDArrayWidget::Private {
     }
 
     // Every Qt setter: the control's setter, then the signals of whatever it changed. A value the
-    // control refuses with an Exception goes to the GUI exception handler and changes nothing.
-    template <typename Setter> void Set(Setter&& Apply) {
-        GuardedCall([&] { Apply(Leds); });
+    // control refuses with an Exception is reported with qWarning and changes nothing.
+    template <typename Setter> void Set(const char* Where, Setter&& Apply) {
+        Call(Where, [&] { Apply(Leds); });
         ReportChanges();
     }
 
     // Writing the colour a property already shows changes nothing, so a system colour stays one.
-    void SetColor(TColor Current, const QColor& Value, void (TqxLEDArray::*Setter)(TColor)) {
-        if (!Value.isValid() || ToQColor(Current) == Value.toRgb()) return;
-        Set([&](TqxLEDArray& L) { (L.*Setter)(ToTColor(Value)); });
+    void SetColor(const char* Where, TColor Current, const QColor& Value,
+                  void (TqxLEDArray::*Setter)(TColor)) {
+        if (!Value.isValid() || Shown(Current) == Value.toRgb()) return;
+        Set(Where, [&](TqxLEDArray& L) { (L.*Setter)(ToTColor(Value)); });
+    }
+
+    // The LED's rectangle in logical pixels of the widget (for the keyboard's focus frame).
+    [[nodiscard]] QRect LogicalLEDRect(int Column, int Row) const {
+        const int64_t X =
+            int64_t(Leds.Margin()) + int64_t(Column) * (int64_t(Leds.LEDWidth()) + Leds.Spacing());
+        const int64_t Y =
+            int64_t(Leds.Margin()) + int64_t(Row) * (int64_t(Leds.LEDHeight()) + Leds.Spacing());
+        const auto Clamp = [](int64_t V) {
+            return int(std::clamp<int64_t>(V, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+        };
+        return LogicalRect(TRect(Clamp(X), Clamp(Y), Clamp(X + std::max(Leds.LEDWidth(), 0)),
+                                 Clamp(Y + std::max(Leds.LEDHeight(), 0))));
+    }
+
+    // The keyboard's click: the control's OnClick and ledClicked for the current LED.
+    void ClickCurrent() {
+        const QPointer<QxLEDArrayWidget> Alive(&Q);
+        const int Column = CurrentColumn, Row = CurrentRow;
+        if (const TClickEvent Handler = Leds.OnClick()) Call("OnClick", [&] { Handler(&Leds, Column, Row); });
+        if (Alive) emit Q.ledClicked(Column, Row);
     }
 };
 
@@ -202,8 +333,9 @@ class QxLEDArrayWidgetHost final : public TWindowPeer {
     // The platform's own input routing (focus, keys, hints, context-menu requests) serves the widget.
     [[nodiscard]] void* NativeWindow() const override { return &FWidget; }
     [[nodiscard]] TPoint ClientPoint(int X, int Y) const override {
-        const qreal Ratio = FWidget.d ? FWidget.d->Ratio : FWidget.devicePixelRatioF();
-        return {int(std::floor(X * Ratio)), int(std::floor(Y * Ratio))};
+        if (!FWidget.d) return {X, Y};
+        const QPoint P = FWidget.d->DevicePoint(QPointF(X, Y));
+        return {P.x(), P.y()};
     }
     void SetEnabled(bool Enabled) override {
         // A widget disabled with its parent must not become disabled on its own.
@@ -223,13 +355,17 @@ QxLEDArrayWidget::QxLEDArrayWidget(QWidget* parent) : QWidget(parent), d(std::ma
     (void)AccessibleRegistered;
     // Every pixel comes from the control's surface or the background fill of paintEvent.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    // Tab reaches the widget like any other input widget; the platform derives the focus policy
-    // from TabStop (off: a click still focuses it).
+    // Once the program gives the widget a focus policy, Tab stops at it like at any input widget.
     d->Leds.SetTabStop(true);
     d->ApplySizePolicy();
     d->Leds.SetParentWindow(this);
     d->Leds.HandleNeeded(); // an auto-sized control takes its natural size here
+    // A display takes no keyboard focus unless the program asks for it with setFocusPolicy(); then
+    // the arrow keys move a current LED and Space or Enter clicks it. (The window made above derived
+    // a policy from the control's TabStop; the widget's own default wins.)
+    setFocusPolicy(Qt::NoFocus);
     d->Hint = sizeHint();
+    setMouseTracking(true); // for ledHovered
     d->UpdateAccessibleName();
 }
 
@@ -240,7 +376,10 @@ TqxLEDArray* QxLEDArrayWidget::leds() const { return &d->Leds; }
 QSize QxLEDArrayWidget::sizeHint() const {
     int W = 0, H = 0;
     d->Leds.GetUpdateSize(W, H);
-    return QSize(LogicalLength(W, d->Ratio), LogicalLength(H, d->Ratio));
+    // No larger than the surface the control can have: a layout never gives the widget more pixels
+    // than the control can draw, and nothing the size of an absurd property value is allocated.
+    const QSize Array(LogicalLength(SurfaceExtent(W), d->Ratio), LogicalLength(SurfaceExtent(H), d->Ratio));
+    return Array.grownBy(d->Frame());
 }
 
 QSize QxLEDArrayWidget::minimumSizeHint() const { return d->Leds.AutoSize() ? sizeHint() : QSize(0, 0); }
@@ -257,80 +396,161 @@ QxLEDArrayWidget::ShapeType QxLEDArrayWidget::shape() const { return ShapeType(d
 bool QxLEDArrayWidget::usePalette() const { return d->Leds.UsePalette(); }
 bool QxLEDArrayWidget::showHighlight() const { return d->Leds.ShowHighlight(); }
 bool QxLEDArrayWidget::autoSize() const { return d->Leds.AutoSize(); }
-QColor QxLEDArrayWidget::backgroundColor() const { return ToQColor(d->Leds.BackgroundColor()); }
-QColor QxLEDArrayWidget::outlineColor() const { return ToQColor(d->Leds.OutlineColor()); }
-QColor QxLEDArrayWidget::disabledColor() const { return ToQColor(d->Leds.DisabledColor()); }
+QColor QxLEDArrayWidget::backgroundColor() const { return d->Shown(d->Leds.BackgroundColor()); }
+QColor QxLEDArrayWidget::outlineColor() const { return d->Shown(d->Leds.OutlineColor()); }
+QColor QxLEDArrayWidget::disabledColor() const { return d->Shown(d->Leds.DisabledColor()); }
 
 void QxLEDArrayWidget::setNumColumns(int value) {
-    d->Set([&](TqxLEDArray& L) { L.SetNumColumns(value); });
+    d->Set("setNumColumns", [&](TqxLEDArray& L) { L.SetNumColumns(value); });
 }
 void QxLEDArrayWidget::setNumRows(int value) {
-    d->Set([&](TqxLEDArray& L) { L.SetNumRows(value); });
+    d->Set("setNumRows", [&](TqxLEDArray& L) { L.SetNumRows(value); });
 }
 void QxLEDArrayWidget::setLedWidth(int value) {
-    d->Set([&](TqxLEDArray& L) { L.SetLEDWidth(value); });
+    d->Set("setLedWidth", [&](TqxLEDArray& L) { L.SetLEDWidth(value); });
 }
 void QxLEDArrayWidget::setLedHeight(int value) {
-    d->Set([&](TqxLEDArray& L) { L.SetLEDHeight(value); });
+    d->Set("setLedHeight", [&](TqxLEDArray& L) { L.SetLEDHeight(value); });
 }
 void QxLEDArrayWidget::setSpacing(int value) {
-    d->Set([&](TqxLEDArray& L) { L.SetSpacing(value); });
+    d->Set("setSpacing", [&](TqxLEDArray& L) { L.SetSpacing(value); });
 }
 void QxLEDArrayWidget::setBorderWidth(int value) {
-    d->Set([&](TqxLEDArray& L) { L.SetBorderWidth(value); });
+    d->Set("setBorderWidth", [&](TqxLEDArray& L) { L.SetBorderWidth(value); });
 }
 void QxLEDArrayWidget::setBevelWidth(int value) {
-    d->Set([&](TqxLEDArray& L) { L.SetBevelWidth(value); });
+    d->Set("setBevelWidth", [&](TqxLEDArray& L) { L.SetBevelWidth(value); });
 }
 void QxLEDArrayWidget::setBevelType(BevelType value) {
     // Checked before narrowing to the control's byte-sized type, where 256 would read as btLowered.
     if (value < btLowered || value > btRaised) return;
-    d->Set([&](TqxLEDArray& L) { L.SetBevelType(TqxBevelType(value)); });
+    d->Set("setBevelType", [&](TqxLEDArray& L) { L.SetBevelType(TqxBevelType(value)); });
 }
 void QxLEDArrayWidget::setShape(ShapeType value) {
     if (value < stEllipse || value > stRoundRect) return;
-    d->Set([&](TqxLEDArray& L) { L.SetShape(TqxShapeType(value)); });
+    d->Set("setShape", [&](TqxLEDArray& L) { L.SetShape(TqxShapeType(value)); });
 }
 void QxLEDArrayWidget::setUsePalette(bool value) {
-    d->Set([&](TqxLEDArray& L) { L.SetUsePalette(value); });
+    d->Set("setUsePalette", [&](TqxLEDArray& L) { L.SetUsePalette(value); });
 }
 void QxLEDArrayWidget::setShowHighlight(bool value) {
-    d->Set([&](TqxLEDArray& L) { L.SetShowHighlight(value); });
+    d->Set("setShowHighlight", [&](TqxLEDArray& L) { L.SetShowHighlight(value); });
 }
 void QxLEDArrayWidget::setAutoSize(bool value) {
-    d->Set([&](TqxLEDArray& L) {
+    d->Set("setAutoSize", [&](TqxLEDArray& L) {
         L.SetAutoSize(value);
         // Switched off, the control takes the widget's size again.
         if (!value) d->SyncControlSize();
     });
 }
 void QxLEDArrayWidget::setBackgroundColor(const QColor& value) {
-    d->SetColor(d->Leds.BackgroundColor(), value, &TqxLEDArray::SetBackgroundColor);
+    d->SetColor("setBackgroundColor", d->Leds.BackgroundColor(), value, &TqxLEDArray::SetBackgroundColor);
 }
 void QxLEDArrayWidget::setOutlineColor(const QColor& value) {
-    d->SetColor(d->Leds.OutlineColor(), value, &TqxLEDArray::SetOutlineColor);
+    d->SetColor("setOutlineColor", d->Leds.OutlineColor(), value, &TqxLEDArray::SetOutlineColor);
 }
 void QxLEDArrayWidget::setDisabledColor(const QColor& value) {
-    d->SetColor(d->Leds.DisabledColor(), value, &TqxLEDArray::SetDisabledColor);
+    d->SetColor("setDisabledColor", d->Leds.DisabledColor(), value, &TqxLEDArray::SetDisabledColor);
+}
+
+QList<QColor> QxLEDArrayWidget::ledPalette() const {
+    QList<QColor> Colors;
+    const TqxPalette& Palette = *d->Leds.Palette();
+    for (int K = 0; K < Palette.Count(); ++K) Colors << d->Shown(Palette.GetItem(K)->Value());
+    return Colors;
+}
+
+void QxLEDArrayWidget::setLedPalette(const QList<QColor>& value) {
+    if (value == ledPalette()) return;
+    if (std::any_of(value.begin(), value.end(), [](const QColor& C) { return !C.isValid(); })) {
+        qWarning("QxLEDArrayWidget::setLedPalette: invalid colour in the list");
+        return;
+    }
+    d->Set("setLedPalette", [&](TqxLEDArray& L) {
+        TqxPalette& Palette = *L.Palette();
+        Palette.BeginUpdate(); // one change reported, one repaint
+        const auto End = qScopeGuard([&] { Palette.EndUpdate(); });
+        while (Palette.Count() > value.size()) Palette.Delete(Palette.Count() - 1);
+        while (Palette.Count() < value.size()) Palette.Add();
+        for (int K = 0; K < Palette.Count(); ++K) Palette.GetItem(K)->SetValue(ToTColor(value[K]));
+    });
+}
+
+QColor QxLEDArrayWidget::led(int column, int row) const {
+    if (!d->Leds.ValidIndices(column, row)) return {};
+    const int32_t State = d->Leds.States()[size_t(column) + size_t(row) * size_t(d->Leds.NumColumns())];
+    if (!d->Leds.UsePalette()) return State < 0 ? d->Shown(State) : d->Shown(State & 0xFFFFFF);
+    const TqxPalette& Palette = *d->Leds.Palette();
+    return d->Shown(State >= 0 && State < Palette.Count() ? Palette.GetItem(State)->Value()
+                                                          : d->Leds.DisabledColor());
+}
+
+bool QxLEDArrayWidget::setLed(int column, int row, const QColor& color) {
+    if (!d->Leds.ValidIndices(column, row)) return false; // the control's rule: out of range is ignored
+    const std::optional<int32_t> State = d->StateFor("setLed", color);
+    return State && Call("setLed", [&] { d->Leds.SetState(column, row, *State); });
+}
+
+QImage QxLEDArrayWidget::toImage() const { return images::StatesToImage(d->Leds, d->Resolver()); }
+
+bool QxLEDArrayWidget::setLeds(const QImage& image) {
+    QString Error;
+    bool Done = false;
+    Call("setLeds", [&] { Done = images::ImageToStates(d->Leds, image, d->Resolver(), Error); });
+    if (!Error.isEmpty()) qWarning("QxLEDArrayWidget::setLeds: %s", qUtf8Printable(Error));
+    return Done;
+}
+
+int QxLEDArrayWidget::drawText(int column, int row, const QString& text, const QColor& color) {
+    const std::optional<int32_t> State = d->StateFor("drawText", color);
+    int Width = 0;
+    if (State) Call("drawText", [&] { Width = d->Leds.DrawText(column, row, text.toStdString(), *State); });
+    return Width;
+}
+
+void QxLEDArrayWidget::scroll(int dx, int dy) {
+    Call("scroll", [&] { d->Leds.Scroll(dx, dy); });
 }
 
 void QxLEDArrayWidget::paintEvent(QPaintEvent* event) {
     d->SyncRatio(); // moved to a screen of another density: the next paint is crisp again
-    GuardedCall([&] { d->Leds.PaintHandler(); });
+    {
+        const TPaletteSystemColors Colors(palette(), d->Group());
+        Call("paint", [&] { d->Leds.PaintHandler(); });
+    }
     QPainter Painter(this);
     const HWND Window = d->Leds.WindowHandle();
     const TBitmap* Surface = Window ? &Window->Surface : nullptr;
     const QSize Device = Surface ? QSize(Surface->Width(), Surface->Height()) : QSize();
-    // Where the surface does not reach (a widget larger than an auto-sized array), the parent's face.
-    const QRegion Rest = event->region().subtracted(
-        QRect(0, 0, int(std::floor(Device.width() / d->Ratio)), int(std::floor(Device.height() / d->Ratio))));
-    for (const QRect& R : Rest) Painter.fillRect(R, palette().window());
+    const QRect Shown(d->Origin(), QSize(int(std::floor(Device.width() / d->Ratio)),
+                                         int(std::floor(Device.height() / d->Ratio))));
+    // Where the surface does not reach (a widget larger than an auto-sized array), the window colour,
+    // then whatever background and border a style sheet draws.
+    for (const QRect& R : event->region().subtracted(Shown)) Painter.fillRect(R, palette().window());
+    if (style()->inherits("QStyleSheetStyle")) {
+        QStyleOption Option;
+        Option.initFrom(this);
+        style()->drawPrimitive(QStyle::PE_Widget, &Option, &Painter, this);
+    }
     if (!Surface || Surface->Empty()) return;
     // Drawn 1:1 onto device pixels: the image's ratio is the device's.
     QImage Image(Surface->Bits(), Device.width(), Device.height(), Surface->BytesPerScanLine(),
                  QImage::Format_RGB32);
     Image.setDevicePixelRatio(d->Ratio);
-    Painter.drawImage(QPointF(0, 0), Image);
+    Painter.drawImage(QPointF(d->Origin()), Image);
+    if (!isEnabled()) {
+        // Disabled: the array fades halfway into the window colour, as disabled content does.
+        QColor Veil = palette().color(QPalette::Disabled, QPalette::Window);
+        Veil.setAlpha(160);
+        Painter.fillRect(Shown, Veil);
+    }
+    if (hasFocus() && d->Leds.ValidIndices(d->CurrentColumn, d->CurrentRow)) {
+        QStyleOptionFocusRect Focus;
+        Focus.initFrom(this);
+        Focus.rect = d->LogicalLEDRect(d->CurrentColumn, d->CurrentRow).adjusted(-1, -1, 1, 1);
+        Focus.backgroundColor = palette().color(QPalette::Window);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &Focus, &Painter, this);
+    }
 }
 
 void QxLEDArrayWidget::resizeEvent(QResizeEvent* event) {
@@ -339,13 +559,73 @@ void QxLEDArrayWidget::resizeEvent(QResizeEvent* event) {
 }
 
 void QxLEDArrayWidget::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::EnabledChange) GuardedCall([&] { d->Leds.SetEnabled(isEnabled()); });
+    switch (event->type()) {
+    case QEvent::EnabledChange:
+        Call("setEnabled", [&] { d->Leds.SetEnabled(isEnabled()); });
+        [[fallthrough]];
+    case QEvent::PaletteChange: // the default colours follow the palette
+        Call("update", [&] { d->Leds.Invalidate(); });
+        break;
+    case QEvent::StyleChange: // a style sheet's border moves the array
+        d->SyncControlSize();
+        d->UpdateHint();
+        update();
+        break;
+    default:
+        break;
+    }
     QWidget::changeEvent(event);
+}
+
+void QxLEDArrayWidget::keyPressEvent(QKeyEvent* event) {
+    // Reached only with a focus policy the program chose, after the control's OnKeyDown left the key.
+    int Column = d->CurrentColumn, Row = d->CurrentRow;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        --Column;
+        break;
+    case Qt::Key_Right:
+        ++Column;
+        break;
+    case Qt::Key_Up:
+        --Row;
+        break;
+    case Qt::Key_Down:
+        ++Row;
+        break;
+    case Qt::Key_Home:
+        Column = 0;
+        break;
+    case Qt::Key_End:
+        Column = numColumns() - 1;
+        break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (d->Leds.ValidIndices(d->CurrentColumn, d->CurrentRow)) d->ClickCurrent();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    d->CurrentColumn = std::clamp(Column, 0, numColumns() - 1);
+    d->CurrentRow = std::clamp(Row, 0, numRows() - 1);
+    update();
+}
+
+void QxLEDArrayWidget::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void QxLEDArrayWidget::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void QxLEDArrayWidget::mousePressEvent(QMouseEvent* event) {
     const QPoint P = d->DevicePoint(*event);
-    GuardedCall([&] {
+    Call("mousePressEvent", [&] {
         d->Leds.DispatchMouseDown(qt::ToMouseButton(event->button()),
                                   qt::ToShiftState(event->modifiers(), event->buttons()), P.x(), P.y());
     });
@@ -355,10 +635,10 @@ void QxLEDArrayWidget::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
     const QPoint P = d->DevicePoint(*event);
     // Without mouse capture a release counts only over the control, wherever the press was.
-    const bool OverControl =
-        rect().contains(event->position().toPoint()) && P.x() < d->Leds.Width() && P.y() < d->Leds.Height();
+    const bool OverControl = rect().contains(event->position().toPoint()) && P.x() >= 0 && P.y() >= 0 &&
+                             P.x() < d->Leds.Width() && P.y() < d->Leds.Height();
     if (!OverControl && !(d->Leds.ControlStyle() & csCaptureMouse)) return;
-    GuardedCall([&] {
+    Call("mouseReleaseEvent", [&] {
         d->Leds.DispatchMouseUp(qt::ToMouseButton(event->button()),
                                 qt::ToShiftState(event->modifiers(), event->buttons()), P.x(), P.y());
     });
@@ -366,7 +646,19 @@ void QxLEDArrayWidget::mouseReleaseEvent(QMouseEvent* event) {
 
 void QxLEDArrayWidget::mouseMoveEvent(QMouseEvent* event) {
     const QPoint P = d->DevicePoint(*event);
-    GuardedCall([&] {
+    int Column = -1, Row = -1;
+    if (!d->Leds.LEDAt(P.x(), P.y(), Column, Row)) Column = Row = -1;
+    if (QPoint(Column, Row) != d->Hovered) {
+        d->Hovered = QPoint(Column, Row);
+        if (Column >= 0) emit ledHovered(Column, Row);
+    }
+    if (!event->buttons()) return; // moves without a button are for hovering only
+    Call("mouseMoveEvent", [&] {
         d->Leds.DispatchMouseMove(qt::ToShiftState(event->modifiers(), event->buttons()), P.x(), P.y());
     });
+}
+
+void QxLEDArrayWidget::leaveEvent(QEvent* event) {
+    d->Hovered = QPoint(-1, -1);
+    QWidget::leaveEvent(event);
 }

@@ -4,6 +4,9 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
+#include <QList>
+#include <QString>
 #include <QWidget>
 #include <memory>
 
@@ -18,15 +21,27 @@ class QxLEDArrayWidgetHost;
 /// QApplication (no form). It paints through the control's own paint cycle and forwards mouse input
 /// to it; a left-button release over an LED emits ledClicked() besides the control's OnClick.
 ///
-/// **Keyboard, hints, context menus.** These work as in the platform's own windows: a click or Tab
-/// focuses the widget (the control's TabStop is on; switched off, only a click does), focus changes
-/// fire OnEnter and OnExit, keys reach OnKeyDown, OnKeyPress and OnKeyUp with the classic key codes
-/// and shift state, a context-menu request fires OnContextPopup at the device pixel under the
-/// pointer, and the short part of the control's Hint is the tooltip when ShowHint says so (a tooltip
-/// set on the widget with setToolTip() takes precedence).
+/// **A display widget.** The focus policy is Qt::NoFocus: Tab passes the array by. A program that wants
+/// keyboard use sets another policy with setFocusPolicy(); then the arrow keys, Home and End move a
+/// current LED (framed while the widget has the focus) and Space or Enter clicks it (OnClick and
+/// ledClicked). Colours left at the control's defaults follow the widget's palette: the background is
+/// QPalette::Window, the bevel's light and dark sides QPalette::Light and QPalette::Dark, so a dark
+/// theme or a palette set on a parent reaches the array. A disabled widget draws the array faded into
+/// the window colour. A style sheet's background and border are drawn around the array, and the
+/// widget's contents margins keep the array inside. A Qt-typed call the control refuses (a grid
+/// beyond MaxLEDCount, say) is ignored with a qWarning(); no exception escapes into Qt code.
+///
+/// **Keyboard, hints, context menus.** With a focus policy set, these work as in the platform's own
+/// windows: focus changes fire OnEnter and OnExit, keys reach OnKeyDown, OnKeyPress and OnKeyUp with
+/// the classic key codes and shift state (a key OnKeyDown swallows does not move the current LED), a
+/// context-menu request fires OnContextPopup at the device pixel under the pointer, and the short part
+/// of the control's Hint is the tooltip when ShowHint says so (a tooltip set on the widget with
+/// setToolTip() takes precedence).
 ///
 /// **Sizes.** With autoSize on (the default) sizeHint() and minimumSizeHint() are the control's
-/// natural size and the size policy is fixed; a property change that changes the natural size
+/// natural size (plus contents margins and a style sheet's border; at most the platform's surface
+/// limit of MaxWindowSurfaceDimension device pixels a side, beyond which the control is drawn
+/// clipped) and the size policy is fixed; a property change that changes the natural size
 /// updates the layout at once. With autoSize off the size policy is preferred, sizeHint() is still
 /// the natural size, minimumSizeHint() is empty, and the control takes whatever size the layout
 /// gives the widget.
@@ -41,8 +56,8 @@ class QxLEDArrayWidgetHost;
 /// **Properties.** Each published property of the control is a Qt property of the lower camel case
 /// name. Writing one through its setter or QObject::setProperty() follows the control's setter: an
 /// equal value changes nothing, a value out of range is ignored, anything else is stored. Colours
-/// are read as the RGB they show (system colours resolved); writing the colour a property already
-/// shows changes nothing, so a system colour stays one. Every property has a NOTIFY signal, emitted
+/// are read as the RGB they show (system colours resolved through the palette); writing the colour a property
+/// already shows changes nothing, so a system colour stays one. Every property has a NOTIFY signal, emitted
 /// once per change, whether the change came through the widget or straight through leds() (then
 /// from the event loop, after the control asks to be repainted or resized, which every published
 /// setter does except AutoSize switched off).
@@ -65,6 +80,7 @@ class QxLEDArrayWidget : public QWidget {
         QColor backgroundColor READ backgroundColor WRITE setBackgroundColor NOTIFY backgroundColorChanged)
     Q_PROPERTY(QColor outlineColor READ outlineColor WRITE setOutlineColor NOTIFY outlineColorChanged)
     Q_PROPERTY(QColor disabledColor READ disabledColor WRITE setDisabledColor NOTIFY disabledColorChanged)
+    Q_PROPERTY(QList<QColor> ledPalette READ ledPalette WRITE setLedPalette NOTIFY ledPaletteChanged)
 
   public:
     /// The bevel kinds, with the control's values. The fixed underlying type lets any int arrive
@@ -121,6 +137,25 @@ class QxLEDArrayWidget : public QWidget {
     [[nodiscard]] QColor outlineColor() const;
     /// Colour of LEDs whose palette index is out of range (default the button face colour).
     [[nodiscard]] QColor disabledColor() const;
+    /// The LED palette (the control's Palette): entry k is the colour of state k with usePalette on.
+    /// Empty by default. Not QWidget::palette(), the widget's Qt palette.
+    [[nodiscard]] QList<QColor> ledPalette() const;
+
+    /// The colour the LED in \p column and \p row shows; an invalid QColor outside the grid.
+    [[nodiscard]] QColor led(int column, int row) const;
+    /// Sets that LED to \p color: the colour itself without palette, the nearest palette entry with
+    /// it. Outside the grid, an invalid colour or an empty palette: ignored, false.
+    bool setLed(int column, int row, const QColor& color);
+    /// The states as an image, one LED a pixel, row 0 on top. Without palette Format_RGBX8888; with
+    /// it Format_Indexed8 holding the states, its colour table the LED palette followed by the
+    /// disabled colour (for every state outside the palette; a palette of more than 255 entries gives
+    /// the colours in Format_RGBX8888 instead). A null image when Qt cannot allocate it.
+    [[nodiscard]] QImage toImage() const;
+    /// Sets the LEDs the image covers from its top-left block, one pixel an LED, with one repaint.
+    /// Any format is converted: without palette to RGB; with it an indexed image's indices are the
+    /// states and any other image takes the nearest palette colours. A null image, or a colour image
+    /// on an empty palette, is refused with a qWarning() and changes nothing: false.
+    bool setLeds(const QImage& image);
 
   public Q_SLOTS:
     void setNumColumns(int value);
@@ -138,10 +173,22 @@ class QxLEDArrayWidget : public QWidget {
     void setBackgroundColor(const QColor& value);
     void setOutlineColor(const QColor& value);
     void setDisabledColor(const QColor& value);
+    /// Replaces the LED palette; a list holding an invalid colour is ignored.
+    void setLedPalette(const QList<QColor>& value);
+    /// Sets the LEDs under the lit pixels of \p text in the built-in 5 x 7 font to \p color (as
+    /// setLed() does), the first glyph's top-left at \p column, \p row; clipped at the edges. Returns
+    /// the text's width in columns (0 when ignored: an invalid colour or an empty palette).
+    int drawText(int column, int row, const QString& text, const QColor& color);
+    /// Rotates the LEDs by \p dx columns and \p dy rows with wrap-around (positive: left and up).
+    void scroll(int dx, int dy);
 
   Q_SIGNALS:
     /// A left-button release over the LED in \p column and \p row (the control's click rule).
     void ledClicked(int column, int row);
+    /// A left-button press over the LED in \p column and \p row.
+    void ledPressed(int column, int row);
+    /// The pointer moved onto the LED in \p column and \p row (once per LED it enters).
+    void ledHovered(int column, int row);
     void numColumnsChanged(int value);
     void numRowsChanged(int value);
     void ledWidthChanged(int value);
@@ -157,6 +204,7 @@ class QxLEDArrayWidget : public QWidget {
     void backgroundColorChanged(const QColor& value);
     void outlineColorChanged(const QColor& value);
     void disabledColorChanged(const QColor& value);
+    void ledPaletteChanged(const QList<QColor>& value);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -165,6 +213,10 @@ class QxLEDArrayWidget : public QWidget {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     friend class QxLEDArrayWidgetHost;
