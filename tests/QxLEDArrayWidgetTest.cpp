@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // QxLEDArrayWidget in plain Qt programs: layouts, real mouse clicks, Qt properties, painting through
 // the control's own cycle, and device pixels (the DevicePixels suite also runs at scale factors 1.25,
-// 1.5 and 2; see CMakeLists.txt).
+// 1.5, 2 and 3; see widgets/WidgetTests.cmake).
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -297,10 +297,11 @@ TEST(QxLEDArrayWidget, SurvivesZeroSizeHidingReparentingAndEarlyDestruction) {
     EXPECT_TRUE(W.isNull());
 }
 
-// Device pixels: one control pixel per device pixel at any ratio, so LEDs are all the same size with
-// one-device-pixel outlines; clicks land on the LED under the pointer.
+// Sizes in device pixels (sizeUnit DevicePixels): one control pixel per device pixel at any ratio, so
+// LEDs are all the same size with one-device-pixel outlines; clicks land on the LED under the pointer.
 TEST(DevicePixels, EveryLEDIsTheSameSizeWithOnePixelEdges) {
     QxLEDArrayWidget W;
+    W.setSizeUnit(QxLEDArrayWidget::DevicePixels);
     W.setNumColumns(9);
     W.setNumRows(5);
     W.setLedWidth(15);
@@ -343,6 +344,98 @@ TEST(DevicePixels, EveryLEDIsTheSameSizeWithOnePixelEdges) {
         EXPECT_EQ(Clicked[0][0].toInt(), Column);
         EXPECT_EQ(Clicked[0][1].toInt(), Row);
     }
+}
+
+// Sizes in logical pixels (the default): every size is rounded once to device pixels, so at any ratio
+// all LEDs are equal, edges are one device pixel, and the array keeps its physical size.
+TEST(DevicePixels, LogicalSizesAreRoundedOnceSoEveryLEDIsEqual) {
+    QxLEDArrayWidget W;
+    W.setNumColumns(9);
+    W.setNumRows(5);
+    W.setLedWidth(15);
+    W.setLedHeight(15);
+    W.setShowHighlight(false);
+    for (int J = 0; J < 5; ++J)
+        for (int I = 0; I < 9; ++I) W.leds()->SetState(I, J, clWhite);
+    W.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&W));
+    const double Ratio = W.devicePixelRatioF();
+    SCOPED_TRACE(testing::Message() << "device pixel ratio " << Ratio);
+    const auto Device = [&](int Logical) { return int(std::lround(Logical * Ratio)); };
+    const int LED = Device(15), Gap = Device(2), Margin = Device(3) + std::max(1, Device(1));
+    EXPECT_EQ(W.ledWidth(), 15);
+    EXPECT_EQ(W.leds()->LEDWidth(), LED);
+    EXPECT_EQ(W.leds()->Margin(), Margin);
+    EXPECT_EQ(W.width(), int(std::ceil((2 * Margin + 9 * LED + 8 * Gap) / Ratio - 1e-9)));
+    EXPECT_NEAR(W.width(), 2 * 4 + 9 * 15 + 8 * 2, 9 * 0.5 / Ratio + 8 * 0.5 / Ratio + 2);
+
+    // Profiles through the LED centres, across and down: black, white inside, black, then not black.
+    const QImage Image = DeviceImage(W);
+    for (int I = 0; I < 9; ++I) {
+        SCOPED_TRACE(testing::Message() << "column " << I);
+        const int X = Margin + I * (LED + Gap), Y = Margin + LED / 2;
+        EXPECT_EQ(Image.pixelColor(X, Y), QColor(Qt::black));
+        EXPECT_EQ(Image.pixelColor(X + 1, Y), QColor(Qt::white));
+        EXPECT_EQ(Image.pixelColor(X + LED - 2, Y), QColor(Qt::white));
+        EXPECT_EQ(Image.pixelColor(X + LED - 1, Y), QColor(Qt::black));
+        EXPECT_NE(Image.pixelColor(X + LED, Y), QColor(Qt::black));
+    }
+    for (int J = 0; J < 5; ++J) {
+        SCOPED_TRACE(testing::Message() << "row " << J);
+        const int X = Margin + LED / 2, Y = Margin + J * (LED + Gap);
+        EXPECT_EQ(Image.pixelColor(X, Y), QColor(Qt::black));
+        EXPECT_EQ(Image.pixelColor(X, Y + 1), QColor(Qt::white));
+        EXPECT_EQ(Image.pixelColor(X, Y + LED - 1), QColor(Qt::black));
+        EXPECT_NE(Image.pixelColor(X, Y + LED), QColor(Qt::black));
+    }
+
+    QSignalSpy Clicked(&W, &QxLEDArrayWidget::ledClicked);
+    for (const auto& [Column, Row] : {std::pair{0, 0}, {8, 0}, {4, 2}, {8, 4}}) {
+        Clicked.clear();
+        QTest::mouseClick(&W, Qt::LeftButton, {}, LogicalCentre(W, Column, Row));
+        ASSERT_EQ(Clicked.count(), 1);
+        EXPECT_EQ(Clicked[0][0].toInt(), Column);
+        EXPECT_EQ(Clicked[0][1].toInt(), Row);
+    }
+    // A size set on the control in device pixels becomes the property's value.
+    W.leds()->SetLEDWidth(Device(20));
+    QApplication::processEvents();
+    EXPECT_EQ(W.ledWidth(), 20);
+}
+
+// Fit mode: the LEDs take the size the layout gives, the array centred in what is left over.
+TEST(QxLEDArrayWidget, FitToSizeMakesTheLEDsFillTheWidget) {
+    QWidget Parent;
+    Parent.resize(300, 200);
+    auto* Child = new QxLEDArrayWidget(&Parent);
+    Parent.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Parent));
+    QxLEDArrayWidget& W = *Child;
+    W.setAutoSize(false);
+    W.setFitToSize(true);
+    W.resize(200, 100);
+    // 200 = 2 x 4 (bevel and border) + 4 x 46 + 3 x 2 + 2 left over; 100 = 8 + 4 x 21 + 6 + 2.
+    EXPECT_EQ(W.leds()->LEDWidth(), 46);
+    EXPECT_EQ(W.leds()->LEDHeight(), 21);
+    EXPECT_EQ(W.ledWidth(), 8); // the property keeps its value for when fitting stops
+    EXPECT_TRUE(W.hasHeightForWidth());
+    EXPECT_EQ(W.heightForWidth(200), 8 + 4 * 46 + 6); // square LEDs, as 8 x 8 are
+    const QImage Image = DeviceImage(W);
+    EXPECT_EQ(Image.pixelColor(0, 0), W.palette().color(QPalette::Window).toRgb()); // left over
+    EXPECT_EQ(Image.pixel(1, 1), W.palette().color(QPalette::Dark).rgb());          // the bevel
+    QSignalSpy Clicked(&W, &QxLEDArrayWidget::ledClicked);
+    QTest::mouseClick(&W, Qt::LeftButton, {}, QPoint(1 + 4 + 48 + 23, 1 + 4 + 23 + 10));
+    ASSERT_EQ(Clicked.count(), 1);
+    EXPECT_EQ(Clicked[0], (QList<QVariant>{1, 1}));
+
+    W.setNumColumns(2); // the grid changes: the LEDs fit again
+    EXPECT_EQ(W.leds()->LEDWidth(), (200 - 8 - 2) / 2);
+    W.resize(0, 0); // nothing to fit: no LED, no division by zero
+    EXPECT_EQ(W.leds()->LEDWidth(), 0);
+    (void)DeviceImage(W);
+    W.setFitToSize(false);
+    EXPECT_EQ(W.leds()->LEDWidth(), 8);
+    EXPECT_FALSE(W.hasHeightForWidth());
 }
 
 // The seam under the widget: a control "created parented" to any QWidget gets its window inside it

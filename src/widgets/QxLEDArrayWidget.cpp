@@ -45,6 +45,17 @@ int LogicalLength(int Device, qreal Ratio) {
 // The device pixels a logical length covers; rounded down so nothing is drawn outside the widget.
 int DeviceLength(int Logical, qreal Ratio) { return int(std::floor(double(Logical) * Ratio + 1e-9)); }
 
+// A length times a scale, rounded once to whole device pixels and kept in the int range.
+int Scaled(int Length, double Scale) {
+    const double V = std::round(double(Length) * Scale);
+    return int(std::clamp(V, double(INT_MIN), double(INT_MAX)));
+}
+
+// The sizes the widget's properties hold, in its size unit.
+struct Sizes {
+    int LEDWidth, LEDHeight, Spacing, BorderWidth, BevelWidth;
+};
+
 // The values behind the NOTIFY signals, compared before and after every change.
 struct PropertyValues {
     int NumColumns, NumRows, LEDWidth, LEDHeight, Spacing, BorderWidth, BevelWidth;
@@ -122,15 +133,86 @@ struct QxLEDArrayWidget::Private {
     bool CheckPosted = false;
     int CurrentColumn = 0, CurrentRow = 0; // the LED the keyboard moves and clicks
     QPoint Hovered{-1, -1};                // the LED ledHovered last named; (-1, -1): none
+    // The sizes as the properties hold them; the control holds them in device pixels.
+    Sizes Logical{Leds.LEDWidth(), Leds.LEDHeight(), Leds.Spacing(), Leds.BorderWidth(), Leds.BevelWidth()};
+    SizeUnit Unit = LogicalPixels;
+    bool Fit = false;
+    QPoint Centring; // device pixels between the contents' corner and the array's (fit mode)
 
     explicit Private(QxLEDArrayWidget& Widget)
         : Q(Widget), Leds(Widget), Reported(ReadProperties(Leds)), Ratio(Widget.devicePixelRatioF()) {}
 
-    // The control's device size follows the widget's contents; an auto-sized control answers its
-    // natural size.
-    void SyncControlSize() {
+    // --- Sizes: logical pixels rounded once to device pixels, or device pixels as they are
+
+    [[nodiscard]] double Scale() const { return Unit == LogicalPixels ? Ratio : 1.0; }
+    [[nodiscard]] bool Fitting() const { return Fit && !Leds.AutoSize(); }
+
+    // The device sizes the control gets for the properties' sizes. The bevel stays at least one
+    // device pixel, as the control requires.
+    [[nodiscard]] Sizes DeviceSizes(const Sizes& From) const {
+        return {Scaled(From.LEDWidth, Scale()), Scaled(From.LEDHeight, Scale()),
+                Scaled(From.Spacing, Scale()), Scaled(From.BorderWidth, Scale()),
+                std::max(1, Scaled(From.BevelWidth, Scale()))};
+    }
+
+    // The widget's contents in device pixels (the size the layout gives, less the frame).
+    [[nodiscard]] QSize DeviceContent() const {
         const QSize Content = Q.rect().marginsRemoved(Frame()).size().expandedTo(QSize(0, 0));
-        const QSize Device(DeviceLength(Content.width(), Ratio), DeviceLength(Content.height(), Ratio));
+        return {DeviceLength(Content.width(), Ratio), DeviceLength(Content.height(), Ratio)};
+    }
+
+    // Fit mode: the largest LEDs whose array fits Content with the device sizes D (never negative;
+    // no LED at all for a content too small).
+    [[nodiscard]] QSize FittedLEDs(const Sizes& D, QSize Content) const {
+        const int64_t Margin = int64_t(D.BorderWidth) + (Leds.BevelType() == ::btNone ? 0 : D.BevelWidth);
+        const auto Fitted = [&](int64_t Length, int64_t Count) {
+            const int64_t Free = Length - 2 * Margin - (Count - 1) * D.Spacing;
+            return int(std::clamp<int64_t>(Free / Count, 0, INT_MAX)); // Count >= 1: the control's range
+        };
+        return {Fitted(Content.width(), Leds.NumColumns()), Fitted(Content.height(), Leds.NumRows())};
+    }
+
+    // Gives the control the device sizes of the properties (fitted LEDs in fit mode). The control's
+    // setters leave equal values alone, so this is cheap when nothing changed.
+    void ApplySizes() {
+        const Sizes D = DeviceSizes(Logical);
+        Call("resize", [&] {
+            Leds.SetSpacing(D.Spacing);
+            Leds.SetBorderWidth(D.BorderWidth);
+            Leds.SetBevelWidth(D.BevelWidth);
+            const QSize LED = Fitting() ? FittedLEDs(D, DeviceContent()) : QSize(D.LEDWidth, D.LEDHeight);
+            Leds.SetLEDWidth(LED.width());
+            Leds.SetLEDHeight(LED.height());
+        });
+    }
+
+    // A size changed straight on the control (in device pixels) becomes the property's value.
+    void AdoptControlSizes() {
+        const Sizes D = DeviceSizes(Logical);
+        const auto Adopt = [&](int Sizes::*Field, int Now) {
+            if (Now != D.*Field) Logical.*Field = Scaled(Now, 1 / Scale());
+        };
+        if (!Fitting()) {
+            Adopt(&Sizes::LEDWidth, Leds.LEDWidth());
+            Adopt(&Sizes::LEDHeight, Leds.LEDHeight());
+        }
+        Adopt(&Sizes::Spacing, Leds.Spacing());
+        Adopt(&Sizes::BorderWidth, Leds.BorderWidth());
+        Adopt(&Sizes::BevelWidth, Leds.BevelWidth());
+    }
+
+    // The control's device size follows the widget's contents; an auto-sized control answers its
+    // natural size. In fit mode the LEDs follow the contents and the array is centred in them.
+    void SyncControlSize() {
+        QSize Device = DeviceContent();
+        Centring = QPoint();
+        if (Fitting()) {
+            ApplySizes();
+            int W = 0, H = 0;
+            Leds.GetUpdateSize(W, H);
+            Centring = QPoint(std::max(0, (Device.width() - W) / 2), std::max(0, (Device.height() - H) / 2));
+            Device = Device.boundedTo(QSize(W, H));
+        }
         Call("resize", [&] { Leds.SetBounds(0, 0, Device.width(), Device.height()); });
     }
 
@@ -154,16 +236,18 @@ struct QxLEDArrayWidget::Private {
         return M + QMargins(Inner.left(), Inner.top(), Outer.right() - Inner.right(),
                             Outer.bottom() - Inner.bottom());
     }
-    // The logical point where the control's top-left pixel is shown.
+    // The device pixel of the widget where the control's top-left pixel is shown.
     [[nodiscard]] QPoint Origin() const {
         const QMargins M = Frame();
-        return {M.left(), M.top()};
+        return QPoint(DeviceLength(M.left(), Ratio), DeviceLength(M.top(), Ratio)) + Centring;
     }
 
+    // Moved to a screen of another ratio: the sizes are rounded again for it.
     void SyncRatio() {
         const qreal Now = Q.devicePixelRatioF();
         if (Now == Ratio) return;
         Ratio = Now;
+        ApplySizes();
         SyncControlSize();
         UpdateHint();
     }
@@ -175,17 +259,23 @@ struct QxLEDArrayWidget::Private {
         Q.updateGeometry();
     }
 
+    // The logical rectangle of the widget that covers a rectangle of the control's device pixels.
     QRect LogicalRect(const TRect& R) const {
-        const int L = int(std::floor(R.Left / Ratio)), T = int(std::floor(R.Top / Ratio));
-        return QRect(QPoint(L, T), QPoint(int(std::ceil(R.Right / Ratio)), int(std::ceil(R.Bottom / Ratio))))
-            .adjusted(0, 0, -1, -1)
-            .translated(Origin());
+        const QPoint O = Origin();
+        const double L = std::floor((double(R.Left) + O.x()) / Ratio),
+                     T = std::floor((double(R.Top) + O.y()) / Ratio);
+        const double Right = std::ceil((double(R.Right) + O.x()) / Ratio);
+        const double Bottom = std::ceil((double(R.Bottom) + O.y()) / Ratio);
+        const auto Clamp = [](double V) {
+            return int(std::clamp(V, -double(QWIDGETSIZE_MAX), double(QWIDGETSIZE_MAX)));
+        };
+        return QRect(QPoint(Clamp(L), Clamp(T)), QPoint(Clamp(Right), Clamp(Bottom))).adjusted(0, 0, -1, -1);
     }
 
     // The control's device pixel under a logical point of the widget.
     QPoint DevicePoint(QPointF Logical) const {
-        const QPointF P = (Logical - QPointF(Origin())) * Ratio;
-        return QPoint(int(std::floor(P.x())), int(std::floor(P.y())));
+        const QPointF P = Logical * Ratio;
+        return QPoint(int(std::floor(P.x())), int(std::floor(P.y()))) - Origin();
     }
     QPoint DevicePoint(const QMouseEvent& Event) const { return DevicePoint(Event.position()); }
 
@@ -211,17 +301,19 @@ struct QxLEDArrayWidget::Private {
     // widget again (a nested report then covers that change), so every value is read afresh, stored
     // as reported, and only then emitted.
     void ReportChanges() {
+        AdoptControlSizes();
+        if (Fitting()) SyncControlSize(); // the grid or a size changed: the LEDs fit again
         if (Leds.AutoSize() != Reported.AutoSize) ApplySizePolicy();
         if (Leds.NumColumns() != Reported.NumColumns || Leds.NumRows() != Reported.NumRows)
             UpdateAccessibleName();
         UpdateHint();
         Emit(&PropertyValues::NumColumns, Leds.NumColumns(), &QxLEDArrayWidget::numColumnsChanged);
         Emit(&PropertyValues::NumRows, Leds.NumRows(), &QxLEDArrayWidget::numRowsChanged);
-        Emit(&PropertyValues::LEDWidth, Leds.LEDWidth(), &QxLEDArrayWidget::ledWidthChanged);
-        Emit(&PropertyValues::LEDHeight, Leds.LEDHeight(), &QxLEDArrayWidget::ledHeightChanged);
-        Emit(&PropertyValues::Spacing, Leds.Spacing(), &QxLEDArrayWidget::spacingChanged);
-        Emit(&PropertyValues::BorderWidth, Leds.BorderWidth(), &QxLEDArrayWidget::borderWidthChanged);
-        Emit(&PropertyValues::BevelWidth, Leds.BevelWidth(), &QxLEDArrayWidget::bevelWidthChanged);
+        Emit(&PropertyValues::LEDWidth, Logical.LEDWidth, &QxLEDArrayWidget::ledWidthChanged);
+        Emit(&PropertyValues::LEDHeight, Logical.LEDHeight, &QxLEDArrayWidget::ledHeightChanged);
+        Emit(&PropertyValues::Spacing, Logical.Spacing, &QxLEDArrayWidget::spacingChanged);
+        Emit(&PropertyValues::BorderWidth, Logical.BorderWidth, &QxLEDArrayWidget::borderWidthChanged);
+        Emit(&PropertyValues::BevelWidth, Logical.BevelWidth, &QxLEDArrayWidget::bevelWidthChanged);
         if (Report(&PropertyValues::BevelType, Leds.BevelType()))
             emit Q.bevelTypeChanged(BevelType(Leds.BevelType()));
         if (Report(&PropertyValues::Shape, Leds.Shape())) emit Q.shapeChanged(ShapeType(Leds.Shape()));
@@ -279,6 +371,13 @@ struct QxLEDArrayWidget::Private {
     template <typename Setter> void Set(const char* Where, Setter&& Apply) {
         Call(Where, [&] { Apply(Leds); });
         ReportChanges();
+    }
+    // Set() for the size properties.
+    void SetSize(const char* Where, int Sizes::*Field, int Value) {
+        if (Logical.*Field == Value) return;
+        if ((Field == &Sizes::Spacing && Value < 0) || (Field == &Sizes::BevelWidth && Value <= 0)) return;
+        Logical.*Field = Value;
+        Set(Where, [&](TqxLEDArray&) { ApplySizes(); });
     }
 
     // Writing the colour a property already shows changes nothing, so a system colour stays one.
@@ -360,6 +459,7 @@ QxLEDArrayWidget::QxLEDArrayWidget(QWidget* parent) : QWidget(parent), d(std::ma
     d->ApplySizePolicy();
     d->Leds.SetParentWindow(this);
     d->Leds.HandleNeeded(); // an auto-sized control takes its natural size here
+    d->ApplySizes();        // the default sizes, in logical pixels, for this screen
     // A display takes no keyboard focus unless the program asks for it with setFocusPolicy(); then
     // the arrow keys move a current LED and Space or Enter clicks it. (The window made above derived
     // a policy from the control's TabStop; the widget's own default wins.)
@@ -386,11 +486,13 @@ QSize QxLEDArrayWidget::minimumSizeHint() const { return d->Leds.AutoSize() ? si
 
 int QxLEDArrayWidget::numColumns() const { return d->Leds.NumColumns(); }
 int QxLEDArrayWidget::numRows() const { return d->Leds.NumRows(); }
-int QxLEDArrayWidget::ledWidth() const { return d->Leds.LEDWidth(); }
-int QxLEDArrayWidget::ledHeight() const { return d->Leds.LEDHeight(); }
-int QxLEDArrayWidget::spacing() const { return d->Leds.Spacing(); }
-int QxLEDArrayWidget::borderWidth() const { return d->Leds.BorderWidth(); }
-int QxLEDArrayWidget::bevelWidth() const { return d->Leds.BevelWidth(); }
+int QxLEDArrayWidget::ledWidth() const { return d->Logical.LEDWidth; }
+int QxLEDArrayWidget::ledHeight() const { return d->Logical.LEDHeight; }
+int QxLEDArrayWidget::spacing() const { return d->Logical.Spacing; }
+int QxLEDArrayWidget::borderWidth() const { return d->Logical.BorderWidth; }
+int QxLEDArrayWidget::bevelWidth() const { return d->Logical.BevelWidth; }
+QxLEDArrayWidget::SizeUnit QxLEDArrayWidget::sizeUnit() const { return d->Unit; }
+bool QxLEDArrayWidget::fitToSize() const { return d->Fit; }
 QxLEDArrayWidget::BevelType QxLEDArrayWidget::bevelType() const { return BevelType(d->Leds.BevelType()); }
 QxLEDArrayWidget::ShapeType QxLEDArrayWidget::shape() const { return ShapeType(d->Leds.Shape()); }
 bool QxLEDArrayWidget::usePalette() const { return d->Leds.UsePalette(); }
@@ -406,21 +508,11 @@ void QxLEDArrayWidget::setNumColumns(int value) {
 void QxLEDArrayWidget::setNumRows(int value) {
     d->Set("setNumRows", [&](TqxLEDArray& L) { L.SetNumRows(value); });
 }
-void QxLEDArrayWidget::setLedWidth(int value) {
-    d->Set("setLedWidth", [&](TqxLEDArray& L) { L.SetLEDWidth(value); });
-}
-void QxLEDArrayWidget::setLedHeight(int value) {
-    d->Set("setLedHeight", [&](TqxLEDArray& L) { L.SetLEDHeight(value); });
-}
-void QxLEDArrayWidget::setSpacing(int value) {
-    d->Set("setSpacing", [&](TqxLEDArray& L) { L.SetSpacing(value); });
-}
-void QxLEDArrayWidget::setBorderWidth(int value) {
-    d->Set("setBorderWidth", [&](TqxLEDArray& L) { L.SetBorderWidth(value); });
-}
-void QxLEDArrayWidget::setBevelWidth(int value) {
-    d->Set("setBevelWidth", [&](TqxLEDArray& L) { L.SetBevelWidth(value); });
-}
+void QxLEDArrayWidget::setLedWidth(int value) { d->SetSize("setLedWidth", &Sizes::LEDWidth, value); }
+void QxLEDArrayWidget::setLedHeight(int value) { d->SetSize("setLedHeight", &Sizes::LEDHeight, value); }
+void QxLEDArrayWidget::setSpacing(int value) { d->SetSize("setSpacing", &Sizes::Spacing, value); }
+void QxLEDArrayWidget::setBorderWidth(int value) { d->SetSize("setBorderWidth", &Sizes::BorderWidth, value); }
+void QxLEDArrayWidget::setBevelWidth(int value) { d->SetSize("setBevelWidth", &Sizes::BevelWidth, value); }
 void QxLEDArrayWidget::setBevelType(BevelType value) {
     // Checked before narrowing to the control's byte-sized type, where 256 would read as btLowered.
     if (value < btLowered || value > btRaised) return;
@@ -436,6 +528,45 @@ void QxLEDArrayWidget::setUsePalette(bool value) {
 void QxLEDArrayWidget::setShowHighlight(bool value) {
     d->Set("setShowHighlight", [&](TqxLEDArray& L) { L.SetShowHighlight(value); });
 }
+void QxLEDArrayWidget::setSizeUnit(SizeUnit value) {
+    if (value == d->Unit || (value != LogicalPixels && value != DevicePixels)) return;
+    d->Unit = value;
+    d->Set("setSizeUnit", [&](TqxLEDArray&) {
+        d->ApplySizes();
+        d->SyncControlSize();
+    });
+    emit sizeUnitChanged(value);
+}
+
+void QxLEDArrayWidget::setFitToSize(bool value) {
+    if (value == d->Fit) return;
+    d->Fit = value;
+    d->Set("setFitToSize", [&](TqxLEDArray&) {
+        d->ApplySizes(); // off: the LEDs take their own sizes again
+        d->SyncControlSize();
+    });
+    updateGeometry();
+    emit fitToSizeChanged(value);
+}
+
+bool QxLEDArrayWidget::hasHeightForWidth() const { return d->Fitting(); }
+
+int QxLEDArrayWidget::heightForWidth(int width) const {
+    if (!d->Fitting()) return QWidget::heightForWidth(width);
+    // The height at which fitted LEDs keep the aspect of ledWidth x ledHeight.
+    const QMargins Frame = d->Frame();
+    const Sizes D = d->DeviceSizes(d->Logical);
+    const int Content = DeviceLength(std::max(0, width - Frame.left() - Frame.right()), d->Ratio);
+    const int LEDWidth = d->FittedLEDs(D, QSize(Content, 0)).width();
+    const double Aspect = d->Logical.LEDWidth > 0 ? double(d->Logical.LEDHeight) / d->Logical.LEDWidth : 1.0;
+    const int64_t LEDHeight = std::max<int64_t>(0, Scaled(LEDWidth, Aspect));
+    const int64_t Margin = int64_t(D.BorderWidth) + (d->Leds.BevelType() == ::btNone ? 0 : D.BevelWidth);
+    const int64_t Rows = d->Leds.NumRows();
+    const int64_t Height = 2 * Margin + Rows * LEDHeight + (Rows - 1) * D.Spacing;
+    return LogicalLength(SurfaceExtent(int(std::clamp<int64_t>(Height, 0, INT_MAX))), d->Ratio) +
+           Frame.top() + Frame.bottom();
+}
+
 void QxLEDArrayWidget::setAutoSize(bool value) {
     d->Set("setAutoSize", [&](TqxLEDArray& L) {
         L.SetAutoSize(value);
@@ -522,8 +653,7 @@ void QxLEDArrayWidget::paintEvent(QPaintEvent* event) {
     const HWND Window = d->Leds.WindowHandle();
     const TBitmap* Surface = Window ? &Window->Surface : nullptr;
     const QSize Device = Surface ? QSize(Surface->Width(), Surface->Height()) : QSize();
-    const QRect Shown(d->Origin(), QSize(int(std::floor(Device.width() / d->Ratio)),
-                                         int(std::floor(Device.height() / d->Ratio))));
+    const QRect Shown = d->LogicalRect(TRect(0, 0, Device.width(), Device.height()));
     // Where the surface does not reach (a widget larger than an auto-sized array), the window colour,
     // then whatever background and border a style sheet draws.
     for (const QRect& R : event->region().subtracted(Shown)) Painter.fillRect(R, palette().window());
@@ -537,7 +667,7 @@ void QxLEDArrayWidget::paintEvent(QPaintEvent* event) {
     QImage Image(Surface->Bits(), Device.width(), Device.height(), Surface->BytesPerScanLine(),
                  QImage::Format_RGB32);
     Image.setDevicePixelRatio(d->Ratio);
-    Painter.drawImage(QPointF(d->Origin()), Image);
+    Painter.drawImage(QPointF(d->Origin()) / d->Ratio, Image);
     if (!isEnabled()) {
         // Disabled: the array fades halfway into the window colour, as disabled content does.
         QColor Veil = palette().color(QPalette::Disabled, QPalette::Window);

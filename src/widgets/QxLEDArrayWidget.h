@@ -46,12 +46,17 @@ class QxLEDArrayWidgetHost;
 /// the natural size, minimumSizeHint() is empty, and the control takes whatever size the layout
 /// gives the widget.
 ///
-/// **Device pixels.** One pixel of the control is one device pixel: on a screen with a device pixel
-/// ratio r the control is drawn at full device resolution, unscaled and unsmoothed, so every LED
-/// edge lies on a device pixel and all LEDs have the same size. The widget's logical size is the
-/// control's size divided by r, rounded up (an array of 294 x 78 pixels is 147 x 39 at r = 2 and
-/// 236 x 63 at r = 1.25); LED sizes are never scaled. A click at logical point p reaches the control
-/// at device pixel floor(p * r), the LED under the pointer.
+/// **Logical and device pixels.** The sizes (ledWidth, ledHeight, spacing, borderWidth, bevelWidth)
+/// are Qt's logical pixels, like every other widget's: on a screen with a device pixel ratio r each
+/// is multiplied by r and rounded once to whole device pixels (the bevel stays at least one), and the
+/// control draws with those at full device resolution, unscaled and unsmoothed. So every LED of the
+/// array has the same size, every edge lies on a device pixel, and the array has about the physical
+/// size of the widgets around it at any ratio. Moved to a screen of another ratio, the sizes are
+/// rounded again for it. With sizeUnit DevicePixels the sizes are device pixels as the control
+/// counts them (the array then looks smaller on a denser screen). The widget's logical size is the
+/// control's size divided by r, rounded up. A click at logical point p reaches the control at device
+/// pixel floor(p * r), the LED under the pointer. The control's own sizes (leds()->LEDWidth(), ...)
+/// are always device pixels; one set there is taken over by the property, divided by r.
 ///
 /// **Properties.** Each published property of the control is a Qt property of the lower camel case
 /// name. Writing one through its setter or QObject::setProperty() follows the control's setter: an
@@ -80,6 +85,8 @@ class QxLEDArrayWidget : public QWidget {
         QColor backgroundColor READ backgroundColor WRITE setBackgroundColor NOTIFY backgroundColorChanged)
     Q_PROPERTY(QColor outlineColor READ outlineColor WRITE setOutlineColor NOTIFY outlineColorChanged)
     Q_PROPERTY(QColor disabledColor READ disabledColor WRITE setDisabledColor NOTIFY disabledColorChanged)
+    Q_PROPERTY(SizeUnit sizeUnit READ sizeUnit WRITE setSizeUnit NOTIFY sizeUnitChanged)
+    Q_PROPERTY(bool fitToSize READ fitToSize WRITE setFitToSize NOTIFY fitToSizeChanged)
     Q_PROPERTY(QList<QColor> ledPalette READ ledPalette WRITE setLedPalette NOTIFY ledPaletteChanged)
 
   public:
@@ -94,6 +101,12 @@ class QxLEDArrayWidget : public QWidget {
         stRoundRect = ::stRoundRect
     };
     Q_ENUM(ShapeType)
+    /// What the size properties (ledWidth, ledHeight, spacing, borderWidth, bevelWidth) count.
+    enum SizeUnit : int {
+        LogicalPixels, ///< Qt's logical pixels, rounded once to whole device pixels (the default)
+        DevicePixels   ///< device pixels, as the control counts them
+    };
+    Q_ENUM(SizeUnit)
 
     /// A widget with a default control (4 x 4 LEDs of 8 x 8).
     explicit QxLEDArrayWidget(QWidget* parent = nullptr);
@@ -106,14 +119,18 @@ class QxLEDArrayWidget : public QWidget {
     [[nodiscard]] QSize sizeHint() const override;
     /// The same as sizeHint() while autoSize is on; empty otherwise.
     [[nodiscard]] QSize minimumSizeHint() const override;
+    /// In fit mode: true, and heightForWidth() is the height at which the fitted LEDs keep the aspect
+    /// of ledWidth x ledHeight.
+    [[nodiscard]] bool hasHeightForWidth() const override;
+    [[nodiscard]] int heightForWidth(int width) const override;
 
     /// Number of columns, >= 1 (default 4).
     [[nodiscard]] int numColumns() const;
     /// Number of rows, >= 1 (default 4).
     [[nodiscard]] int numRows() const;
-    /// LED width in device pixels, any value (default 8).
+    /// LED width in sizeUnit, any value (default 8).
     [[nodiscard]] int ledWidth() const;
-    /// LED height in device pixels, any value (default 8).
+    /// LED height in sizeUnit, any value (default 8).
     [[nodiscard]] int ledHeight() const;
     /// Gap between neighbouring LEDs, >= 0 (default 2).
     [[nodiscard]] int spacing() const;
@@ -131,6 +148,12 @@ class QxLEDArrayWidget : public QWidget {
     [[nodiscard]] bool showHighlight() const;
     /// The control keeps its natural size (default true).
     [[nodiscard]] bool autoSize() const;
+    /// What the size properties count (default LogicalPixels).
+    [[nodiscard]] SizeUnit sizeUnit() const;
+    /// With autoSize off, the LEDs' width and height follow the size the layout gives, in whole
+    /// device pixels, spacing, border and bevel kept, the array centred in what is left over; ledWidth
+    /// and ledHeight keep their values for when it is switched off (default false).
+    [[nodiscard]] bool fitToSize() const;
     /// Background fill when there is no background bitmap (default the button face colour).
     [[nodiscard]] QColor backgroundColor() const;
     /// Pen colour of the LED outlines (default black).
@@ -170,6 +193,8 @@ class QxLEDArrayWidget : public QWidget {
     void setUsePalette(bool value);
     void setShowHighlight(bool value);
     void setAutoSize(bool value);
+    void setSizeUnit(SizeUnit value);
+    void setFitToSize(bool value);
     void setBackgroundColor(const QColor& value);
     void setOutlineColor(const QColor& value);
     void setDisabledColor(const QColor& value);
@@ -201,6 +226,8 @@ class QxLEDArrayWidget : public QWidget {
     void usePaletteChanged(bool value);
     void showHighlightChanged(bool value);
     void autoSizeChanged(bool value);
+    void sizeUnitChanged(QxLEDArrayWidget::SizeUnit value);
+    void fitToSizeChanged(bool value);
     void backgroundColorChanged(const QColor& value);
     void outlineColorChanged(const QColor& value);
     void disabledColorChanged(const QColor& value);

@@ -4,7 +4,7 @@ qt6_wrap_ui(LEDARRAY_TEST_UI ${PROJECT_SOURCE_DIR}/examples/designer/LedPanel.ui
 target_sources(unit-tests PRIVATE ${LEDARRAY_TEST_UI} ${CMAKE_CURRENT_SOURCE_DIR}/widgets/UicFormTest.cpp)
 target_include_directories(unit-tests PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
 
-foreach(Scale 1.25 1.5 2)
+foreach(Scale 1.25 1.5 2 3)
   add_test(NAME DevicePixels.AtScale${Scale}
            COMMAND unit-tests --gtest_filter=DevicePixels.*)
   set_tests_properties(DevicePixels.AtScale${Scale} PROPERTIES
