@@ -15,6 +15,12 @@ target_include_directories(qxledarray-widgets
 target_compile_options(qxledarray-widgets PRIVATE ${LEDARRAY_WARNINGS})
 target_link_libraries(qxledarray-widgets PUBLIC qxledarray Qt6::Widgets)
 
+# Shared libraries carry the ABI version in their SONAME (libqxledarray.so.1), with the usual versioned
+# symlinks; the minor version may add to the ABI, never change it.
+foreach(Library vcl qxledarray qxledarray-widgets)
+  set_target_properties(${Library} PROPERTIES VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR})
+endforeach()
+
 # The headers need C++20, so every consumer gets it.
 target_compile_features(vcl PUBLIC cxx_std_20)
 target_compile_features(qxledarray PUBLIC cxx_std_20)

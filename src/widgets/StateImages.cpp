@@ -8,6 +8,11 @@
 #include "qxLEDArray1_3.h"
 #include "vcl/ColorRows.h"
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define LEDARRAY_SSE2 1
+#endif
+
 namespace qxledarray_widgets {
 
 namespace {
@@ -17,6 +22,62 @@ constexpr uint32_t ColorBits = 0x00FFFFFFu;
 
 uint32_t ToRGBX(const QColor& Color) {
     return OpaqueX | uint32_t(Color.red()) | uint32_t(Color.green()) << 8 | uint32_t(Color.blue()) << 16;
+}
+
+// To[k] = (From[k] & And) | Or for k < Count, at copying speed; returns the OR of all From[k]. By
+// hand (SSE2, or AVX2 where the processor has it), as the compiler does not vectorise this at -O2.
+uint32_t MaskedCopyTail(const uint32_t* From, uint32_t* To, size_t Count, uint32_t And, uint32_t Or) {
+    uint32_t Seen = 0;
+    for (size_t K = 0; K < Count; ++K) {
+        Seen |= From[K];
+        To[K] = (From[K] & And) | Or;
+    }
+    return Seen;
+}
+
+#ifdef LEDARRAY_SSE2
+__attribute__((target("avx2"))) uint32_t MaskedCopyAvx2(const uint32_t* From, uint32_t* To, size_t Count,
+                                                        uint32_t And, uint32_t Or) {
+    const __m256i AndV = _mm256_set1_epi32(int32_t(And)), OrV = _mm256_set1_epi32(int32_t(Or));
+    __m256i SeenV = _mm256_setzero_si256();
+    size_t K = 0;
+    for (; K + 16 <= Count; K += 16) {
+        const __m256i A = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(From + K));
+        const __m256i B = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(From + K + 8));
+        SeenV = _mm256_or_si256(SeenV, _mm256_or_si256(A, B));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(To + K),
+                            _mm256_or_si256(_mm256_and_si256(A, AndV), OrV));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(To + K + 8),
+                            _mm256_or_si256(_mm256_and_si256(B, AndV), OrV));
+    }
+    alignas(32) uint32_t Lanes[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(Lanes), SeenV);
+    uint32_t Seen = 0;
+    for (const uint32_t L : Lanes) Seen |= L;
+    return Seen | MaskedCopyTail(From + K, To + K, Count - K, And, Or);
+}
+#endif
+
+uint32_t MaskedCopy(const uint32_t* From, uint32_t* To, size_t Count, uint32_t And, uint32_t Or) {
+    size_t K = 0;
+    uint32_t Seen = 0;
+#ifdef LEDARRAY_SSE2
+    static const bool Avx2 = __builtin_cpu_supports("avx2");
+    if (Avx2) return MaskedCopyAvx2(From, To, Count, And, Or);
+    const __m128i AndV = _mm_set1_epi32(int32_t(And)), OrV = _mm_set1_epi32(int32_t(Or));
+    __m128i SeenV = _mm_setzero_si128();
+    for (; K + 8 <= Count; K += 8) {
+        const __m128i A = _mm_loadu_si128(reinterpret_cast<const __m128i*>(From + K));
+        const __m128i B = _mm_loadu_si128(reinterpret_cast<const __m128i*>(From + K + 4));
+        SeenV = _mm_or_si128(SeenV, _mm_or_si128(A, B));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(To + K), _mm_or_si128(_mm_and_si128(A, AndV), OrV));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(To + K + 4), _mm_or_si128(_mm_and_si128(B, AndV), OrV));
+    }
+    alignas(16) uint32_t Lanes[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(Lanes), SeenV);
+    Seen = Lanes[0] | Lanes[1] | Lanes[2] | Lanes[3];
+#endif
+    return Seen | MaskedCopyTail(From + K, To + K, Count - K, And, Or);
 }
 
 // The palette's colours as shown, the disabled colour after them.
@@ -45,16 +106,11 @@ QImage StatesToImage(const TqxLEDArray& Leds, const TColorResolver& Shown) {
     if (!Leds.UsePalette()) {
         QImage Image(Columns, Rows, QImage::Format_RGBX8888);
         if (Image.isNull()) return Image;
-        int32_t Any = 0; // the OR of all states: negative when a system colour is among them
-        for (int J = 0; J < Rows; ++J) {
-            const int32_t* Row = States.data() + size_t(J) * size_t(Columns);
-            auto* Pixels = reinterpret_cast<uint32_t*>(Image.scanLine(J));
-            for (int I = 0; I < Columns; ++I) {
-                Any |= Row[I];
-                Pixels[I] = uint32_t(Row[I]) | OpaqueX;
-            }
-        }
-        if (Any < 0) // rare: system colours show as the palette's colours
+        uint32_t Any = 0; // the OR of all states: bit 31 set when a system colour is among them
+        for (int J = 0; J < Rows; ++J)
+            Any |= MaskedCopy(reinterpret_cast<const uint32_t*>(States.data()) + size_t(J) * size_t(Columns),
+                              reinterpret_cast<uint32_t*>(Image.scanLine(J)), size_t(Columns), ~0u, OpaqueX);
+        if (Any & 0x80000000u) // rare: system colours show as the palette's colours
             for (int J = 0; J < Rows; ++J) {
                 const int32_t* Row = States.data() + size_t(J) * size_t(Columns);
                 auto* Pixels = reinterpret_cast<uint32_t*>(Image.scanLine(J));
@@ -104,11 +160,10 @@ bool ImageToStates(TqxLEDArray& Leds, const QImage& Image, const TColorResolver&
             return false;
         }
         InBracket(Leds, [&] {
-            for (int J = 0; J < Rows; ++J) {
-                const auto* Pixels = reinterpret_cast<const uint32_t*>(Source.constScanLine(J));
-                int32_t* States = Leds.StateRow(J).data();
-                for (int I = 0; I < Columns; ++I) States[I] = int32_t(Pixels[I] & ColorBits);
-            }
+            for (int J = 0; J < Rows; ++J)
+                MaskedCopy(reinterpret_cast<const uint32_t*>(Source.constScanLine(J)),
+                           reinterpret_cast<uint32_t*>(Leds.StateRow(J).data()), size_t(Columns), ColorBits,
+                           0);
         });
         return true;
     }
