@@ -17,8 +17,10 @@ target_link_libraries(qxledarray-widgets PUBLIC qxledarray Qt6::Widgets)
 
 # Shared libraries carry the ABI version in their SONAME (libqxledarray.so.1), with the usual versioned
 # symlinks; the minor version may add to the ABI, never change it.
+# Installed side by side, each finds the others beside itself under any prefix ($ORIGIN).
 foreach(Library vcl qxledarray qxledarray-widgets)
-  set_target_properties(${Library} PROPERTIES VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR})
+  set_target_properties(${Library} PROPERTIES VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR}
+                                              INSTALL_RPATH "$ORIGIN")
 endforeach()
 
 # The headers need C++20, so every consumer gets it.
