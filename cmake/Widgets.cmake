@@ -6,7 +6,9 @@ add_library(qxledarray-widgets ${CMAKE_CURRENT_SOURCE_DIR}/src/widgets/QxLEDArra
                                ${CMAKE_CURRENT_SOURCE_DIR}/src/widgets/PaletteSystemColors.cpp
                                ${CMAKE_CURRENT_SOURCE_DIR}/src/widgets/PaletteSystemColors.h
                                ${CMAKE_CURRENT_SOURCE_DIR}/src/widgets/StateImages.cpp
-                               ${CMAKE_CURRENT_SOURCE_DIR}/src/widgets/StateImages.h)
+                               ${CMAKE_CURRENT_SOURCE_DIR}/src/widgets/StateImages.h
+                               ${CMAKE_CURRENT_SOURCE_DIR}/src/widgets/AccessibleLEDArray.cpp
+                               ${CMAKE_CURRENT_SOURCE_DIR}/src/widgets/AccessibleLEDArray.h)
 set_target_properties(qxledarray-widgets PROPERTIES AUTOMOC ON EXPORT_NAME Widgets)
 # A library file named plainly "libvcl" would be ambiguous among a system's libraries.
 set_target_properties(vcl PROPERTIES OUTPUT_NAME qxledarray-vcl)

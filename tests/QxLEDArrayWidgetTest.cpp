@@ -195,7 +195,7 @@ TEST(QxLEDArrayWidget, ChangesMadeOnTheControlAreNotifiedOnceAndNamedForAccessib
     ASSERT_EQ(Colour.count(), 1);
     EXPECT_EQ(Colour[0][0].value<QColor>(), QColor(Qt::blue));
     EXPECT_EQ(W.accessibleName(), QStringLiteral("LED array, 4 columns x 7 rows"));
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(&W)->role(), QAccessible::Graphic);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&W)->role(), QAccessible::Table);
     EXPECT_EQ(W.focusPolicy(), Qt::NoFocus); // a display: keyboard use is the program's choice
 
     // The control's hint is the widget's tooltip.
@@ -245,6 +245,43 @@ TEST(QxLEDArrayWidget, AnAbsurdSizeIsCappedAtTheSurfaceLimit) {
     const QImage Image = DeviceImage(*W);
     EXPECT_LE(Image.height(), MaxWindowSurfaceDimension + 1);
     EXPECT_EQ(Surface(*W).Height(), MaxWindowSurfaceDimension);
+}
+
+// To assistive technology the array is a table: a cell per LED, its value the colour's name.
+TEST(QxLEDArrayWidget, IsATableOfLEDsToAssistiveTechnology) {
+    QxLEDArrayWidget W;
+    W.setNumColumns(5);
+    W.setNumRows(3);
+    W.setLed(2, 1, Qt::red);
+    W.setLed(4, 2, QColor(10, 20, 30));
+    QAccessibleInterface* Array = QAccessible::queryAccessibleInterface(&W);
+    ASSERT_NE(Array, nullptr);
+    QAccessibleTableInterface* Table = Array->tableInterface();
+    ASSERT_NE(Table, nullptr);
+    EXPECT_EQ(Table->rowCount(), 3);
+    EXPECT_EQ(Table->columnCount(), 5);
+    EXPECT_EQ(Array->childCount(), 15);
+    struct Case {
+        int Row, Column;
+        QString Value;
+    };
+    for (const Case& C : {Case{1, 2, "Red"}, Case{2, 4, "#0a141e"}, Case{0, 0, "Black"}}) {
+        QAccessibleInterface* Cell = Table->cellAt(C.Row, C.Column);
+        ASSERT_NE(Cell, nullptr);
+        EXPECT_EQ(Cell->role(), QAccessible::Cell);
+        EXPECT_EQ(Cell->text(QAccessible::Value), C.Value);
+        EXPECT_EQ(Cell->tableCellInterface()->rowIndex(), C.Row);
+        EXPECT_EQ(Array->indexOfChild(Cell), C.Row * 5 + C.Column);
+        EXPECT_EQ(Cell, Table->cellAt(C.Row, C.Column)); // made once
+    }
+    EXPECT_EQ(Table->cellAt(3, 0), nullptr);
+    EXPECT_EQ(Table->cellAt(0, -1), nullptr);
+    W.setLed(2, 1, Qt::blue); // a cell always tells the current colour
+    EXPECT_EQ(Table->cellAt(1, 2)->text(QAccessible::Value), QStringLiteral("Blue"));
+    W.setNumColumns(2); // a changed grid: the cells follow it
+    EXPECT_EQ(Table->columnCount(), 2);
+    EXPECT_EQ(Table->cellAt(1, 2), nullptr);
+    EXPECT_EQ(Table->cellAt(1, 1)->tableCellInterface()->columnIndex(), 1);
 }
 
 TEST(QxLEDArrayWidget, ShowsExactlyWhatTheControlPaints) {

@@ -5,7 +5,6 @@
 #include "QxLEDArrayWidget.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -21,6 +20,7 @@
 #include <optional>
 #include <vector>
 
+#include "AccessibleLEDArray.h"
 #include "PaletteSystemColors.h"
 #include "StateImages.h"
 
@@ -89,12 +89,6 @@ template <typename Action> bool Call(const char* Where, Action&& Do) {
         qWarning("QxLEDArrayWidget::%s: %s", Where, E.what());
         return false;
     }
-}
-
-QAccessibleInterface* AccessibleLEDArray(const QString& Key, QObject* Object) {
-    auto* Widget = qobject_cast<QxLEDArrayWidget*>(Object);
-    if (Key != QLatin1String("QxLEDArrayWidget") || !Widget) return nullptr;
-    return new QAccessibleWidget(Widget, QAccessible::Graphic);
 }
 
 } // namespace
@@ -450,7 +444,8 @@ std::unique_ptr<TWindowPeer> TWidgetLEDArray::CreatePeer() {
 }
 
 QxLEDArrayWidget::QxLEDArrayWidget(QWidget* parent) : QWidget(parent), d(std::make_unique<Private>(*this)) {
-    static const bool AccessibleRegistered = (QAccessible::installFactory(AccessibleLEDArray), true);
+    static const bool AccessibleRegistered =
+        (QAccessible::installFactory(qxledarray_widgets::MakeAccessibleLEDArray), true);
     (void)AccessibleRegistered;
     // Every pixel comes from the control's surface or the background fill of paintEvent.
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -58,9 +58,32 @@ class QxLEDArrayWidgetHost;
 /// pixel floor(p * r), the LED under the pointer. The control's own sizes (leds()->LEDWidth(), ...)
 /// are always device pixels; one set there is taken over by the property, divided by r.
 ///
-/// **Properties.** Each published property of the control is a Qt property of the lower camel case
-/// name. Writing one through its setter or QObject::setProperty() follows the control's setter: an
-/// equal value changes nothing, a value out of range is ignored, anything else is stored. Colours
+/// ## Properties
+///
+/// | Property | Type | Default | Notes |
+/// |---|---|---|---|
+/// | numColumns, numRows | int | 4, 4 | >= 1 |
+/// | ledWidth, ledHeight | int | 8, 8 | in sizeUnit; any value |
+/// | spacing | int | 2 | in sizeUnit; >= 0 |
+/// | borderWidth | int | 3 | in sizeUnit; any value |
+/// | bevelWidth | int | 1 | in sizeUnit; >= 1 |
+/// | bevelType | BevelType | btLowered | |
+/// | shape | ShapeType | stRectangle | |
+/// | usePalette | bool | false | states are palette indices; a change zeroes every state |
+/// | showHighlight | bool | true | |
+/// | autoSize | bool | true | the natural size, fixed size policy |
+/// | sizeUnit | SizeUnit | LogicalPixels | |
+/// | fitToSize | bool | false | LEDs follow the widget's size (autoSize off) |
+/// | backgroundColor | QColor | QPalette::Window | default follows the palette |
+/// | outlineColor | QColor | black | |
+/// | disabledColor | QColor | QPalette::Window | states outside the palette |
+/// | ledPalette | QList<QColor> | empty | the colours of states 0, 1, ... |
+///
+/// Each has a NOTIFY signal named after it (numColumnsChanged, ...).
+///
+/// **Properties and the control.** Each published property of the control is a Qt property of the
+/// lower camel case name. Writing one through its setter or QObject::setProperty() follows the control's
+/// setter: an equal value changes nothing, a value out of range is ignored, anything else is stored. Colours
 /// are read as the RGB they show (system colours resolved through the palette); writing the colour a property
 /// already shows changes nothing, so a system colour stays one. Every property has a NOTIFY signal, emitted
 /// once per change, whether the change came through the widget or straight through leds() (then
