@@ -170,3 +170,30 @@ TEST(QxLEDArrayWidgetQtTypes, TextScrollPressAndHoverSpeakQt) {
     EXPECT_EQ(Hovered[0], (QList<QVariant>{1, 0}));
     EXPECT_EQ(std::count(Hovered.begin(), Hovered.end(), QList<QVariant>{1, 0}), 1);
 }
+
+// On a Designer form the array shows a preview pattern; a program's widget never does.
+TEST(QxLEDArrayWidgetQtTypes, APreviewPatternShowsOnlyOnADesignerForm) {
+    QxLEDArrayWidget W;
+    EXPECT_EQ(W.previewPattern(), QxLEDArrayWidget::CheckerPreview);
+    W.setPreviewPattern(QxLEDArrayWidget::RainbowPreview);
+    EXPECT_EQ(W.led(0, 0), QColor(Qt::black)); // a program's widget: states untouched
+    W.setPreviewPattern(QxLEDArrayWidget::CheckerPreview);
+
+    W.setDesignPreview(true);
+    EXPECT_EQ(W.led(0, 0), QColor(Qt::red));
+    EXPECT_EQ(W.led(1, 0), QColor(Qt::black));
+    W.setNumColumns(8); // a grid changed in Designer shows the pattern as a whole
+    EXPECT_EQ(W.led(6, 2), QColor(Qt::red));
+    EXPECT_EQ(W.led(7, 2), QColor(Qt::black));
+    W.setPreviewPattern(QxLEDArrayWidget::RainbowPreview);
+    EXPECT_NE(W.led(0, 0), W.led(4, 0));
+    W.setPreviewPattern(QxLEDArrayWidget::TextPreview);
+    int Lit = 0;
+    for (int J = 0; J < 4; ++J)
+        for (int I = 0; I < 8; ++I) Lit += W.led(I, J) == QColor(Qt::red);
+    EXPECT_GT(Lit, 4);
+    const QMetaProperty Property =
+        W.metaObject()->property(W.metaObject()->indexOfProperty("previewPattern"));
+    EXPECT_TRUE(Property.isDesignable());
+    EXPECT_TRUE(Property.hasNotifySignal());
+}

@@ -132,6 +132,8 @@ struct QxLEDArrayWidget::Private {
     SizeUnit Unit = LogicalPixels;
     bool Fit = false;
     QPoint Centring; // device pixels between the contents' corner and the array's (fit mode)
+    PreviewPattern Preview = CheckerPreview;
+    bool DesignPreview = false;
 
     explicit Private(QxLEDArrayWidget& Widget)
         : Q(Widget), Leds(Widget), Reported(ReadProperties(Leds)), Ratio(Widget.devicePixelRatioF()) {}
@@ -301,6 +303,9 @@ struct QxLEDArrayWidget::Private {
         if (Leds.NumColumns() != Reported.NumColumns || Leds.NumRows() != Reported.NumRows)
             UpdateAccessibleName();
         UpdateHint();
+        if (DesignPreview && (Leds.NumColumns() != Reported.NumColumns ||
+                              Leds.NumRows() != Reported.NumRows || Leds.UsePalette() != Reported.UsePalette))
+            ShowPreview(); // Designer: the new grid shows the pattern too
         Emit(&PropertyValues::NumColumns, Leds.NumColumns(), &QxLEDArrayWidget::numColumnsChanged);
         Emit(&PropertyValues::NumRows, Leds.NumRows(), &QxLEDArrayWidget::numRowsChanged);
         Emit(&PropertyValues::LEDWidth, Logical.LEDWidth, &QxLEDArrayWidget::ledWidthChanged);
@@ -321,6 +326,33 @@ struct QxLEDArrayWidget::Private {
                   &QxLEDArrayWidget::disabledColorChanged);
         if (Report(&PropertyValues::Palette, PaletteValues(*Leds.Palette())))
             emit Q.ledPaletteChanged(Q.ledPalette());
+    }
+
+    // On a Designer form: the preview pattern as the states (which no program sets there).
+    void ShowPreview() {
+        if (!DesignPreview || Preview == NoPreview) return;
+        const int Columns = Leds.NumColumns(), Rows = Leds.NumRows();
+        // One pixel an LED, at most what can be seen, so a huge grid costs nothing more.
+        QImage Pattern(std::min(Columns, 1024), std::min(Rows, 1024), QImage::Format_RGB32);
+        Pattern.fill(Qt::black);
+        for (int J = 0; J < Pattern.height(); ++J)
+            for (int I = 0; I < Pattern.width(); ++I) {
+                if (Preview == CheckerPreview && (I + J) % 2 == 0) Pattern.setPixel(I, J, qRgb(255, 0, 0));
+                if (Preview == RainbowPreview)
+                    Pattern.setPixelColor(I, J,
+                                          QColor::fromHsv(360 * I / std::max(Columns, 1) % 360, 255, 255));
+            }
+        Call("previewPattern", [&] {
+            QString Error;
+            images::ImageToStates(Leds, Pattern, Resolver(), Error);
+            if (Preview == TextPreview) {
+                const std::optional<int32_t> Lit =
+                    Leds.UsePalette() && Leds.Palette()->Count() == 0
+                        ? std::nullopt
+                        : std::optional(images::StateForColor(Leds, QColor(255, 0, 0), Resolver()));
+                if (Lit) Leds.DrawText(0, std::max(0, (Rows - 7) / 2), "LED", *Lit);
+            }
+        });
     }
 
     [[nodiscard]] images::TColorResolver Resolver() const {
@@ -531,6 +563,20 @@ void QxLEDArrayWidget::setSizeUnit(SizeUnit value) {
         d->SyncControlSize();
     });
     emit sizeUnitChanged(value);
+}
+
+QxLEDArrayWidget::PreviewPattern QxLEDArrayWidget::previewPattern() const { return d->Preview; }
+
+void QxLEDArrayWidget::setPreviewPattern(PreviewPattern value) {
+    if (value == d->Preview || value < NoPreview || value > TextPreview) return;
+    d->Preview = value;
+    d->ShowPreview();
+    emit previewPatternChanged(value);
+}
+
+void QxLEDArrayWidget::setDesignPreview(bool on) {
+    d->DesignPreview = on;
+    d->ShowPreview();
 }
 
 void QxLEDArrayWidget::setFitToSize(bool value) {

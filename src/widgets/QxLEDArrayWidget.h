@@ -74,6 +74,7 @@ class QxLEDArrayWidgetHost;
 /// | autoSize | bool | true | the natural size, fixed size policy |
 /// | sizeUnit | SizeUnit | LogicalPixels | |
 /// | fitToSize | bool | false | LEDs follow the widget's size (autoSize off) |
+/// | previewPattern | PreviewPattern | CheckerPreview | shown in Qt Designer only |
 /// | backgroundColor | QColor | QPalette::Window | default follows the palette |
 /// | outlineColor | QColor | black | |
 /// | disabledColor | QColor | QPalette::Window | states outside the palette |
@@ -110,6 +111,8 @@ class QxLEDArrayWidget : public QWidget {
     Q_PROPERTY(QColor disabledColor READ disabledColor WRITE setDisabledColor NOTIFY disabledColorChanged)
     Q_PROPERTY(SizeUnit sizeUnit READ sizeUnit WRITE setSizeUnit NOTIFY sizeUnitChanged)
     Q_PROPERTY(bool fitToSize READ fitToSize WRITE setFitToSize NOTIFY fitToSizeChanged)
+    Q_PROPERTY(PreviewPattern previewPattern READ previewPattern WRITE setPreviewPattern NOTIFY
+                   previewPatternChanged)
     Q_PROPERTY(QList<QColor> ledPalette READ ledPalette WRITE setLedPalette NOTIFY ledPaletteChanged)
 
   public:
@@ -130,6 +133,9 @@ class QxLEDArrayWidget : public QWidget {
         DevicePixels   ///< device pixels, as the control counts them
     };
     Q_ENUM(SizeUnit)
+    /// What a widget on a form in Qt Designer shows in place of its states, which only a program sets.
+    enum PreviewPattern : int { NoPreview, CheckerPreview, RainbowPreview, TextPreview };
+    Q_ENUM(PreviewPattern)
 
     /// A widget with a default control (4 x 4 LEDs of 8 x 8).
     explicit QxLEDArrayWidget(QWidget* parent = nullptr);
@@ -173,6 +179,13 @@ class QxLEDArrayWidget : public QWidget {
     [[nodiscard]] bool autoSize() const;
     /// What the size properties count (default LogicalPixels).
     [[nodiscard]] SizeUnit sizeUnit() const;
+    /// The design-time preview (default CheckerPreview): lit LEDs on a form in Qt Designer, so the
+    /// shape, colours and sizes can be judged there. It changes the states only of a widget that the
+    /// Designer plugin made for Designer itself (setDesignPreview()); a program's widgets, also those
+    /// QUiLoader makes through the plugin, never show it.
+    [[nodiscard]] PreviewPattern previewPattern() const;
+    /// Marks the widget as one on a Designer form (the plugin does this): the preview is shown.
+    void setDesignPreview(bool on);
     /// With autoSize off, the LEDs' width and height follow the size the layout gives, in whole
     /// device pixels, spacing, border and bevel kept, the array centred in what is left over; ledWidth
     /// and ledHeight keep their values for when it is switched off (default false).
@@ -218,6 +231,7 @@ class QxLEDArrayWidget : public QWidget {
     void setAutoSize(bool value);
     void setSizeUnit(SizeUnit value);
     void setFitToSize(bool value);
+    void setPreviewPattern(PreviewPattern value);
     void setBackgroundColor(const QColor& value);
     void setOutlineColor(const QColor& value);
     void setDisabledColor(const QColor& value);
@@ -251,6 +265,7 @@ class QxLEDArrayWidget : public QWidget {
     void autoSizeChanged(bool value);
     void sizeUnitChanged(QxLEDArrayWidget::SizeUnit value);
     void fitToSizeChanged(bool value);
+    void previewPatternChanged(QxLEDArrayWidget::PreviewPattern value);
     void backgroundColorChanged(const QColor& value);
     void outlineColorChanged(const QColor& value);
     void disabledColorChanged(const QColor& value);
