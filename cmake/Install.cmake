@@ -55,7 +55,7 @@ install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DA
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME qxledarray)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "TqxLEDArray LED-array control, its vcl platform layer and QxLEDArrayWidget for Qt 6")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "LED-array display control and widget for Qt 6")
 set(CPACK_PACKAGE_CONTACT "qxLEDArray developers <qxledarray@localhost>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE)
@@ -68,9 +68,15 @@ set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME ${LEDARRAY_RUNTIME_PACKAGE})
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION libs)
 # The shared libraries' dependencies (Qt's runtime packages) as dpkg-shlibdeps finds them.
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_SHLIBDEPS ${BUILD_SHARED_LIBS})
+# Its own shlibs file, so that packages built against it depend on it in turn.
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ${BUILD_SHARED_LIBS})
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
 set(CPACK_DEBIAN_DEV_PACKAGE_NAME qxledarray-dev)
 set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
 set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS "${LEDARRAY_RUNTIME_PACKAGE} (= ${PROJECT_VERSION}), qt6-base-dev")
-set(CPACK_COMPONENT_RUNTIME_DESCRIPTION "LED-array control and Qt widget: shared libraries and Qt Designer plugin")
-set(CPACK_COMPONENT_DEV_DESCRIPTION "LED-array control and Qt widget: headers, CMake package and pkg-config file")
+set(CPACK_DEBIAN_RUNTIME_DESCRIPTION "TqxLEDArray, its platform layer and QxLEDArrayWidget as shared libraries,
+ and the Qt Designer plugin.")
+set(CPACK_DEBIAN_DEV_DESCRIPTION "Headers, the CMake package qxLEDArray and the pkg-config file qxledarray.")
+# The dynamic linker's cache is refreshed by the trigger Debian's library packages use.
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA ${CMAKE_CURRENT_SOURCE_DIR}/cmake/deb/triggers)
 include(CPack)
