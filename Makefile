@@ -64,9 +64,14 @@ docs: deps
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
 	cmake --build $(BUILD) --target docs
 
-# A .deb of the libraries, headers, CMake package, pkg-config file and Designer plugin (CPack).
-package: all
-	cmake --build $(BUILD) --target package
+# The .debs (CPack) from a Release build of the libraries and the Designer plugin of its own:
+# build-package/libqxledarray1_1.3_amd64.deb (shared libraries, plugin) and
+# build-package/qxledarray-dev_1.3_amd64.deb (headers, CMake package, pkg-config file).
+PACKAGE_BUILD ?= build-package
+package: deps
+	cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DLEDARRAY_TESTS=OFF -DLEDARRAY_BENCH=OFF \
+	  -DLEDARRAY_DEMO=OFF -DLEDARRAY_EXAMPLES=OFF $(CMAKE_FLAGS)
+	cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target package
 
 # PREFIX=/usr/local by default; the Designer plugin goes where Qt's plugins are under that prefix.
 PREFIX ?= /usr/local
@@ -74,4 +79,4 @@ install: all
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(BENCH_BUILD) build-fuzz
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(BENCH_BUILD) $(PACKAGE_BUILD) build-fuzz

@@ -19,5 +19,9 @@ set_target_properties(qxledarray-designer PROPERTIES AUTOMOC ON LIBRARY_OUTPUT_D
 target_compile_options(qxledarray-designer PRIVATE ${LEDARRAY_WARNINGS})
 target_link_libraries(qxledarray-designer PRIVATE qxledarray-widgets Qt6::UiPlugin)
 if(LEDARRAY_INSTALL)
-  install(TARGETS qxledarray-designer LIBRARY DESTINATION ${QT6_INSTALL_PLUGINS}/designer)
+  # Installed, the plugin finds the shared libraries beside Qt's, wherever the prefix is.
+  include(GNUInstallDirs)
+  file(RELATIVE_PATH LEDARRAY_PLUGIN_TO_LIBDIR /root/${QT6_INSTALL_PLUGINS}/designer /root/${CMAKE_INSTALL_LIBDIR})
+  set_target_properties(qxledarray-designer PROPERTIES INSTALL_RPATH "$ORIGIN/${LEDARRAY_PLUGIN_TO_LIBDIR}")
+  install(TARGETS qxledarray-designer LIBRARY DESTINATION ${QT6_INSTALL_PLUGINS}/designer COMPONENT runtime)
 endif()

@@ -188,6 +188,9 @@ class TqxLEDArray : public vcl::TCustomControl {
     // raises "TqxLEDArray: Invalid indices". The span stays valid until the grid changes (NumColumns,
     // NumRows, Scroll); EndUpdate repaints as usual.
     [[nodiscard]] std::span<int32_t> StateRow(int J);
+    // Every state, row-major (column I, row J at I + J * NumColumns), for reading in bulk; valid until
+    // the grid changes (NumColumns, NumRows, Scroll).
+    [[nodiscard]] std::span<const int32_t> States() const { return FStates; }
     // The LED's colour: the state itself without palette; with it the entry's RGB, or the RGB of
     // DisabledColor for a state outside the palette.
     [[nodiscard]] vcl::TColor GetColor(int I, int J) const;

@@ -24,13 +24,15 @@ using namespace vcl;
 
 namespace {
 
-// A window with a line edit and an LED array widget whose control logs its input events.
+// A window with a line edit and an LED array widget, opted in to keyboard use, whose control logs its
+// input events.
 class WidgetInput : public testing::Test {
   protected:
     void SetUp() override {
         auto* Layout = new QHBoxLayout(&Window);
         Edit = new QLineEdit;
         Leds = new QxLEDArrayWidget;
+        Leds->setFocusPolicy(Qt::StrongFocus); // a display: keyboard use is the program's choice
         Layout->addWidget(Edit);
         Layout->addWidget(Leds);
         TqxLEDArray& L = *Leds->leds();

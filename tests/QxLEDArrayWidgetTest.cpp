@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // QxLEDArrayWidget in plain Qt programs: layouts, real mouse clicks, Qt properties, painting through
 // the control's own cycle, and device pixels (the DevicePixels suite also runs at scale factors 1.25,
-// 1.5 and 2; see CMakeLists.txt).
+// 1.5, 2 and 3; see widgets/WidgetTests.cmake).
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -11,8 +11,11 @@
 #include <QTest>
 #include <QToolTip>
 #include <QVBoxLayout>
+#include <climits>
 #include <cmath>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "ImageCompare.h"
 #include "Printers.h"
@@ -192,8 +195,8 @@ TEST(QxLEDArrayWidget, ChangesMadeOnTheControlAreNotifiedOnceAndNamedForAccessib
     ASSERT_EQ(Colour.count(), 1);
     EXPECT_EQ(Colour[0][0].value<QColor>(), QColor(Qt::blue));
     EXPECT_EQ(W.accessibleName(), QStringLiteral("LED array, 4 columns x 7 rows"));
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(&W)->role(), QAccessible::Graphic);
-    EXPECT_NE(W.focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&W)->role(), QAccessible::Table);
+    EXPECT_EQ(W.focusPolicy(), Qt::NoFocus); // a display: keyboard use is the program's choice
 
     // The control's hint is the widget's tooltip.
     W.leds()->SetHint("Status lights");
@@ -203,6 +206,82 @@ TEST(QxLEDArrayWidget, ChangesMadeOnTheControlAreNotifiedOnceAndNamedForAccessib
     EXPECT_TRUE(QApplication::sendEvent(&W, &Help));
     EXPECT_EQ(QToolTip::text(), QStringLiteral("Status lights"));
     QToolTip::hideText();
+}
+
+// A slot may change the widget again while a change is being reported: every signal carries the
+// value the widget holds when it arrives, and the last one of each property the value it ends with.
+TEST(QxLEDArrayWidget, NotifySignalsCarryTheValueHeldWhenASlotChangesItAgain) {
+    QxLEDArrayWidget W;
+    std::vector<std::pair<int, int>> RowsSeen; // (signal value, value held at that moment)
+    QObject::connect(&W, &QxLEDArrayWidget::numRowsChanged,
+                     [&](int Rows) { RowsSeen.emplace_back(Rows, W.numRows()); });
+    // Columns first, then rows: a slot on the columns signal sets the rows again.
+    QObject::connect(&W, &QxLEDArrayWidget::numColumnsChanged, [&](int) { W.setNumRows(5); });
+    W.leds()->SetNumRows(7); // reported later, from the event loop
+    W.setNumColumns(6);
+    QApplication::processEvents();
+    ASSERT_FALSE(RowsSeen.empty());
+    for (const auto& [Signalled, Held] : RowsSeen) EXPECT_EQ(Signalled, Held);
+    EXPECT_EQ(RowsSeen.back().first, 5);
+    EXPECT_EQ(W.numRows(), 5);
+}
+
+// An absurd LED size gives neither the widget nor its surface more than the platform's surface limit,
+// so laying it out and grabbing it allocates no giant image.
+TEST(QxLEDArrayWidget, AnAbsurdSizeIsCappedAtTheSurfaceLimit) {
+    QWidget Window;
+    auto* Layout = new QVBoxLayout(&Window);
+    Layout->setSizeConstraint(QLayout::SetFixedSize); // the window takes what the array asks for
+    auto* W = new QxLEDArrayWidget;
+    Layout->addWidget(W);
+    W->setLedHeight(INT_MAX);
+    const double Ratio = W->devicePixelRatioF();
+    const QSize Hint = W->sizeHint();
+    EXPECT_EQ(Hint.width(), W->leds()->Width());
+    EXPECT_LE(Hint.height() * Ratio, MaxWindowSurfaceDimension + Ratio);
+    EXPECT_GE(Hint.height() * Ratio, MaxWindowSurfaceDimension);
+    Layout->activate();
+    EXPECT_EQ(W->size(), Hint);
+    const QImage Image = DeviceImage(*W);
+    EXPECT_LE(Image.height(), MaxWindowSurfaceDimension + 1);
+    EXPECT_EQ(Surface(*W).Height(), MaxWindowSurfaceDimension);
+}
+
+// To assistive technology the array is a table: a cell per LED, its value the colour's name.
+TEST(QxLEDArrayWidget, IsATableOfLEDsToAssistiveTechnology) {
+    QxLEDArrayWidget W;
+    W.setNumColumns(5);
+    W.setNumRows(3);
+    W.setLed(2, 1, Qt::red);
+    W.setLed(4, 2, QColor(10, 20, 30));
+    QAccessibleInterface* Array = QAccessible::queryAccessibleInterface(&W);
+    ASSERT_NE(Array, nullptr);
+    QAccessibleTableInterface* Table = Array->tableInterface();
+    ASSERT_NE(Table, nullptr);
+    EXPECT_EQ(Table->rowCount(), 3);
+    EXPECT_EQ(Table->columnCount(), 5);
+    EXPECT_EQ(Array->childCount(), 15);
+    struct Case {
+        int Row, Column;
+        QString Value;
+    };
+    for (const Case& C : {Case{1, 2, "Red"}, Case{2, 4, "#0a141e"}, Case{0, 0, "Black"}}) {
+        QAccessibleInterface* Cell = Table->cellAt(C.Row, C.Column);
+        ASSERT_NE(Cell, nullptr);
+        EXPECT_EQ(Cell->role(), QAccessible::Cell);
+        EXPECT_EQ(Cell->text(QAccessible::Value), C.Value);
+        EXPECT_EQ(Cell->tableCellInterface()->rowIndex(), C.Row);
+        EXPECT_EQ(Array->indexOfChild(Cell), C.Row * 5 + C.Column);
+        EXPECT_EQ(Cell, Table->cellAt(C.Row, C.Column)); // made once
+    }
+    EXPECT_EQ(Table->cellAt(3, 0), nullptr);
+    EXPECT_EQ(Table->cellAt(0, -1), nullptr);
+    W.setLed(2, 1, Qt::blue); // a cell always tells the current colour
+    EXPECT_EQ(Table->cellAt(1, 2)->text(QAccessible::Value), QStringLiteral("Blue"));
+    W.setNumColumns(2); // a changed grid: the cells follow it
+    EXPECT_EQ(Table->columnCount(), 2);
+    EXPECT_EQ(Table->cellAt(1, 2), nullptr);
+    EXPECT_EQ(Table->cellAt(1, 1)->tableCellInterface()->columnIndex(), 1);
 }
 
 TEST(QxLEDArrayWidget, ShowsExactlyWhatTheControlPaints) {
@@ -255,10 +334,11 @@ TEST(QxLEDArrayWidget, SurvivesZeroSizeHidingReparentingAndEarlyDestruction) {
     EXPECT_TRUE(W.isNull());
 }
 
-// Device pixels: one control pixel per device pixel at any ratio, so LEDs are all the same size with
-// one-device-pixel outlines; clicks land on the LED under the pointer.
+// Sizes in device pixels (sizeUnit DevicePixels): one control pixel per device pixel at any ratio, so
+// LEDs are all the same size with one-device-pixel outlines; clicks land on the LED under the pointer.
 TEST(DevicePixels, EveryLEDIsTheSameSizeWithOnePixelEdges) {
     QxLEDArrayWidget W;
+    W.setSizeUnit(QxLEDArrayWidget::DevicePixels);
     W.setNumColumns(9);
     W.setNumRows(5);
     W.setLedWidth(15);
@@ -301,6 +381,98 @@ TEST(DevicePixels, EveryLEDIsTheSameSizeWithOnePixelEdges) {
         EXPECT_EQ(Clicked[0][0].toInt(), Column);
         EXPECT_EQ(Clicked[0][1].toInt(), Row);
     }
+}
+
+// Sizes in logical pixels (the default): every size is rounded once to device pixels, so at any ratio
+// all LEDs are equal, edges are one device pixel, and the array keeps its physical size.
+TEST(DevicePixels, LogicalSizesAreRoundedOnceSoEveryLEDIsEqual) {
+    QxLEDArrayWidget W;
+    W.setNumColumns(9);
+    W.setNumRows(5);
+    W.setLedWidth(15);
+    W.setLedHeight(15);
+    W.setShowHighlight(false);
+    for (int J = 0; J < 5; ++J)
+        for (int I = 0; I < 9; ++I) W.leds()->SetState(I, J, clWhite);
+    W.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&W));
+    const double Ratio = W.devicePixelRatioF();
+    SCOPED_TRACE(testing::Message() << "device pixel ratio " << Ratio);
+    const auto Device = [&](int Logical) { return int(std::lround(Logical * Ratio)); };
+    const int LED = Device(15), Gap = Device(2), Margin = Device(3) + std::max(1, Device(1));
+    EXPECT_EQ(W.ledWidth(), 15);
+    EXPECT_EQ(W.leds()->LEDWidth(), LED);
+    EXPECT_EQ(W.leds()->Margin(), Margin);
+    EXPECT_EQ(W.width(), int(std::ceil((2 * Margin + 9 * LED + 8 * Gap) / Ratio - 1e-9)));
+    EXPECT_NEAR(W.width(), 2 * 4 + 9 * 15 + 8 * 2, 9 * 0.5 / Ratio + 8 * 0.5 / Ratio + 2);
+
+    // Profiles through the LED centres, across and down: black, white inside, black, then not black.
+    const QImage Image = DeviceImage(W);
+    for (int I = 0; I < 9; ++I) {
+        SCOPED_TRACE(testing::Message() << "column " << I);
+        const int X = Margin + I * (LED + Gap), Y = Margin + LED / 2;
+        EXPECT_EQ(Image.pixelColor(X, Y), QColor(Qt::black));
+        EXPECT_EQ(Image.pixelColor(X + 1, Y), QColor(Qt::white));
+        EXPECT_EQ(Image.pixelColor(X + LED - 2, Y), QColor(Qt::white));
+        EXPECT_EQ(Image.pixelColor(X + LED - 1, Y), QColor(Qt::black));
+        EXPECT_NE(Image.pixelColor(X + LED, Y), QColor(Qt::black));
+    }
+    for (int J = 0; J < 5; ++J) {
+        SCOPED_TRACE(testing::Message() << "row " << J);
+        const int X = Margin + LED / 2, Y = Margin + J * (LED + Gap);
+        EXPECT_EQ(Image.pixelColor(X, Y), QColor(Qt::black));
+        EXPECT_EQ(Image.pixelColor(X, Y + 1), QColor(Qt::white));
+        EXPECT_EQ(Image.pixelColor(X, Y + LED - 1), QColor(Qt::black));
+        EXPECT_NE(Image.pixelColor(X, Y + LED), QColor(Qt::black));
+    }
+
+    QSignalSpy Clicked(&W, &QxLEDArrayWidget::ledClicked);
+    for (const auto& [Column, Row] : {std::pair{0, 0}, {8, 0}, {4, 2}, {8, 4}}) {
+        Clicked.clear();
+        QTest::mouseClick(&W, Qt::LeftButton, {}, LogicalCentre(W, Column, Row));
+        ASSERT_EQ(Clicked.count(), 1);
+        EXPECT_EQ(Clicked[0][0].toInt(), Column);
+        EXPECT_EQ(Clicked[0][1].toInt(), Row);
+    }
+    // A size set on the control in device pixels becomes the property's value.
+    W.leds()->SetLEDWidth(Device(20));
+    QApplication::processEvents();
+    EXPECT_EQ(W.ledWidth(), 20);
+}
+
+// Fit mode: the LEDs take the size the layout gives, the array centred in what is left over.
+TEST(QxLEDArrayWidget, FitToSizeMakesTheLEDsFillTheWidget) {
+    QWidget Parent;
+    Parent.resize(300, 200);
+    auto* Child = new QxLEDArrayWidget(&Parent);
+    Parent.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Parent));
+    QxLEDArrayWidget& W = *Child;
+    W.setAutoSize(false);
+    W.setFitToSize(true);
+    W.resize(200, 100);
+    // 200 = 2 x 4 (bevel and border) + 4 x 46 + 3 x 2 + 2 left over; 100 = 8 + 4 x 21 + 6 + 2.
+    EXPECT_EQ(W.leds()->LEDWidth(), 46);
+    EXPECT_EQ(W.leds()->LEDHeight(), 21);
+    EXPECT_EQ(W.ledWidth(), 8); // the property keeps its value for when fitting stops
+    EXPECT_TRUE(W.hasHeightForWidth());
+    EXPECT_EQ(W.heightForWidth(200), 8 + 4 * 46 + 6); // square LEDs, as 8 x 8 are
+    const QImage Image = DeviceImage(W);
+    EXPECT_EQ(Image.pixelColor(0, 0), W.palette().color(QPalette::Window).toRgb()); // left over
+    EXPECT_EQ(Image.pixel(1, 1), W.palette().color(QPalette::Dark).rgb());          // the bevel
+    QSignalSpy Clicked(&W, &QxLEDArrayWidget::ledClicked);
+    QTest::mouseClick(&W, Qt::LeftButton, {}, QPoint(1 + 4 + 48 + 23, 1 + 4 + 23 + 10));
+    ASSERT_EQ(Clicked.count(), 1);
+    EXPECT_EQ(Clicked[0], (QList<QVariant>{1, 1}));
+
+    W.setNumColumns(2); // the grid changes: the LEDs fit again
+    EXPECT_EQ(W.leds()->LEDWidth(), (200 - 8 - 2) / 2);
+    W.resize(0, 0); // nothing to fit: no LED, no division by zero
+    EXPECT_EQ(W.leds()->LEDWidth(), 0);
+    (void)DeviceImage(W);
+    W.setFitToSize(false);
+    EXPECT_EQ(W.leds()->LEDWidth(), 8);
+    EXPECT_FALSE(W.hasHeightForWidth());
 }
 
 // The seam under the widget: a control "created parented" to any QWidget gets its window inside it

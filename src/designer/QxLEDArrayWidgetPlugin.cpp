@@ -45,4 +45,10 @@ QString QxLEDArrayWidgetPlugin::domXml() const {
 )");
 }
 
-QWidget* QxLEDArrayWidgetPlugin::createWidget(QWidget* parent) { return new QxLEDArrayWidget(parent); }
+// Designer initialises its plugins; QUiLoader, which also creates widgets through this plugin for a
+// program, does not: only Designer's widgets show the preview pattern.
+QWidget* QxLEDArrayWidgetPlugin::createWidget(QWidget* parent) {
+    auto* Widget = new QxLEDArrayWidget(parent);
+    Widget->setDesignPreview(FInitialized);
+    return Widget;
+}

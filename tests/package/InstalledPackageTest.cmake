@@ -1,7 +1,10 @@
 # SPDX-License-Identifier: MIT
 # Installs the build into a fresh prefix, checks what is there, then configures, builds and runs
 # examples/qt-widget against it with find_package. Kept lean: one unoptimised build of one file.
-#   cmake -DBUILD_DIR=... -DEXAMPLE_DIR=... -DWORK_DIR=... -DGENERATOR=... -DCXX=... [-DLAUNCHER=...] -P
+# With FORM_CONSUMER_DIR and FORM (a build with the Designer plugin), also builds that program, which
+# loads the form through QUiLoader and the installed plugin and uses the widget it gets.
+#   cmake -DBUILD_DIR=... -DEXAMPLE_DIR=... -DWORK_DIR=... -DGENERATOR=... -DCXX=... [-DLAUNCHER=...]
+#         [-DSHARED=ON] [-DFORM_CONSUMER_DIR=... -DFORM=...] -P
 function(run)
   execute_process(COMMAND ${ARGV} RESULT_VARIABLE Result OUTPUT_VARIABLE Out ERROR_VARIABLE Err)
   if(NOT Result EQUAL 0)
@@ -32,6 +35,24 @@ if(Private)
   message(FATAL_ERROR "Headers that are not the library's were installed: ${Private}")
 endif()
 
+# Shared libraries: the real file, its SONAME link and the development link, in the multiarch folder.
+if(SHARED)
+  file(GLOB_RECURSE Real ${Prefix}/lib/*/libqxledarray-widgets.so.*.*)
+  if(NOT Real)
+    message(FATAL_ERROR "No versioned shared library in the multiarch folder lib/<arch>/")
+  endif()
+  get_filename_component(LibDir ${Real} DIRECTORY)
+  foreach(Link libqxledarray-widgets.so.1 libqxledarray-widgets.so libqxledarray.so.1 libqxledarray-vcl.so.1)
+    if(NOT IS_SYMLINK ${LibDir}/${Link})
+      message(FATAL_ERROR "Missing symlink ${LibDir}/${Link}")
+    endif()
+  endforeach()
+  run(objdump -p ${Real})
+  if(NOT LAST_OUTPUT MATCHES "SONAME +libqxledarray-widgets\\.so\\.1")
+    message(FATAL_ERROR "No SONAME libqxledarray-widgets.so.1:\n${LAST_OUTPUT}")
+  endif()
+endif()
+
 find_program(PKG_CONFIG pkg-config)
 if(PKG_CONFIG)
   get_filename_component(PcDir ${PkgConfig} DIRECTORY)
@@ -40,6 +61,10 @@ if(PKG_CONFIG)
   string(REGEX MATCH "^-I([^ \n]+)" Flag "${LAST_OUTPUT}")
   if(NOT EXISTS "${CMAKE_MATCH_1}/QxLEDArrayWidget.h" OR NOT EXISTS "${CMAKE_MATCH_1}/vcl/Types.h")
     message(FATAL_ERROR "pkg-config names the wrong include folder: ${LAST_OUTPUT}")
+  endif()
+  run(${PKG_CONFIG} --cflags qxledarray)
+  if(NOT LAST_OUTPUT MATCHES "-std=c\\+\\+20")
+    message(FATAL_ERROR "pkg-config --cflags lacks -std=c++20: ${LAST_OUTPUT}")
   endif()
   run(${PKG_CONFIG} --libs qxledarray)
   string(REGEX MATCH "^-L([^ \n]+)" Flag "${LAST_OUTPUT}")
@@ -56,6 +81,15 @@ if(PKG_CONFIG)
       message(FATAL_ERROR "pkg-config names a library that is not installed: ${Library}")
     endif()
   endforeach()
+  # A plain compiler line with pkg-config's flags builds the example (the headers' C++20 included);
+  # against the shared libraries the program stays small.
+  run(${PKG_CONFIG} --cflags --libs qxledarray)
+  separate_arguments(Flags UNIX_COMMAND "${LAST_OUTPUT}")
+  run(${CXX} ${EXAMPLE_DIR}/main.cpp ${Flags} -o ${WORK_DIR}/plain-example)
+  file(SIZE ${WORK_DIR}/plain-example PlainSize)
+  if(SHARED AND PlainSize GREATER 1048576)
+    message(FATAL_ERROR "A program linking the shared libraries is ${PlainSize} bytes")
+  endif()
 endif()
 
 set(Launcher)
@@ -70,3 +104,26 @@ if(NOT LAST_OUTPUT MATCHES "LED array 12 columns, 222 x 60")
   message(FATAL_ERROR "Unexpected output of the example: ${LAST_OUTPUT}")
 endif()
 message(STATUS "${LAST_OUTPUT}")
+
+if(FORM_CONSUMER_DIR)
+  file(GLOB_RECURSE Plugin ${Prefix}/libqxledarray-designer.so)
+  if(NOT Plugin)
+    message(FATAL_ERROR "Designer plugin not installed")
+  endif()
+  if(SHARED)
+    # The plugin links the installed shared library instead of carrying a copy of the widget.
+    run(ldd ${Plugin})
+    if(NOT LAST_OUTPUT MATCHES "libqxledarray-widgets\\.so\\.1 => ${Prefix}" OR LAST_OUTPUT MATCHES "not found")
+      message(FATAL_ERROR "The plugin does not find the installed widget library:\n${LAST_OUTPUT}")
+    endif()
+  endif()
+  get_filename_component(PluginDir ${Plugin} DIRECTORY)
+  run(${CMAKE_COMMAND} -S ${FORM_CONSUMER_DIR} -B ${WORK_DIR}/form-build -G ${GENERATOR} -DCMAKE_CXX_COMPILER=${CXX}
+      ${Launcher} -DCMAKE_BUILD_TYPE= -DCMAKE_PREFIX_PATH=${Prefix})
+  run(${CMAKE_COMMAND} --build ${WORK_DIR}/form-build)
+  run(${WORK_DIR}/form-build/form-consumer ${PluginDir} ${FORM})
+  if(NOT LAST_OUTPUT MATCHES "form widget: QxLEDArrayWidget 10 columns, first LED #ff0000")
+    message(FATAL_ERROR "Unexpected output of the form consumer: ${LAST_OUTPUT}")
+  endif()
+  message(STATUS "${LAST_OUTPUT}")
+endif()

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QImage>
 #include <QPluginLoader>
 #include <QUiLoader>
 #include <QWidget>
@@ -23,6 +24,19 @@ TEST(DesignerPlugin, OffersTheWidgetInItsGroupWithAnIcon) {
     const std::unique_ptr<QWidget> Widget(Plugin->createWidget(nullptr));
     ASSERT_NE(Widget, nullptr);
     EXPECT_EQ(Widget->property("numColumns").toInt(), 4);
+
+    // Made for Designer (which initialises its plugins, as QUiLoader does not), the widget shows
+    // its preview pattern: lit LEDs.
+    const auto HasRed = [](const QImage& Image) {
+        for (int Y = 0; Y < Image.height(); ++Y)
+            for (int X = 0; X < Image.width(); ++X)
+                if (Image.pixel(X, Y) == qRgb(255, 0, 0)) return true;
+        return false;
+    };
+    EXPECT_FALSE(HasRed(Widget->grab().toImage()));
+    Plugin->initialize(nullptr);
+    const std::unique_ptr<QWidget> OnForm(Plugin->createWidget(nullptr));
+    EXPECT_TRUE(HasRed(OnForm->grab().toImage()));
 }
 
 TEST(DesignerPlugin, QUiLoaderBuildsTheFormWithItsProperties) {

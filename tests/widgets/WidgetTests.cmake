@@ -4,7 +4,7 @@ qt6_wrap_ui(LEDARRAY_TEST_UI ${PROJECT_SOURCE_DIR}/examples/designer/LedPanel.ui
 target_sources(unit-tests PRIVATE ${LEDARRAY_TEST_UI} ${CMAKE_CURRENT_SOURCE_DIR}/widgets/UicFormTest.cpp)
 target_include_directories(unit-tests PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
 
-foreach(Scale 1.25 1.5 2)
+foreach(Scale 1.25 1.5 2 3)
   add_test(NAME DevicePixels.AtScale${Scale}
            COMMAND unit-tests --gtest_filter=DevicePixels.*)
   set_tests_properties(DevicePixels.AtScale${Scale} PROPERTIES
@@ -31,15 +31,22 @@ elseif(LEDARRAY_DESIGNER_PLUGIN_DIR)
                        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endif()
 
-# Installs into a temporary prefix and builds examples/qt-widget against it with find_package. The
+# Installs into a temporary prefix and builds examples/qt-widget against it with find_package, and,
+# with the Designer plugin, a program that loads a form through QUiLoader and casts the widget. The
 # sanitizer build's libraries need instrumented consumers, so the plain build alone runs it.
+set(LEDARRAY_FORM_CONSUMER)
+if(LEDARRAY_DESIGNER_PLUGIN_DIR AND TARGET Qt6::UiTools)
+  set(LEDARRAY_FORM_CONSUMER -DFORM_CONSUMER_DIR=${CMAKE_CURRENT_SOURCE_DIR}/package/form-consumer
+                             -DFORM=${PROJECT_SOURCE_DIR}/examples/designer/LedPanel.ui)
+endif()
 if(LEDARRAY_INSTALL AND NOT LEDARRAY_SANITIZE)
   add_test(NAME InstalledPackage.QtWidgetExample
            COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${PROJECT_BINARY_DIR}
                    -DEXAMPLE_DIR=${PROJECT_SOURCE_DIR}/examples/qt-widget
                    -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/installed-package
                    -DGENERATOR=${CMAKE_GENERATOR} -DCXX=${CMAKE_CXX_COMPILER}
-                   -DLAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER}
+                   -DLAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER} -DSHARED=${BUILD_SHARED_LIBS}
+                   ${LEDARRAY_FORM_CONSUMER}
                    -P ${CMAKE_CURRENT_SOURCE_DIR}/package/InstalledPackageTest.cmake)
   set_tests_properties(InstalledPackage.QtWidgetExample PROPERTIES
                        ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
