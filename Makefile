@@ -1,9 +1,9 @@
 # SPDX-License-Identifier: MIT
 # Two entry points for a fresh Debian 12 machine:
-#   make run    builds the demonstration program and starts it
+#   make run    builds the demonstration program (and only what it links) and starts it
 #   make test   checks the formatting of the C++ sources, then builds everything with warnings as errors
 #               and runs every test (plain build, then ASan + UBSan build)
-# Both install missing Debian packages first.
+# Both install missing Debian packages first. `make help` lists every target.
 
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
@@ -11,16 +11,56 @@ BENCH_BUILD ?= build-bench
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps run test check-format test-plain test-sanitize bench fuzz screenshots docs package install clean
+# One configuration for `make run` and the plain test build: `make test` after `make run` only adds
+# targets to the same folder and rebuilds nothing. Parts whose packages `make run` does not install
+# (GoogleTest, the Designer plugin, Doxygen) are skipped at configure time and join when they appear.
+# The benchmarks have a Release build of their own (`make bench`), so the test builds leave them out.
+BUILD_FLAGS = -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DLEDARRAY_BENCH=OFF $(CMAKE_FLAGS)
+# The sanitizer build: optimised a little (-O1, as the sanitizers' own documentation advises), which
+# makes the instrumented tests several times faster than -O0 and keeps stack traces exact; the
+# examples are compiled once, by the plain build.
+SANITIZE_FLAGS = -DLEDARRAY_SANITIZE=ON -DLEDARRAY_BENCH=OFF -DLEDARRAY_EXAMPLES=OFF -DCMAKE_BUILD_TYPE=Debug \
+  "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON $(CMAKE_FLAGS)
+# ctest: every test of a run fails the run, and a folder with no tests is an error, not a pass.
+CTEST = QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error -j $(JOBS)
 
-all: deps
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
-	cmake --build $(BUILD) -j $(JOBS)
+.DEFAULT_GOAL := all
+
+.PHONY: help all deps deps-demo configure run demo test check-format test-plain test-sanitize bench fuzz \
+  screenshots docs package install clean
+
+help:
+	@echo "Targets (times: CPU on a 2-core machine from a clean clone; wall is about half with both cores):"
+	@echo "  make run           build the demonstration program only and start it (~3 min CPU)"
+	@echo "  make test          format check, plain and ASan + UBSan builds, every test in both (~20 min CPU)"
+	@echo "  make test-plain    only the plain build and its tests (~7 min CPU)"
+	@echo "  make test-sanitize only the sanitizer build and its tests (~13 min CPU)"
+	@echo "  make check-format  clang-format --dry-run over the tracked C++ sources (seconds)"
+	@echo "  make all           build everything of the plain configuration, tests included (~6 min CPU)"
+	@echo "  make bench         Release build of the benchmarks and one full run (~15 min)"
+	@echo "  make fuzz          the libFuzzer targets with clang 14 (~3 min CPU)"
+	@echo "  make screenshots   the program on virtual X displays at 96, 120 and 192 dpi (~4 min)"
+	@echo "  make docs          the API reference with Doxygen (under a minute)"
+	@echo "  make package       the .deb of the library (after make all)"
+	@echo "  make install       install into PREFIX (default /usr/local; after make all)"
+	@echo "  make clean         remove every build folder"
 
 deps:
 	@tools/install-deps.sh
 
-run: all
+deps-demo:
+	@tools/install-deps.sh --demo
+
+configure:
+	cmake -S . -B $(BUILD) $(BUILD_FLAGS)
+
+all: deps configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+demo: deps-demo configure
+	cmake --build $(BUILD) -j $(JOBS) --target ledarray-demo
+
+run: demo
 	$(BUILD)/src/demo/ledarray-demo
 
 test: check-format test-plain test-sanitize
@@ -29,17 +69,17 @@ test: check-format test-plain test-sanitize
 check-format: deps
 	tools/check-format.sh
 
-# The test builds treat every compiler warning as an error.
-test-plain: deps check-format
-	cmake -S . -B $(BUILD) -DLEDARRAY_BENCH=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON $(CMAKE_FLAGS)
+# The test builds treat every compiler warning as an error (BUILD_FLAGS, SANITIZE_FLAGS).
+test-plain: deps check-format configure
 	cmake --build $(BUILD) -j $(JOBS)
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	@test -x $(BUILD)/tests/unit-tests || { echo "The unit tests were not configured (see cmake's messages above)"; exit 1; }
+	cd $(BUILD) && $(CTEST)
 
 test-sanitize: deps check-format
-	cmake -S . -B $(SANITIZE_BUILD) -DLEDARRAY_SANITIZE=ON -DLEDARRAY_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug \
-	  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON $(CMAKE_FLAGS)
+	cmake -S . -B $(SANITIZE_BUILD) $(SANITIZE_FLAGS)
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
-	cd $(SANITIZE_BUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS)
+	@test -x $(SANITIZE_BUILD)/tests/unit-tests || { echo "The unit tests were not configured (see cmake's messages above)"; exit 1; }
+	cd $(SANITIZE_BUILD) && ASAN_OPTIONS=detect_leaks=1 $(CTEST)
 
 # Benchmarks in a Release build of their own, three interleaved repetitions each (a few minutes);
 # each result is printed as it finishes, the ratios to the peers at the end. BENCH_ARGS=--soak adds
@@ -56,12 +96,11 @@ fuzz:
 	CXX=clang++-14 cmake -S . -B build-fuzz -DLEDARRAY_FUZZ=ON -DLEDARRAY_TESTS=OFF -DLEDARRAY_BENCH=OFF -DLEDARRAY_DEMO=OFF
 	cmake --build build-fuzz -j $(JOBS)
 
-screenshots: all
+screenshots: demo
 	@tools/install-deps.sh xvfb xauth x11-xserver-utils imagemagick
 	tools/xvfb-screenshots.sh $(BUILD)
 
-docs: deps
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+docs: deps configure
 	cmake --build $(BUILD) --target docs
 
 # The .debs (CPack) from a Release build of the libraries and the Designer plugin of its own:

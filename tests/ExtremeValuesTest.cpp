@@ -13,6 +13,7 @@
 #include "LEDArrayFixture.h"
 #include "Printers.h"
 #include "vcl/Bitmap.h"
+#include "vcl/ScopeGuard.h"
 #include "vcl/SysUtils.h"
 
 using namespace vcl;
@@ -123,6 +124,11 @@ class ExtremeValues : public testing::TestWithParam<TExtremeCase> {};
 
 TEST_P(ExtremeValues, PaintClickAndSaveStayDefined) {
     const TExtremeCase& C = GetParam();
+    // Geometry is computed from the whole unclipped control and only the spans are clipped, so a
+    // surface of 64 x 64 runs every sum a full 8192 x 8192 one does, without painting 64 million
+    // pixels per shape (the full-size surface has its own test).
+    SetWindowSurfaceLimit(64);
+    const auto Restore = ScopeExit([] { SetWindowSurfaceLimit(MaxWindowSurfaceDimension); });
     LEDArrayOnForm F;
     F.Paint();
     if (C.Raises) {

@@ -294,7 +294,7 @@ TEST_F(FormViewProgram, AWindowingPlatformThatCannotStartEndsWithAMessage) {
 // The guide's example
 
 std::string GuideExample() {
-    std::ifstream File(std::string(DOCS_DIR) + "/form-descriptions.md");
+    std::ifstream File(DOCS_DIR "/form-descriptions.md");
     const std::string Guide((std::istreambuf_iterator<char>(File)), std::istreambuf_iterator<char>());
     const size_t Start = Guide.find("```dfm\n");
     const size_t End = Guide.find("```", Start + 7);

@@ -5,11 +5,13 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QWidget>
+#include <climits>
 #include <optional>
 
 #include "LEDArrayFixture.h"
 #include "NativeWidget.h"
 #include "Printers.h"
+#include "vcl/ScopeGuard.h"
 #include "vcl/SysUtils.h"
 
 using namespace vcl;
@@ -67,7 +69,17 @@ TEST(LEDArrayGeometry, HugeLEDSizesClampInsteadOfOverflowing) {
     F.LED->GetUpdateSize(W, H);
     EXPECT_EQ(W, std::numeric_limits<int>::max());
     F.LED->HandleNeeded(); // the window's surface stays bounded
-    EXPECT_LE(F.LED->WindowHandle()->Surface.Width(), MaxWindowSurfaceDimension);
+    EXPECT_EQ(F.LED->WindowHandle()->Surface.Width(), MaxWindowSurfaceDimension);
+
+    // A program may lower the limit (never raise it); surfaces sized afterwards follow it.
+    const auto Restore = ScopeExit([] { SetWindowSurfaceLimit(MaxWindowSurfaceDimension); });
+    SetWindowSurfaceLimit(100);
+    F.LED->SetLEDWidth(1000);
+    EXPECT_EQ(F.LED->WindowHandle()->Surface.Width(), 100);
+    SetWindowSurfaceLimit(INT_MAX);
+    EXPECT_EQ(WindowSurfaceLimit(), MaxWindowSurfaceDimension);
+    SetWindowSurfaceLimit(INT_MIN);
+    EXPECT_EQ(WindowSurfaceLimit(), 1);
 }
 
 TEST(LEDArrayGeometry, AutoSizeAppliesOnlyWithAWindowAndNotWhileLoading) {

@@ -1,14 +1,27 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Installs the Debian 12 packages the build needs, and only those that are missing.
-# Usage: tools/install-deps.sh [extra-package ...]
+# Installs the Debian 12 packages a build needs, and only those that are missing.
+# Usage: tools/install-deps.sh [--demo] [extra-package ...]
+#   --demo  only what building and running the demonstration program needs (what `make run` asks for);
+#           without it, everything the tests, the Designer plugin and the API reference need as well.
 set -euo pipefail
-# qt6-tools-dev, libqt6uitools6 and libqt6opengl6-dev (which Qt6UiTools's CMake files need): the Designer
-# plugin and its QUiLoader test; pkg-config: the installed-package test; doxygen: make docs;
-# fonts-dejavu-core: the typeface the LED-font tests rasterise and whose text heights the scaling tests measure.
-# clang-format: the format check `make test` runs first (tools/check-format.sh).
-packages=(g++ cmake make qt6-base-dev libgtest-dev libbenchmark-dev qt6-tools-dev libqt6uitools6 clang-format
-          libqt6opengl6-dev pkg-config doxygen fonts-dejavu-core "$@")
+# The demonstration: a compiler, CMake and Qt's base development files; fonts-dejavu-core so that the
+# program's labels have a typeface on a machine without a desktop.
+demo_packages=(g++ cmake make qt6-base-dev fonts-dejavu-core)
+# The rest of `make test`: GoogleTest and Google Benchmark; qt6-tools-dev, libqt6uitools6 and
+# libqt6opengl6-dev (which Qt6UiTools's CMake files need): the Designer plugin and its QUiLoader test;
+# pkg-config: the installed-package test; doxygen: make docs; clang-format: the format check `make test`
+# runs first (tools/check-format.sh). fonts-dejavu-core is also the typeface the LED-font tests
+# rasterise and whose text heights the scaling tests measure.
+test_packages=(libgtest-dev libbenchmark-dev qt6-tools-dev libqt6uitools6 clang-format libqt6opengl6-dev
+               pkg-config doxygen)
+packages=("${demo_packages[@]}")
+if [ "${1:-}" = "--demo" ]; then
+  shift
+else
+  packages+=("${test_packages[@]}")
+fi
+packages+=("$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -16,7 +16,13 @@ const TTypeInfo AnchorsTypeInfo{"TAnchors", {"akLeft", "akTop", "akRight", "akBo
 // ---------------------------------------------------------------------------------------------------
 // Windows
 
-int SurfaceExtent(int Length) { return std::clamp(Length, 0, MaxWindowSurfaceDimension); }
+namespace {
+int SurfaceLimit = MaxWindowSurfaceDimension;
+} // namespace
+
+int WindowSurfaceLimit() { return SurfaceLimit; }
+void SetWindowSurfaceLimit(int Limit) { SurfaceLimit = std::clamp(Limit, 1, MaxWindowSurfaceDimension); }
+int SurfaceExtent(int Length) { return std::clamp(Length, 0, SurfaceLimit); }
 
 bool InvalidateRect(HWND Window, const TRect* Rect, bool Erase) {
     (void)Rect; // a cycle always repaints the whole client area

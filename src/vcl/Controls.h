@@ -68,7 +68,13 @@ using HWND = TWindow*;
 // A window's surface never exceeds this many pixels in either direction; a larger control shows its
 // top-left part. This keeps an absurd size request from exhausting memory.
 constexpr int MaxWindowSurfaceDimension = 8192;
-int SurfaceExtent(int Length); // Length clamped to 0 .. MaxWindowSurfaceDimension
+// The limit in force, MaxWindowSurfaceDimension unless a program lowers it: a machine short of memory,
+// or a test that reads only the top-left corner of a huge control and need not paint 64 million
+// pixels to get there. It applies to surfaces sized after the call. Values are clamped to
+// 1 .. MaxWindowSurfaceDimension.
+[[nodiscard]] int WindowSurfaceLimit();
+void SetWindowSurfaceLimit(int Limit);
+int SurfaceExtent(int Length); // Length clamped to 0 .. WindowSurfaceLimit()
 
 // Marks the window for repainting; Erase asks for the erase-background message first. Requests merge:
 // one pending erase makes the whole next cycle erase. Rect may be nullptr (whole window); the cycle
