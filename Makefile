@@ -41,7 +41,7 @@ help:
 	@echo "  make fuzz          the libFuzzer targets with clang 14 (~3 min CPU)"
 	@echo "  make screenshots   the program on virtual X displays at 96, 120 and 192 dpi (~4 min)"
 	@echo "  make docs          the API reference with Doxygen (under a minute)"
-	@echo "  make package       the .deb of the library (after make all)"
+	@echo "  make package       Release build in build-package/ and its runtime and -dev .debs (~6 min CPU)"
 	@echo "  make install       install into PREFIX (default /usr/local; after make all)"
 	@echo "  make clean         remove every build folder"
 
