@@ -107,8 +107,8 @@ BENCHMARK(BM_ReadLargeFormOfLabels)->Arg(10)->Arg(50)->Arg(100)->Iterations(1)->
 
 const bool LargeFormRatios =
     AddBenchRatio({"BM_ReadLargeFormOfProperties/100/iterations:1",
-                   "BM_ReadLargeFormOfProperties/10/iterations:1", "<= 10 (linear)"}) &&
+                   "BM_ReadLargeFormOfProperties/10/iterations:1", "~10 (linear)"}) &&
     AddBenchRatio({"BM_ReadLargeFormOfLabels/100/iterations:1", "BM_ReadLargeFormOfLabels/10/iterations:1",
-                   "<= 10 (linear)"});
+                   "~10 (linear)"});
 
 } // namespace
