@@ -173,7 +173,8 @@ const TClassInfo& TqxLEDArray::StaticClassInfo() {
                      {}};
         TPropInfo Background = ObjectProp("BackgroundBitmap", &A::BackgroundBitmapObject);
         TPropInfo Palette = ObjectProp("Palette", &A::PaletteObject);
-        TPropInfo PopupMenu = ComponentProp("PopupMenu", &A::PopupMenu, &A::SetPopupMenu);
+        TPropInfo PopupMenu =
+            ComponentProp("PopupMenu", &A::PopupMenu, &A::SetPopupMenu, &TPopupMenu::StaticClassInfo());
         I.Properties = {
             Background,
             OrdProp("BackgroundColor", TPropKind::Color, &A::BackgroundColor, &A::SetBackgroundColor,

@@ -59,10 +59,10 @@ void TqxMarquee::Loaded() {
 
 void TqxMarquee::SetLEDArray(TqxLEDArray* Value) {
     if (Value == FLEDArray) return;
-    if (FLEDArray) RemoveFreeNotification(FLEDArray);
+    TqxLEDArray* Old = FLEDArray;
     FLEDArray = Value;
-    if (FLEDArray) FreeNotification(FLEDArray);
-    Restart();
+    ReferenceChanged(Old, Value); // a destroyed array is set to nullptr here
+    if (FLEDArray) Restart();     // a new target starts the strip; none leaves the position as it was
     UpdateTimer();
 }
 
@@ -107,13 +107,6 @@ void TqxMarquee::UpdateTimer() {
     FTimer->SetEnabled(Run);
 }
 
-void TqxMarquee::Notification(TComponent* AComponent, TOperation Operation) {
-    TComponent::Notification(AComponent, Operation);
-    if (Operation != opRemove || AComponent != FLEDArray) return;
-    FLEDArray = nullptr;
-    UpdateTimer();
-}
-
 // ---------------------------------------------------------------------------------------------------
 // The strip
 
@@ -122,6 +115,44 @@ void TqxMarquee::Restart() {
     FInto = 0;
     FPosition = 0;
     FPassWidth = FFont->TextWidth(FText) + FGap;
+}
+
+// A glyph's columns with the blank ones after it: its separator, or the gap after the last one. In 64
+// bits, as the gap may be anything up to INT_MAX.
+int64_t TqxMarquee::ItemWidth(const TqxGlyph& Glyph, bool Last) const {
+    return int64_t(Glyph.Width) + (Last ? FGap : TqxLEDFont::Gap);
+}
+
+// Moves the strip Count columns on without drawing them. Whole passes, glyphs and gaps go in one step
+// each, so a step or a gap of INT_MAX costs no more than the text's length.
+void TqxMarquee::SkipColumns(int64_t Count, bool& Cycled) {
+    if (FPassWidth <= 0 || Count <= 0) return;
+    if (Count >= FPassWidth) { // whole passes bring the strip back where it was
+        Cycled = true;
+        Count %= FPassWidth;
+    }
+    if (Count >= FPassWidth - FPosition) { // the pass ends within the skip
+        Count -= FPassWidth - FPosition;
+        FByte = 0;
+        FInto = 0;
+        FPosition = 0;
+        Cycled = true;
+    }
+    FPosition += Count;
+    if (FText.empty()) return;
+    // Count now ends inside this pass, so it ends inside one of its items.
+    for (;;) {
+        size_t Next = FByte;
+        const TqxGlyph& Glyph = FFont->GlyphFor(NextCodePoint(FText, Next));
+        const int64_t Left = ItemWidth(Glyph, Next >= FText.size()) - FInto;
+        if (Count < Left) {
+            FInto += Count;
+            return;
+        }
+        Count -= Left;
+        FInto = 0;
+        FByte = Next;
+    }
 }
 
 // The strip's next column; Cycled is set when it was the last one of a pass.
@@ -133,7 +164,7 @@ TqxMarquee::TColumn TqxMarquee::NextColumn(bool& Cycled) {
     size_t Next = FByte;
     const TqxGlyph& Glyph = FFont->GlyphFor(NextCodePoint(FText, Next));
     const bool Last = Next >= FText.size();
-    const int64_t Item = Glyph.Width + (Last ? FGap : TqxLEDFont::Gap);
+    const int64_t Item = ItemWidth(Glyph, Last);
     const TColumn Column{FInto < Glyph.Width ? &Glyph : nullptr, int(FInto)};
     ++FPosition;
     if (++FInto >= Item) {
@@ -176,13 +207,7 @@ void TqxMarquee::Tick() {
     const int Entering = std::min(FStep, Columns);
     bool Cycled = false;
     // A step wider than the array scrolls columns past unseen: only the last ones are drawn.
-    int64_t Skip = int64_t(FStep) - Entering;
-    if (FPassWidth == 0) Skip = 0; // an empty strip: every column is blank
-    if (FPassWidth > 0 && Skip >= FPassWidth) {
-        Cycled = true;
-        Skip %= FPassWidth;
-    }
-    for (; Skip > 0; --Skip) NextColumn(Cycled);
+    SkipColumns(int64_t(FStep) - Entering, Cycled);
     const int Row = std::max(0, (Array.NumRows() - FFont->Height()) / 2);
     const bool Bracket = !Array.Updating();
     if (Bracket) Array.BeginUpdate();

@@ -76,14 +76,13 @@ class TqxMarquee : public vcl::TComponent {
     // Whether the timer is delivering ticks now.
     [[nodiscard]] bool Running() const;
 
-  protected:
-    void Notification(vcl::TComponent* AComponent, vcl::TOperation Operation) override;
-
   private:
     struct TColumn {
         const TqxGlyph* Glyph; // null: a blank column
         int Column;
     };
+    [[nodiscard]] int64_t ItemWidth(const TqxGlyph& Glyph, bool Last) const;
+    void SkipColumns(int64_t Count, bool& Cycled);
     TColumn NextColumn(bool& Cycled);
     void DrawColumn(int X, int Row, TColumn Column);
     void Restart();

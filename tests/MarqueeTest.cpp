@@ -5,7 +5,9 @@
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "LEDArrayModelFixture.h"
@@ -211,6 +213,52 @@ TEST_F(MarqueeOnArray, RefusedValuesChangeNothing) {
     M->SetText("|");
     M->Tick();
     for (int R = 0; R < 4; ++R) EXPECT_EQ(A.LED->GetState(9, R), Ink);
+}
+
+// Steps and gaps up to INT_MAX run the same strip, with 64-bit positions; columns skipped unseen cost
+// nothing per column, so these ticks are as quick as any.
+TEST_F(MarqueeOnArray, StepsAndGapsUpToIntMaxRunTheSameStrip) {
+    constexpr int Max = std::numeric_limits<int>::max();
+    const std::string Text = "Hi";
+    int TextWidth = 0;
+    const std::vector<int> Glyphs = Strip(Text, 0, *M->Font(), TextWidth);
+    for (const auto& [Step, Gap] : {std::pair{Max, 8}, {Max, Max}, {3, Max}, {Max - 1, Max - 2}, {Max, 0}}) {
+        SCOPED_TRACE("step " + std::to_string(Step) + ", gap " + std::to_string(Gap));
+        A.SetStates(Initial);
+        M->SetText("");
+        M->SetText(Text); // the strip starts afresh
+        M->SetGap(Gap);
+        M->SetStep(Step);
+        ASSERT_EQ(M->Step(), Step);
+        ASSERT_EQ(M->Gap(), Gap);
+        const int64_t Pass = int64_t(TextWidth) + Gap;
+        ASSERT_EQ(M->PassWidth(), Pass);
+        int Cycles = 0;
+        M->SetOnCycle([&](vcl::TObject*) { ++Cycles; });
+        int ExpectedCycles = 0;
+        for (int64_t T = 1; T <= 4; ++T) {
+            M->Tick();
+            const int64_t Entered = T * Step;
+            if (Entered / Pass > (Entered - Step) / Pass) ++ExpectedCycles;
+            std::vector<int> Expected(90);
+            for (int C = 0; C < 10; ++C)
+                for (int R = 0; R < 9; ++R) {
+                    const int64_t Q = Entered - 10 + C;
+                    const int64_t Column = Q < 0 ? -1 : Q % Pass;
+                    int& State = Expected[size_t(C + R * 10)];
+                    if (R == 0 || R == 8)
+                        State = Initial[size_t((C + Entered) % 10 + R * 10)];
+                    else
+                        State = Column >= 0 && Column < TextWidth
+                                    ? Glyphs[size_t(Column + (R - 1) * TextWidth)]
+                                    : 0;
+                }
+            ASSERT_EQ(A.States(), Expected) << "tick " << T;
+            EXPECT_EQ(M->Position(), Entered % Pass) << "tick " << T;
+            EXPECT_EQ(Cycles, ExpectedCycles) << "tick " << T;
+        }
+        M->SetOnCycle(nullptr);
+    }
 }
 
 TEST_F(MarqueeOnArray, TimerTicksReachTheArray) {

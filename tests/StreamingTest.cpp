@@ -242,6 +242,29 @@ end)",
     EXPECT_EQ(P.Items()->Item(0)->Link(), &P);
 }
 
+// The reader keeps one pending reference per property and a set's distinct members only, so a text
+// repeating them costs no more memory than one of each.
+TEST_F(FormStreaming, RepeatedReferencesAndSetMembersCountOnce) {
+    vcl::ReadComponentText("object F: TTestForm\n  object P: TTestControl\n    Buddy = Ghost\n    Buddy = P\n"
+                           "    Anchors = [akRight, akright, AKRIGHT, akTop]\n  end\nend\n",
+                           Form);
+    EXPECT_EQ(Control("P").Buddy(), &Control("P")) << "the later name is the one resolved";
+    EXPECT_EQ(Control("P").Anchors(), (1 << akTop) | (1 << akRight));
+
+    std::string Members;
+    for (int K = 0; K <= 64; ++K) Members += (K ? ", m" : "m") + std::to_string(K);
+    formtest::TTestForm Other(nullptr);
+    try {
+        vcl::ReadComponentText("object F: TTestForm\n  object P: TTestControl\n    Anchors = [" + Members +
+                                   "]\n  end\nend\n",
+                               Other);
+        ADD_FAILURE() << "a set of 65 members was read";
+    } catch (const vcl::Exception& E) {
+        EXPECT_EQ(E.Message(), "Form description, line 3: a set of more than 64 members");
+    }
+    EXPECT_EQ(Other.ComponentCount(), 0);
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Errors: one row per kind, with the line and the message.
 

@@ -78,6 +78,8 @@ const TClassInfo* FindClass(const std::string& ClassName) {
     return nullptr;
 }
 
+const std::vector<const TClassInfo*>& RegisteredClasses() { return ClassRegistry(); }
+
 void RegisterComponents(const std::string& Page, std::initializer_list<const TClassInfo*> Classes) {
     for (const TClassInfo* Info : Classes) {
         RegisterClass(*Info);
@@ -167,7 +169,29 @@ void TComponent::RemoveFreeNotification(TComponent* AComponent) {
     std::erase(AComponent->FFreeNotifies, this);
 }
 
-void TComponent::Notification(TComponent*, TOperation) {}
+bool TComponent::References(const TComponent* Target) const {
+    if (!Target) return false;
+    for (const TPropInfo* P : ClassInfo().AllProperties())
+        if (P->Kind == TPropKind::Component && P->GetComponent && P->GetComponent(*this) == Target)
+            return true;
+    return false;
+}
+
+void TComponent::Notification(TComponent* AComponent, TOperation Operation) {
+    if (Operation != opRemove || !AComponent) return;
+    for (const TPropInfo* P : ClassInfo().AllProperties())
+        if (P->Kind == TPropKind::Component && P->GetComponent && P->SetComponent &&
+            P->GetComponent(*this) == AComponent)
+            P->SetComponent(*this, nullptr);
+}
+
+void TComponent::ReferenceChanged(TComponent* Old, TComponent* New) {
+    if (New) FreeNotification(New);
+    // A going component has already dropped every link; one still alive keeps the link while either
+    // side names the other (the link is two-way, so the other side may need it).
+    if (!Old || Old == New || (Old->FComponentState & csDestroying)) return;
+    if (!References(Old) && !Old->References(this)) RemoveFreeNotification(Old);
+}
 
 TComponent* TComponent::FindComponent(const std::string& AName) const {
     if (AName.empty()) return nullptr;

@@ -127,6 +127,8 @@ struct TClassInfo {
 // Global class registry used by the reader to create components by class name.
 void RegisterClass(const TClassInfo& Info);
 const TClassInfo* FindClass(const std::string& ClassName); // case-insensitive; nullptr if unknown
+// Every registered class, in registration order.
+const std::vector<const TClassInfo*>& RegisteredClasses();
 
 // The form designer's component palette: what Register procedures install, per page.
 void RegisterComponents(const std::string& Page, std::initializer_list<const TClassInfo*> Classes);
@@ -242,10 +244,23 @@ class TComponent : public TPersistent {
     void FreeNotification(TComponent* AComponent);
     void RemoveFreeNotification(TComponent* AComponent);
 
+    // Whether one of this component's published reference properties names Target.
+    [[nodiscard]] bool References(const TComponent* Target) const;
+
   protected:
     // AComponent is being destroyed (opRemove): by the time this runs only its TComponent part is
-    // left, so compare the pointer and drop it, never call into it.
+    // left, so compare the pointer and drop it, never call into it. The base empties every published
+    // reference property that names AComponent, through the property's setter with nullptr; a
+    // class that overrides this calls the base first.
     virtual void Notification(TComponent* AComponent, TOperation Operation);
+
+    // Published references (TPropKind::Component entries of the class's table): their setters call
+    // this with the old and the new target after storing the new one. The component is then told when
+    // the new target goes (and Notification empties the property); the link to the old target is
+    // dropped once neither side names the other any more. So a reference property needs its table
+    // entry and this one call, and never dangles. A reference setter given nullptr must touch the old
+    // target only as a TComponent: it may be half destroyed.
+    void ReferenceChanged(TComponent* Old, TComponent* New);
 
     TComponentState FComponentState = 0;
 
@@ -389,8 +404,7 @@ TPropInfo ComponentProp(std::string Name, Target* (T::*Getter)() const, void (T:
         } else {
             auto* Typed = dynamic_cast<Target*>(C);
             if (C && !Typed)
-                throw Exception(T::StaticClassInfo().Name + ": " + Name + " must be a " +
-                                Target::StaticClassInfo().Name);
+                throw Exception(O.ClassName() + ": " + Name + " must be a " + Target::StaticClassInfo().Name);
             (static_cast<T&>(O).*Setter)(Typed);
         }
     };

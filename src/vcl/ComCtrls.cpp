@@ -60,6 +60,7 @@ void TPageControl::SetActivePage(TTabSheet* Page) {
     if (Page == FActivePage || (Page && Page->FPageControl != this)) return;
     TTabSheet* Old = FActivePage;
     FActivePage = Page;
+    ReferenceChanged(Old, Page);
     if (Page) Page->SetVisible(true);
     if (Old) Old->SetVisible(false);
     ShowActivePage();
@@ -128,6 +129,7 @@ void TPageControl::RemovePage(TTabSheet* Page) {
     if (Page != FActivePage) return;
     // The page that takes the removed one's place (or the new last one) becomes active.
     FActivePage = nullptr;
+    ReferenceChanged(Page, nullptr);
     if (!FDestroying && !FPages.empty()) SetActivePage(FPages[std::min(Index, FPages.size() - 1)]);
 }
 

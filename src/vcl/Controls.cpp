@@ -141,6 +141,13 @@ void TControl::SetParent(TWinControl* Value) {
 
 TComponent* TControl::GetParentComponent() const { return FParent; }
 
+void TControl::SetPopupMenu(TPopupMenu* Value) {
+    if (Value == FPopupMenu) return;
+    TPopupMenu* Old = FPopupMenu;
+    FPopupMenu = Value;
+    ReferenceChanged(Old, Value);
+}
+
 void TControl::SetParentComponent(TComponent* Value) {
     auto* Parent = dynamic_cast<TWinControl*>(Value);
     if (Value && !Parent) throw Exception(Value->Name() + " cannot contain controls");

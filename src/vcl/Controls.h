@@ -22,6 +22,7 @@
 #include "vcl/Bitmap.h"
 #include "vcl/Canvas.h"
 #include "vcl/Classes.h"
+#include "vcl/Menus.h"
 #include "vcl/Types.h"
 
 namespace vcl {
@@ -185,8 +186,9 @@ class TControl : public TComponent {
     void SetParentShowHint(bool Value) { FParentShowHint = Value; }
     [[nodiscard]] bool HintShown() const;
     [[nodiscard]] std::string ShortHint() const;
-    [[nodiscard]] TComponent* PopupMenu() const { return FPopupMenu; }
-    void SetPopupMenu(TComponent* Value) { FPopupMenu = Value; }
+    // The menu of a context-menu request; none. Emptied when the menu is destroyed.
+    [[nodiscard]] TPopupMenu* PopupMenu() const { return FPopupMenu; }
+    void SetPopupMenu(TPopupMenu* Value);
 
     [[nodiscard]] TControlStyle ControlStyle() const { return FControlStyle; }
     void SetControlStyle(TControlStyle Value) { FControlStyle = Value; }
@@ -273,7 +275,7 @@ class TControl : public TComponent {
     bool FParentShowHint = true;
     TAnchors FAnchors = akLeft | akTop;
     std::string FHint;
-    TComponent* FPopupMenu = nullptr;
+    TPopupMenu* FPopupMenu = nullptr;
     TScalingFlags FScalingFlags = 0;
     TMouseEvent FOnMouseDown;
     TMouseEvent FOnMouseUp;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/FormLexer.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -64,6 +65,13 @@ TFormLexer::TFormLexer(std::string_view Text) : FText(Text) {
     Advance();
 }
 
+TFormLexer::TFormLexer(std::string_view Text, size_t Offset, int Line, bool RawBytesAreUtf8)
+    : FText(Text), FLine(Line), FRawBytesAreUtf8(RawBytesAreUtf8) {
+    if (FText.starts_with(Utf8ByteOrderMark)) FText.remove_prefix(Utf8ByteOrderMark.size());
+    FPos = std::min(Offset, FText.size());
+    Advance();
+}
+
 void AppendUtf8(std::string& Out, uint32_t CodePoint) {
     if (CodePoint < 0x80) {
         Out += char(CodePoint);
@@ -120,6 +128,7 @@ void TFormLexer::Advance() {
     SkipBlanks();
     FToken = TFormToken();
     FToken.Line = FLine;
+    FToken.Offset = FPos;
     if (AtEnd()) return;
     const char C = Peek();
     if (IsIdentStart(C)) {

@@ -17,7 +17,8 @@ enum class TFormTokenKind : uint8_t { End, Ident, Integer, Float, String, Binary
 struct TFormToken {
     TFormTokenKind Kind = TFormTokenKind::End;
     int Line = 1;
-    std::string Text; // Ident: as written; String: decoded; Integer/Float: as written
+    size_t Offset = 0; // where the token starts, in the text after any byte-order mark
+    std::string Text;  // Ident: as written; String: decoded; Integer/Float: as written
     int64_t Integer = 0;
     double Float = 0;
     char Symbol = 0; // one of = : . , + [ ] ( ) < >
@@ -30,6 +31,11 @@ class TFormLexer {
     // the whole text is valid UTF-8 (always so for what the writer produces), else each is a character
     // of the Western code page (Windows-1252); either way the string token holds UTF-8.
     explicit TFormLexer(std::string_view Text);
+    // Resumes lexing the same Text at a token that an earlier lexer of it reported (its Offset and
+    // Line), with that lexer's reading of raw bytes.
+    TFormLexer(std::string_view Text, size_t Offset, int Line, bool RawBytesAreUtf8);
+
+    [[nodiscard]] bool RawBytesAreUtf8() const { return FRawBytesAreUtf8; }
 
     [[nodiscard]] const TFormToken& Token() const { return FToken; }
     // The current token, moved out, and the lexer advanced past it.

@@ -10,9 +10,20 @@ namespace vcl {
 
 namespace {
 
+// Checking the whole text keeps no values (Keep false); reading a property block keeps the value of
+// the property at hand, its collection items as blocks of their own.
 class TFormParser {
   public:
-    explicit TFormParser(std::string_view Text) : FLexer(Text) {}
+    explicit TFormParser(std::string_view Text) : FLexer(Text), FKeep(false) {}
+    TFormParser(std::string_view Text, const TFormPropertyBlock& Block)
+        : FLexer(Text, Block.Offset, Block.Line, Block.RawBytesAreUtf8), FKeep(true) {}
+
+    void ReadBlock(const TFormPropertyBlock& Block, const std::function<void(const TFormProperty&)>& Each) {
+        for (size_t K = 0; K < Block.Count; ++K) {
+            if (!IsPropertyName()) Expected("a property name");
+            Each(ParseProperty(Block.Depth));
+        }
+    }
 
     TFormObject ParseRoot() {
         TFormObject Root = ParseObject(1);
@@ -81,7 +92,7 @@ class TFormParser {
             Expected("'object'");
         FLexer.Advance();
         ParseObjectHeader(Object);
-        while (IsPropertyName()) Object.Properties.push_back(ParseProperty(0));
+        Object.Properties = ParsePropertyBlock(0);
         while (IsObjectHeader()) Object.Children.push_back(ParseObject(Depth + 1));
         if (Token().Kind == TFormTokenKind::End)
             RaiseFormError(Token().Line, "'end' expected for object " + Label(Object) + " (line " +
@@ -118,6 +129,13 @@ class TFormParser {
 
     static std::string Label(const TFormObject& Object) {
         return Object.Name.empty() ? Object.ClassName : Object.Name + ": " + Object.ClassName;
+    }
+
+    // Checks the property lines at the current token and returns where they are.
+    TFormPropertyBlock ParsePropertyBlock(int Depth) {
+        TFormPropertyBlock Block{Token().Offset, Token().Line, 0, Depth, FLexer.RawBytesAreUtf8()};
+        for (; IsPropertyName(); ++Block.Count) ParseProperty(Depth);
+        return Block;
     }
 
     // Depth counts the collections and lists around the value (objects are counted apart).
@@ -187,12 +205,22 @@ class TFormParser {
             return Value;
         }
         for (;;) {
-            Value.Names.push_back(TakeIdent("a set member"));
+            const int Line = Token().Line;
+            AddSetMember(Value.Names, TakeIdent("a set member"), Line);
             if (!IsSymbol(',')) break;
             FLexer.Advance();
         }
         TakeSymbol(']', "',' or ']' in a set");
         return Value;
+    }
+
+    // A repeated member adds nothing; more distinct members than any set type has cannot be right.
+    static void AddSetMember(std::vector<std::string>& Names, std::string Member, int Line) {
+        for (const std::string& Name : Names)
+            if (SameText(Name, Member)) return;
+        if (Names.size() == MaxFormSetMembers)
+            RaiseFormError(Line, "a set of more than " + std::to_string(MaxFormSetMembers) + " members");
+        Names.push_back(std::move(Member));
     }
 
     TFormValue ParseList(int Depth) {
@@ -202,7 +230,7 @@ class TFormParser {
         FLexer.Advance(); // '('
         while (!IsSymbol(')')) {
             if (Token().Kind == TFormTokenKind::End) Expected("')' closing the list");
-            Value.List.push_back(ParseValue(Depth));
+            (void)ParseValue(Depth);
         }
         FLexer.Advance();
         return Value;
@@ -218,21 +246,28 @@ class TFormParser {
             TFormItem Item;
             Item.Line = Token().Line;
             FLexer.Advance();
-            while (IsPropertyName()) Item.Properties.push_back(ParseProperty(Depth));
+            Item.Properties = ParsePropertyBlock(Depth);
             if (!IsKeyword("end")) Expected("a property or 'end' of the item");
             FLexer.Advance();
-            Value.Items.push_back(std::move(Item));
+            if (FKeep) Value.Items.push_back(Item);
         }
         FLexer.Advance();
         return Value;
     }
 
     TFormLexer FLexer;
+    bool FKeep;
 };
 
 } // namespace
 
 TFormObject ParseFormText(std::string_view Text) { return TFormParser(Text).ParseRoot(); }
+
+void ReadFormProperties(std::string_view Text, const TFormPropertyBlock& Block,
+                        const std::function<void(const TFormProperty&)>& Each) {
+    if (Block.Count == 0) return;
+    TFormParser(Text, Block).ReadBlock(Block, Each);
+}
 
 void RaiseFormError(int Line, const std::string& What) {
     throw Exception("Form description, line " + std::to_string(Line) + ": " + What);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Text form descriptions, first stage: the lexer and parser that turn the whole text into a tree of
-// objects, properties and values. The syntax of the entire text is checked here, before the reader
-// creates or changes anything.
+// Text form descriptions, first stage: the lexer and parser. The syntax of the entire text is checked
+// here, before the reader creates or changes anything; the result is the tree of objects, each with
+// the place of its property lines, which the reader then parses one property at a time.
 //
 //   object Name: TClass [N]      (or "object TClass" for an unnamed object; "inherited" and "inline"
 //     Prop = value                headers are parsed too, the reader refuses them; the optional
@@ -19,6 +19,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,12 +30,23 @@ namespace vcl {
 // Objects inside objects, and separately collections and lists inside each other.
 constexpr int MaxFormNesting = 64;
 constexpr size_t MaxFormBinarySize = size_t(64) << 20; // bytes in one { hex } value
+// Distinct members of one set: no set type has more (a set is at most 64 bits).
+constexpr size_t MaxFormSetMembers = 64;
 
-struct TFormProperty;
+// Where the property lines of an object or a collection item are in the text. The tree keeps only
+// this; the reader parses the lines again from here, one at a time, so reading a form costs the memory
+// of one property value beside the components it creates, not a tree of every value in the file.
+struct TFormPropertyBlock {
+    size_t Offset = 0; // of the first property's name, in the text after any byte-order mark
+    int Line = 0;
+    size_t Count = 0;
+    int Depth = 0; // collections and lists around the block
+    bool RawBytesAreUtf8 = true;
+};
 
 struct TFormItem {
     int Line = 0;
-    std::vector<TFormProperty> Properties;
+    TFormPropertyBlock Properties;
 };
 
 struct TFormValue {
@@ -43,10 +55,10 @@ struct TFormValue {
     int64_t Integer = 0;
     double Float = 0;
     std::string Text;               // String: the text; Ident: the identifier as written (dots kept)
-    std::vector<std::string> Names; // Set members as written
-    std::vector<TFormValue> List;   // List elements
+    std::vector<std::string> Names; // Set members as first written, each once (ignoring case)
     std::vector<TFormItem> Items;   // Collection items
     std::vector<uint8_t> Bytes;     // Binary data
+    // List elements are checked but not kept: no property takes a list.
 };
 
 struct TFormProperty {
@@ -63,12 +75,18 @@ struct TFormObject {
     std::string Name; // empty for "object TClass"
     std::string ClassName;
     int OrderIndex = -1; // "[N]" after the class name; -1 when none is given
-    std::vector<TFormProperty> Properties;
+    TFormPropertyBlock Properties;
     std::vector<TFormObject> Children;
 };
 
-// Parses a complete form description: exactly one root object and nothing after it.
+// Checks the syntax of a complete form description (exactly one root object and nothing after it)
+// and returns its objects.
 [[nodiscard]] TFormObject ParseFormText(std::string_view Text);
+
+// Parses the property lines of Block, from the Text that ParseFormText checked, handing each to Each
+// in the order written. Only one property value exists at a time.
+void ReadFormProperties(std::string_view Text, const TFormPropertyBlock& Block,
+                        const std::function<void(const TFormProperty&)>& Each);
 
 // Raises the reader's error: Exception "Form description, line <Line>: <What>".
 [[noreturn]] void RaiseFormError(int Line, const std::string& What);

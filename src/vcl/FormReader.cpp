@@ -5,8 +5,10 @@
 // collections; references and events.
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <iterator>
 #include <limits>
+#include <string_view>
 #include <unordered_map>
 
 #include "vcl/Classes.h"
@@ -90,9 +92,22 @@ struct TPendingReference {
     std::vector<const TCollection*> Collections;
 };
 
+// Which property of which instance a pending reference is for.
+struct TReferenceKey {
+    const TPersistent* Instance;
+    const TPropInfo* Prop;
+    bool operator==(const TReferenceKey&) const = default;
+};
+struct TReferenceKeyHash {
+    size_t operator()(const TReferenceKey& K) const {
+        return std::hash<const void*>()(K.Instance) * 31 + std::hash<const void*>()(K.Prop);
+    }
+};
+
 class TFormReader {
   public:
-    TFormReader(TComponent& Root, const TFormReadOptions& Options) : FRoot(Root), FOptions(Options) {}
+    TFormReader(std::string_view Text, TComponent& Root, const TFormReadOptions& Options)
+        : FText(Text), FRoot(Root), FOptions(Options) {}
 
     TFormReadReport Read(const TFormObject& Tree) {
         const size_t Count = Validate(Tree);
@@ -203,9 +218,11 @@ class TFormReader {
     // -----------------------------------------------------------------------------------------------
     // Values
 
-    void ReadValues(TPersistent& Instance, const TClassInfo& Info,
-                    const std::vector<TFormProperty>& Properties, const std::string& Owner) {
-        for (const TFormProperty& P : Properties) ApplyProperty(Instance, Info, P, Owner);
+    // The property lines are parsed again here, one at a time, from the text the tree was checked on.
+    void ReadValues(TPersistent& Instance, const TClassInfo& Info, const TFormPropertyBlock& Properties,
+                    const std::string& Owner) {
+        ReadFormProperties(FText, Properties,
+                           [&](const TFormProperty& P) { ApplyProperty(Instance, Info, P, Owner); });
     }
 
     // Follows a dotted path through sub-objects to the property it names, then applies the value.
@@ -217,7 +234,7 @@ class TFormReader {
         for (size_t Start = 0;;) {
             const size_t Dot = P.Path.find('.', Start);
             const std::string Segment = P.Path.substr(Start, Dot == std::string::npos ? Dot : Dot - Start);
-            const TPropInfo* Prop = TargetInfo->FindProperty(Segment);
+            const TPropInfo* Prop = FindProperty(*TargetInfo, Segment);
             if (Prop && Dot == std::string::npos) return Apply({*Target, *Prop, P.Value, P.Line, Path});
             if (!Prop || Prop->Kind != TPropKind::Object || !Prop->GetObject)
                 RaiseFormError(P.Line, Path + ": unknown property '" + P.Path + "' of " + Info.Name);
@@ -228,6 +245,18 @@ class TFormReader {
             TargetInfo = &Sub->ClassInfo();
             Start = Dot + 1;
         }
+    }
+
+    // TClassInfo::FindProperty, from an index made once per class: a form may name properties millions
+    // of times, and collecting a class's properties each time costs as much as the list is long.
+    const TPropInfo* FindProperty(const TClassInfo& Info, const std::string& Name) {
+        auto [It, Inserted] = FPropertyIndex.try_emplace(&Info);
+        if (Inserted) {
+            for (const TPropInfo* P : Info.AllProperties()) It->second.emplace(LowerCase(P->Name), P);
+            for (const TPropInfo* P : Info.AllDefinedProperties()) It->second.emplace(LowerCase(P->Name), P);
+        }
+        const auto Found = It->second.find(LowerCase(Name));
+        return Found == It->second.end() ? nullptr : Found->second;
     }
 
     [[noreturn]] static void Fail(const TAssignment& A, const std::string& What) {
@@ -382,9 +411,18 @@ class TFormReader {
     }
 
     void DropReferencesInto(const TCollection& Collection) {
+        if (FReferencesInCollections == 0) return; // the common case: nothing to look for
+        const size_t Before = FReferences.size();
         std::erase_if(FReferences, [&](const TPendingReference& R) {
             return std::find(R.Collections.begin(), R.Collections.end(), &Collection) != R.Collections.end();
         });
+        if (FReferences.size() == Before) return;
+        FReferenceIndex.clear();
+        FReferencesInCollections = 0;
+        for (size_t K = 0; K < FReferences.size(); ++K) {
+            FReferenceIndex.emplace(TReferenceKey{FReferences[K].Instance, FReferences[K].Prop}, K);
+            FReferencesInCollections += !FReferences[K].Collections.empty();
+        }
     }
 
     // -----------------------------------------------------------------------------------------------
@@ -394,8 +432,19 @@ class TFormReader {
         if (!Is(A, TFormValue::TKind::Ident)) WrongKind(A, "a component name");
         if (!A.Prop.SetComponent) Fail(A, "the property is read-only");
         const std::string Relative = A.Path.substr(std::min(A.Path.size(), FComponentLabel.size() + 1));
-        FReferences.push_back(
-            {&A.Instance, &A.Prop, A.Value.Text, A.Line, A.Path, FComponent, Relative, FCollections});
+        TPendingReference R{&A.Instance, &A.Prop,    A.Value.Text, A.Line,
+                            A.Path,      FComponent, Relative,     FCollections};
+        // A property named again takes the later value, as every other kind does: one reference waits
+        // per property, however often the text repeats it.
+        const auto [It, Inserted] =
+            FReferenceIndex.try_emplace(TReferenceKey{&A.Instance, &A.Prop}, FReferences.size());
+        if (!Inserted) {
+            FReferencesInCollections -= !FReferences[It->second].Collections.empty();
+            FReferences[It->second] = std::move(R);
+        } else {
+            FReferences.push_back(std::move(R));
+        }
+        FReferencesInCollections += !FCollections.empty();
     }
 
     // Root itself or one of its components, by plain name; nullptr if none.
@@ -428,6 +477,8 @@ class TFormReader {
             if (R.Component) R.Component->SetExternalReference(R.RelativePath, "");
         }
         FReferences.clear();
+        FReferenceIndex.clear();
+        FReferencesInCollections = 0;
     }
 
     // The property stays nil; the name waits on the component for the writer.
@@ -470,6 +521,7 @@ class TFormReader {
         Guarded(A.Line, A.Path, [&] { A.Prop.SetHandler(A.Instance, *Method); });
     }
 
+    std::string_view FText;
     TComponent& FRoot;
     const TFormReadOptions& FOptions;
     TFormReadReport FReport;
@@ -477,6 +529,11 @@ class TFormReader {
     std::string FComponentLabel;
     std::vector<TComponent*> FCreated; // in creation order
     std::vector<TPendingReference> FReferences;
+    std::unordered_map<TReferenceKey, size_t, TReferenceKeyHash> FReferenceIndex; // into FReferences
+    size_t FReferencesInCollections = 0;
+    // Each class's properties by LowerCase name, published ones first (see FindProperty).
+    std::unordered_map<const TClassInfo*, std::unordered_map<std::string, const TPropInfo*>>
+        FPropertyIndex;                           // those with Collections not empty
     std::vector<const TCollection*> FCollections; // the collections being filled, outermost first
 };
 
@@ -485,7 +542,7 @@ class TFormReader {
 TFormReadReport ReadComponentText(const std::string& Text, TComponent& Root,
                                   const TFormReadOptions& Options) {
     const TFormObject Tree = ParseFormText(Text);
-    return TFormReader(Root, Options).Read(Tree);
+    return TFormReader(Text, Root, Options).Read(Tree);
 }
 
 void ReadComponentText(const std::string& Text, TComponent& Root) {

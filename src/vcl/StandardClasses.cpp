@@ -5,6 +5,7 @@
 #include "vcl/Dialogs.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
+#include "vcl/Menus.h"
 #include "vcl/StdCtrls.h"
 
 namespace vcl {
@@ -13,7 +14,7 @@ void RegisterStandardClasses() {
     for (const TClassInfo* Info :
          {&TForm::StaticClassInfo(), &TPageControl::StaticClassInfo(), &TTabSheet::StaticClassInfo(),
           &TLabel::StaticClassInfo(), &TButton::StaticClassInfo(), &TImage::StaticClassInfo(),
-          &TTimer::StaticClassInfo(), &TOpenDialog::StaticClassInfo()})
+          &TTimer::StaticClassInfo(), &TOpenDialog::StaticClassInfo(), &TPopupMenu::StaticClassInfo()})
         RegisterClass(*Info);
 }
 
