@@ -133,7 +133,7 @@ TqxMarquee::TColumn TqxMarquee::NextColumn(bool& Cycled) {
     size_t Next = FByte;
     const TqxGlyph& Glyph = FFont->GlyphFor(NextCodePoint(FText, Next));
     const bool Last = Next >= FText.size();
-    const int64_t Item = Glyph.Width + (Last ? FGap : TqxLEDFont::Gap);
+    const int64_t Item = Glyph.Width + (Last ? FGap : FFont->GlyphGap());
     const TColumn Column{FInto < Glyph.Width ? &Glyph : nullptr, int(FInto)};
     ++FPosition;
     if (++FInto >= Item) {

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: MIT
+// The lamps of the lit LED style: one pre-rendered sprite per colour, blended into the window surface.
+//
+// A lamp is computed once per geometry (shape, LED size, glow reach, brightness) as a colour-free
+// template of per-pixel factors, and from it one sprite per colour in premultiplied alpha. Sprites are
+// kept in a cache bounded in bytes and in count: a different geometry empties it, and so does a
+// colour that would not fit, so an array of ever-new colours never makes it grow.
+//
+// The look, per pixel at normalised radial distance n from the LED's centre (n = 1 on the ellipse
+// that fits the box) and signed distance s from the shape's edge (negative inside):
+//   coverage  clamp(0.5 - s, 0, 1): anti-aliased edges.
+//   tint      the unlit lamp, 0.18 * colour + 0.05 of white, shaded a little towards the edge.
+//   light     Brightness / 255 of the lit lamp: colour * (0.35 + 0.65 f) + white * 0.45 f^4 with
+//             f = clamp(1 - n^2 / 2, 0, 1): a bright, whitish centre falling off to the edge.
+//   lamp      min(255, tint + light), covering the pixel by its coverage.
+//   glow      outside the shape, Brightness / 255 * 0.3 * (1 - s / (reach + 0.5))^2 of the colour.
+// Every factor depends on |x| and |y| from the centre only, so a lamp is mirror-symmetric, and each
+// falls off monotonically along any ray from the centre.
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "qxLEDArray1_3.h"
+#include "vcl/Bitmap.h"
+#include "vcl/Types.h"
+
+struct TqxLitGeometry {
+    TqxShapeType Shape = stRectangle;
+    int Width = 0, Height = 0; // the LED's box, 1 .. MaxLitSide
+    int Reach = 0;             // glow pixels around the box
+    int Brightness = 255;
+    friend bool operator==(const TqxLitGeometry&, const TqxLitGeometry&) = default;
+};
+
+// One lamp: (Width + 2 Reach) x (Height + 2 Reach) premultiplied pixels 0xAARRGGBB, row-major.
+struct TqxSprite {
+    int Width = 0, Height = 0;
+    std::vector<uint32_t> Pixels;
+};
+
+class TqxLitSprites {
+  public:
+    static constexpr size_t MaxBytes = size_t(16) << 20;
+    static constexpr size_t MaxSprites = 4096;
+
+    // A geometry other than the current one empties the cache.
+    void SetGeometry(const TqxLitGeometry& Geometry);
+    [[nodiscard]] const TqxLitGeometry& Geometry() const { return FGeometry; }
+    // The lamp of an RGB colour, lit as the geometry's brightness says, or unlit (a disabled LED).
+    // The reference stays valid until the next call.
+    const TqxSprite& Sprite(vcl::TColor RGB, bool Unlit);
+    [[nodiscard]] size_t Count() const { return FSprites.size(); }
+    [[nodiscard]] size_t Bytes() const { return FBytes; }
+
+  private:
+    struct TFactors {
+        float TintMul, TintAdd, LightMul, LightAdd, Coverage, Glow;
+    };
+    [[nodiscard]] TqxSprite Render(vcl::TColor RGB, bool Unlit) const;
+
+    TqxLitGeometry FGeometry;
+    int FSpriteWidth = 0, FSpriteHeight = 0;
+    std::vector<TFactors> FTemplate;
+    std::unordered_map<uint32_t, TqxSprite> FSprites; // by RGB, bit 24 set for unlit lamps
+    size_t FBytes = 0;
+};
+
+// Blends a sprite with its top-left at (Left, Top) into a surface: out = sprite + surface * (1 - alpha),
+// only inside Clip and the surface. 32-bit surfaces are blended row by row, others pixel by pixel.
+void BlendSprite(vcl::TBitmap& Surface, int64_t Left, int64_t Top, const TqxSprite& Sprite, const vcl::TRect& Clip);
