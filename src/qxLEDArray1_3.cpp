@@ -856,8 +856,7 @@ void TqxLEDArray::PaintLitLED(int I, int J, bool Restore) {
     if (Restore) RestoreBackground(Box.Intersected(Inner));
     const TColor Color = GetColor(I, J);
     const bool Disabled = Color == FDisabledColor;
-    const TqxSprite& Sprite = FLitSprites->Sprite(ColorToRGB(Color), Disabled);
-    BlendSprite(Surface, LEDLeft(I) - LitReach(), LEDTop(J) - LitReach(), Sprite, Inner);
+    FLitSprites->Blend(Surface, LEDLeft(I) - LitReach(), LEDTop(J) - LitReach(), ColorToRGB(Color), Disabled, Inner);
 }
 
 void TqxLEDArray::RestoreBackground(const TRect& Box) {

@@ -32,15 +32,24 @@ float EdgeDistance(TqxShapeType Shape, float X, float Y, float A, float B, float
 
 } // namespace
 
+// A factor in 1/128. The bounds keep 255 * Scale + Offset + 64 within 16 bits for the vector code:
+// scales stay below 1.5 (at most 0.18 + 1 of lamp and 0.3 of glow), colour offsets below 127.5 (0.5 of
+// white), and the alpha lane's offset (scale 0) is at most 255.
+uint16_t Fixed(float Value, float Max) { return uint16_t(std::lround(std::clamp(Value, 0.0f, Max) * 128.0f)); }
+
 void TqxLitSprites::SetGeometry(const TqxLitGeometry& Geometry) {
-    if (Geometry == FGeometry && !FTemplate.empty()) return;
+    if (Geometry == FGeometry && FReady) return;
     FGeometry = Geometry;
+    FReady = true;
     FSprites.clear();
     FBytes = 0;
+    FLast = nullptr;
     const int Reach = Geometry.Reach;
     FSpriteWidth = Geometry.Width + 2 * Reach;
     FSpriteHeight = Geometry.Height + 2 * Reach;
-    FTemplate.assign(size_t(FSpriteWidth) * size_t(FSpriteHeight), {});
+    const size_t Pixels = size_t(FSpriteWidth) * size_t(FSpriteHeight);
+    FLit.assign(Pixels, {});
+    FUnlit.assign(Pixels, {});
     const float A = float(Geometry.Width) / 2, B = float(Geometry.Height) / 2;
     const float Light = float(Geometry.Brightness) / 255.0f;
     for (int Y = 0; Y < FSpriteHeight; ++Y)
@@ -51,49 +60,64 @@ void TqxLitSprites::SetGeometry(const TqxLitGeometry& Geometry) {
             const float N = std::sqrt((DX / A) * (DX / A) + (DY / B) * (DY / B));
             const float S = EdgeDistance(Geometry.Shape, DX, DY, A, B, N);
             const float F = std::clamp(1.0f - N * N / 2, 0.0f, 1.0f);
-            TFactors& T = FTemplate[size_t(Y) * size_t(FSpriteWidth) + size_t(X)];
             const float Shade = 0.75f + 0.25f * F;
-            T.TintMul = 0.18f * Shade;
-            T.TintAdd = 0.05f * Shade;
-            T.LightMul = Light * (0.35f + 0.65f * F);
-            T.LightAdd = Light * 0.45f * F * F * F * F;
-            T.Coverage = std::clamp(0.5f - S, 0.0f, 1.0f);
+            const float TintMul = 0.18f * Shade, TintAdd = 0.05f * Shade;
+            const float LightMul = Light * (0.35f + 0.65f * F), LightAdd = Light * 0.45f * F * F * F * F;
+            const float Coverage = std::clamp(0.5f - S, 0.0f, 1.0f);
             const float Fade = S > 0 ? std::clamp(1.0f - S / (float(Reach) + 0.5f), 0.0f, 1.0f) : 0.0f;
-            T.Glow = Reach > 0 ? Light * 0.3f * Fade * Fade : 0.0f;
+            const float Glow = (Reach > 0 ? Light * 0.3f * Fade * Fade : 0.0f) * (1.0f - Coverage);
+            // A lamp covering part of a pixel never reaches 255 before the coverage weighs it (only
+            // the fully covered centre does), so min(255, lamp) * coverage is min(255, lamp * coverage).
+            const size_t K = size_t(Y) * size_t(FSpriteWidth) + size_t(X);
+            auto Set = [&](TTemplatePixel& P, float Mul, float Add, float Halo) {
+                const uint16_t Scale = Fixed(Mul * Coverage + Halo, 1.5f);
+                const uint16_t Offset = Fixed(255.0f * Add * Coverage, 127.5f);
+                P = {{Scale, Scale, Scale, 0}, {Offset, Offset, Offset, Fixed(255.0f * (Coverage + Halo), 255.0f)}};
+            };
+            Set(FLit[K], TintMul + LightMul, TintAdd + LightAdd, Glow);
+            Set(FUnlit[K], TintMul, TintAdd, 0.0f);
         }
 }
 
 // ---------------------------------------------------------------------------------------------------
 // The sprite cache
 
+namespace {
+
+inline uint32_t LampChannel(uint32_t Colour, uint32_t Scale, uint32_t Offset) {
+    return std::min<uint32_t>(255, (Colour * Scale + Offset + 64) >> 7);
+}
+
+// One premultiplied pixel 0xAARRGGBB of the lamp of BGR word Colour.
+inline uint32_t LampPixel(const TqxLitSprites::TTemplatePixel& P, uint32_t Colour) {
+    uint32_t Pixel = LampChannel(1, 0, P.Offset[3]) << 24;
+    for (int C = 0; C < 3; ++C) Pixel |= LampChannel((Colour >> (8 * C)) & 0xFF, P.Scale[C], P.Offset[C]) << (8 * C);
+    return Pixel;
+}
+
+} // namespace
+
 TqxSprite TqxLitSprites::Render(TColor RGB, bool Unlit) const {
-    TqxSprite Sprite{FSpriteWidth, FSpriteHeight, std::vector<uint32_t>(FTemplate.size())};
-    const float Channel[3] = {float(GetBValue(RGB)), float(GetGValue(RGB)), float(GetRValue(RGB))};
-    for (size_t K = 0; K < FTemplate.size(); ++K) {
-        const TFactors& T = FTemplate[K];
-        const float Mul = T.TintMul + (Unlit ? 0.0f : T.LightMul);
-        const float Add = 255.0f * (T.TintAdd + (Unlit ? 0.0f : T.LightAdd));
-        const float Glow = Unlit ? 0.0f : T.Glow * (1.0f - T.Coverage);
-        uint32_t Pixel = uint32_t(std::lround(255.0f * (T.Coverage + Glow))) << 24;
-        for (int C = 0; C < 3; ++C) {
-            const float Lamp = std::min(255.0f, Channel[C] * Mul + Add);
-            Pixel |= uint32_t(std::lround(Lamp * T.Coverage + Channel[C] * Glow)) << (8 * C);
-        }
-        Sprite.Pixels[K] = Pixel;
-    }
+    const std::vector<TTemplatePixel>& Template = TemplateOf(Unlit);
+    TqxSprite Sprite{FSpriteWidth, FSpriteHeight, std::vector<uint32_t>(Template.size())};
+    const uint32_t Colour = ColorToBGR(RGB);
+    for (size_t K = 0; K < Template.size(); ++K) Sprite.Pixels[K] = LampPixel(Template[K], Colour);
     return Sprite;
 }
 
-const TqxSprite& TqxLitSprites::Sprite(TColor RGB, bool Unlit) {
+const TqxSprite* TqxLitSprites::Sprite(TColor RGB, bool Unlit) {
     const uint32_t Key = (uint32_t(RGB) & 0xFFFFFF) | (Unlit ? 0x1000000u : 0u);
-    if (const auto It = FSprites.find(Key); It != FSprites.end()) return It->second;
-    const size_t SpriteBytes = FTemplate.size() * sizeof(uint32_t);
-    if (FSprites.size() >= MaxSprites || FBytes + SpriteBytes > MaxBytes) {
-        FSprites.clear(); // full: start again rather than grow
-        FBytes = 0;
+    if (FLast && Key == FLastKey) return FLast;
+    const auto It = FSprites.find(Key);
+    if (It != FSprites.end()) {
+        FLastKey = Key;
+        return FLast = &It->second;
     }
+    const size_t SpriteBytes = TemplateOf(Unlit).size() * sizeof(uint32_t);
+    if (FSprites.size() >= MaxSprites || FBytes + SpriteBytes > MaxBytes) return nullptr;
     FBytes += SpriteBytes;
-    return FSprites.emplace(Key, Render(RGB, Unlit)).first->second;
+    FLastKey = Key;
+    return FLast = &FSprites.emplace(Key, Render(RGB, Unlit)).first->second;
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -104,7 +128,7 @@ namespace {
 // One channel: s + d * (255 - a) / 255, rounded.
 inline uint32_t BlendChannel(uint32_t S, uint32_t D, uint32_t InverseAlpha) {
     const uint32_t T = D * InverseAlpha + 128;
-    return S + ((T + (T >> 8)) >> 8);
+    return std::min<uint32_t>(255, S + ((T + (T >> 8)) >> 8));
 }
 
 inline uint32_t BlendPixel(uint32_t S, uint32_t D) {
@@ -144,6 +168,38 @@ void BlendRow(uint8_t* Dest, const uint32_t* Source, int64_t Count) {
     }
 }
 
+#ifdef __SSE2__
+// Count pixels of a lamp computed from its template and blended into a 32-bit row, two at a time
+// (the same integers as LampPixel and BlendPixel).
+void BlendTemplateRow(uint8_t* Dest, const TqxLitSprites::TTemplatePixel* Template, uint32_t Colour, int64_t Count) {
+    const __m128i Zero = _mm_setzero_si128(), Max = _mm_set1_epi16(255), Half = _mm_set1_epi16(128);
+    const __m128i Mul = _mm_set1_epi16(257), Round = _mm_set1_epi16(64);
+    const __m128i Opaque = _mm_set1_epi32(int32_t(0xFF000000u));
+    // The colour's channels, and 1 in the alpha lane, for two pixels.
+    const __m128i C16 = _mm_unpacklo_epi8(_mm_set1_epi32(int32_t(Colour | 0x01000000u)), Zero);
+    int64_t K = 0;
+    for (; K + 2 <= Count; K += 2) {
+        const auto* P = reinterpret_cast<const __m128i*>(Template + K);
+        // Two template pixels: lanes Scale0, Offset0, Scale1, Offset1.
+        const __m128i A0 = _mm_loadu_si128(P), A1 = _mm_loadu_si128(P + 1);
+        const __m128i Scales = _mm_unpacklo_epi64(A0, A1), Offsets = _mm_unpackhi_epi64(A0, A1);
+        __m128i S = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(C16, Scales), Offsets), Round), 7);
+        S = _mm_min_epi16(S, Max);
+        const __m128i D = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(Dest + 4 * K)), Zero);
+        const __m128i Alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(S, 0xFF), 0xFF);
+        const __m128i T = _mm_add_epi16(_mm_mullo_epi16(D, _mm_sub_epi16(Max, Alpha)), Half);
+        const __m128i Out = _mm_or_si128(_mm_packus_epi16(_mm_add_epi16(S, _mm_mulhi_epu16(T, Mul)), Zero), Opaque);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(Dest + 4 * K), Out);
+    }
+    for (; K < Count; ++K) {
+        uint32_t Pixel = 0;
+        std::memcpy(&Pixel, Dest + 4 * K, 4);
+        Pixel = BlendPixel(LampPixel(Template[K], Colour), Pixel);
+        std::memcpy(Dest + 4 * K, &Pixel, 4);
+    }
+}
+#endif
+
 } // namespace
 
 void BlendSprite(TBitmap& Surface, int64_t Left, int64_t Top, const TqxSprite& Sprite, const TRect& Clip) {
@@ -168,4 +224,29 @@ void BlendSprite(TBitmap& Surface, int64_t Left, int64_t Top, const TqxSprite& S
         }
         Canvas.SetHandle(nullptr);
     }
+}
+
+void TqxLitSprites::Blend(TBitmap& Surface, int64_t Left, int64_t Top, TColor RGB, bool Unlit, const TRect& Clip) {
+    if (const TqxSprite* Cached = Sprite(RGB, Unlit)) {
+        BlendSprite(Surface, Left, Top, *Cached, Clip);
+        return;
+    }
+    const int64_t X0 = std::max<int64_t>({Left, Clip.Left, 0});
+    const int64_t X1 = std::min<int64_t>({Left + FSpriteWidth, Clip.Right, Surface.Width()});
+    const int64_t Y0 = std::max<int64_t>({Top, Clip.Top, 0});
+    const int64_t Y1 = std::min<int64_t>({Top + FSpriteHeight, Clip.Bottom, Surface.Height()});
+    if (X0 >= X1 || Y0 >= Y1) return;
+    const std::vector<TTemplatePixel>& Template = TemplateOf(Unlit);
+    const uint32_t Colour = ColorToBGR(RGB);
+#ifdef __SSE2__
+    if (Surface.PixelFormat() == pf32bit || Surface.PixelFormat() == pfDevice) {
+        for (int64_t Y = Y0; Y < Y1; ++Y)
+            BlendTemplateRow(Surface.ScanLine(int(Y)) + 4 * X0,
+                             Template.data() + size_t(Y - Top) * size_t(FSpriteWidth) + size_t(X0 - Left), Colour,
+                             X1 - X0);
+        return;
+    }
+#endif
+    // Other surfaces, or no SSE2: the lamp made for this once, then blended as a sprite.
+    BlendSprite(Surface, Left, Top, Render(RGB, Unlit), Clip);
 }

@@ -6,6 +6,9 @@
 // kept in a cache bounded in bytes and in count: a different geometry empties it, and so does a
 // colour that would not fit, so an array of ever-new colours never makes it grow.
 //
+// Lamps are computed in integers from the template, so a cached sprite and a lamp blended straight
+// from the template have the same pixels.
+//
 // The look, per pixel at normalised radial distance n from the LED's centre (n = 1 on the ellipse
 // that fits the box) and signed distance s from the shape's edge (negative inside):
 //   coverage  clamp(0.5 - s, 0, 1): anti-aliased edges.
@@ -48,23 +51,38 @@ class TqxLitSprites {
     // A geometry other than the current one empties the cache.
     void SetGeometry(const TqxLitGeometry& Geometry);
     [[nodiscard]] const TqxLitGeometry& Geometry() const { return FGeometry; }
-    // The lamp of an RGB colour, lit as the geometry's brightness says, or unlit (a disabled LED).
-    // The reference stays valid until the next call.
-    const TqxSprite& Sprite(vcl::TColor RGB, bool Unlit);
+    // The cached lamp of an RGB colour, lit as the geometry's brightness says, or unlit (a disabled
+    // LED); made on first use. Once the cache is full, a colour not in it gets nullptr and is blended
+    // straight from the template instead (Blend does that): the same pixels, without a cache that
+    // grows or is emptied and refilled on every paint of an array of many colours.
+    const TqxSprite* Sprite(vcl::TColor RGB, bool Unlit);
+    // Blends the lamp of a colour with its top-left at (Left, Top), as BlendSprite does.
+    void Blend(vcl::TBitmap& Surface, int64_t Left, int64_t Top, vcl::TColor RGB, bool Unlit,
+               const vcl::TRect& Clip);
     [[nodiscard]] size_t Count() const { return FSprites.size(); }
     [[nodiscard]] size_t Bytes() const { return FBytes; }
 
-  private:
-    struct TFactors {
-        float TintMul, TintAdd, LightMul, LightAdd, Coverage, Glow;
+    // The lamp of any colour as four 16-bit lanes per pixel (blue, green, red, alpha):
+    // channel = min(255, (colour * Scale + Offset + 64) >> 7), with colour 1 in the alpha lane.
+    struct TTemplatePixel {
+        uint16_t Scale[4];
+        uint16_t Offset[4];
     };
+
+  private:
     [[nodiscard]] TqxSprite Render(vcl::TColor RGB, bool Unlit) const;
+    [[nodiscard]] const std::vector<TTemplatePixel>& TemplateOf(bool Unlit) const {
+        return Unlit ? FUnlit : FLit;
+    }
 
     TqxLitGeometry FGeometry;
+    bool FReady = false;
     int FSpriteWidth = 0, FSpriteHeight = 0;
-    std::vector<TFactors> FTemplate;
+    std::vector<TTemplatePixel> FLit, FUnlit;
     std::unordered_map<uint32_t, TqxSprite> FSprites; // by RGB, bit 24 set for unlit lamps
     size_t FBytes = 0;
+    uint32_t FLastKey = 0;                            // the last lamp asked for, one lookup fewer
+    const TqxSprite* FLast = nullptr;
 };
 
 // Blends a sprite with its top-left at (Left, Top) into a surface: out = sprite + surface * (1 - alpha),

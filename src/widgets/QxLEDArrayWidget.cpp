@@ -38,12 +38,15 @@ struct PropertyValues {
     TqxShapeType Shape;
     bool UsePalette, ShowHighlight, AutoSize;
     TColor BackgroundColor, OutlineColor, DisabledColor;
+    TqxLEDStyle LEDStyle;
+    int Brightness;
 };
 
 PropertyValues ReadProperties(const TqxLEDArray& L) {
     return {L.NumColumns(),    L.NumRows(),    L.LEDWidth(),        L.LEDHeight(),    L.Spacing(),
             L.BorderWidth(),   L.BevelWidth(), L.BevelType(),       L.Shape(),        L.UsePalette(),
-            L.ShowHighlight(), L.AutoSize(),   L.BackgroundColor(), L.OutlineColor(), L.DisabledColor()};
+            L.ShowHighlight(), L.AutoSize(),   L.BackgroundColor(), L.OutlineColor(), L.DisabledColor(),
+            L.LEDStyle(),      L.Brightness()};
 }
 
 QAccessibleInterface* AccessibleLEDArray(const QString& Key, QObject* Object) {
@@ -157,6 +160,8 @@ struct QxLEDArrayWidget::Private {
             emit Q.backgroundColorChanged(ToQColor(Now.BackgroundColor));
         if (Now.OutlineColor != Was.OutlineColor) emit Q.outlineColorChanged(ToQColor(Now.OutlineColor));
         if (Now.DisabledColor != Was.DisabledColor) emit Q.disabledColorChanged(ToQColor(Now.DisabledColor));
+        if (Now.LEDStyle != Was.LEDStyle) emit Q.ledStyleChanged(LEDStyle(Now.LEDStyle));
+        if (Now.Brightness != Was.Brightness) emit Q.brightnessChanged(Now.Brightness);
     }
 
     // An auto-sized array has exactly one size; otherwise the layout decides.
@@ -260,6 +265,8 @@ bool QxLEDArrayWidget::autoSize() const { return d->Leds.AutoSize(); }
 QColor QxLEDArrayWidget::backgroundColor() const { return ToQColor(d->Leds.BackgroundColor()); }
 QColor QxLEDArrayWidget::outlineColor() const { return ToQColor(d->Leds.OutlineColor()); }
 QColor QxLEDArrayWidget::disabledColor() const { return ToQColor(d->Leds.DisabledColor()); }
+QxLEDArrayWidget::LEDStyle QxLEDArrayWidget::ledStyle() const { return LEDStyle(d->Leds.LEDStyle()); }
+int QxLEDArrayWidget::brightness() const { return d->Leds.Brightness(); }
 
 void QxLEDArrayWidget::setNumColumns(int value) {
     d->Set([&](TqxLEDArray& L) { L.SetNumColumns(value); });
@@ -312,6 +319,13 @@ void QxLEDArrayWidget::setOutlineColor(const QColor& value) {
 }
 void QxLEDArrayWidget::setDisabledColor(const QColor& value) {
     d->SetColor(d->Leds.DisabledColor(), value, &TqxLEDArray::SetDisabledColor);
+}
+void QxLEDArrayWidget::setLedStyle(LEDStyle value) {
+    if (value < lsClassic || value > lsLit) return;
+    d->Set([&](TqxLEDArray& L) { L.SetLEDStyle(TqxLEDStyle(value)); });
+}
+void QxLEDArrayWidget::setBrightness(int value) {
+    d->Set([&](TqxLEDArray& L) { L.SetBrightness(value); });
 }
 
 void QxLEDArrayWidget::paintEvent(QPaintEvent* event) {

@@ -65,6 +65,8 @@ class QxLEDArrayWidget : public QWidget {
         QColor backgroundColor READ backgroundColor WRITE setBackgroundColor NOTIFY backgroundColorChanged)
     Q_PROPERTY(QColor outlineColor READ outlineColor WRITE setOutlineColor NOTIFY outlineColorChanged)
     Q_PROPERTY(QColor disabledColor READ disabledColor WRITE setDisabledColor NOTIFY disabledColorChanged)
+    Q_PROPERTY(LEDStyle ledStyle READ ledStyle WRITE setLedStyle NOTIFY ledStyleChanged)
+    Q_PROPERTY(int brightness READ brightness WRITE setBrightness NOTIFY brightnessChanged)
 
   public:
     /// The bevel kinds, with the control's values. The fixed underlying type lets any int arrive
@@ -78,6 +80,9 @@ class QxLEDArrayWidget : public QWidget {
         stRoundRect = ::stRoundRect
     };
     Q_ENUM(ShapeType)
+    /// The LED looks, with the control's values.
+    enum LEDStyle : int { lsClassic = ::lsClassic, lsLit = ::lsLit };
+    Q_ENUM(LEDStyle)
 
     /// A widget with a default control (4 x 4 LEDs of 8 x 8).
     explicit QxLEDArrayWidget(QWidget* parent = nullptr);
@@ -121,6 +126,10 @@ class QxLEDArrayWidget : public QWidget {
     [[nodiscard]] QColor outlineColor() const;
     /// Colour of LEDs whose palette index is out of range (default the button face colour).
     [[nodiscard]] QColor disabledColor() const;
+    /// How the LEDs look: flat classic shapes (default) or lit lamps with a glow (the control's LEDStyle).
+    [[nodiscard]] LEDStyle ledStyle() const;
+    /// Dimmer for the whole array, 0 .. 255 (default 255); states keep their colours (the control's Brightness).
+    [[nodiscard]] int brightness() const;
 
   public Q_SLOTS:
     void setNumColumns(int value);
@@ -138,6 +147,8 @@ class QxLEDArrayWidget : public QWidget {
     void setBackgroundColor(const QColor& value);
     void setOutlineColor(const QColor& value);
     void setDisabledColor(const QColor& value);
+    void setLedStyle(LEDStyle value);
+    void setBrightness(int value);
 
   Q_SIGNALS:
     /// A left-button release over the LED in \p column and \p row (the control's click rule).
@@ -157,6 +168,8 @@ class QxLEDArrayWidget : public QWidget {
     void backgroundColorChanged(const QColor& value);
     void outlineColorChanged(const QColor& value);
     void disabledColorChanged(const QColor& value);
+    void ledStyleChanged(QxLEDArrayWidget::LEDStyle value);
+    void brightnessChanged(int value);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
