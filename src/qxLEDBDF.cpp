@@ -44,10 +44,11 @@ class TLines {
         }
         return true;
     }
-    // Like Next, skipping empty lines and comments; a file that ends here is cut off.
+    // Like Next, skipping empty lines and comments; a file that ends here is cut off (reported at the
+    // line after its last).
     void Expect(std::vector<std::string_view>& Words, const char* Waiting) {
         do {
-            if (!Next(Words)) Fail(FNumber, std::string("the file ends before ") + Waiting);
+            if (!Next(Words)) Fail(FNumber + 1, std::string("the file ends before ") + Waiting);
         } while (Words.empty() || Words[0] == "COMMENT");
     }
     [[nodiscard]] int Number() const { return FNumber; }

@@ -93,12 +93,15 @@ TEST_P(LitLamp, IsSymmetricAlikeForEveryLEDAndFallsOffFromItsCentre) {
         EXPECT_TRUE(NotBrighter(At(X - 1, BH / 2), At(X, BH / 2))) << "row, x = " << X - 1;
     for (int Y = (BH - 1) / 2; Y > 0; --Y)
         EXPECT_TRUE(NotBrighter(At(BW / 2, Y - 1), At(BW / 2, Y))) << "column, y = " << Y - 1;
-    if (BW == BH)
+    if (BW == BH) {
         for (int K = (BW - 1) / 2; K > 0; --K)
             EXPECT_TRUE(NotBrighter(At(K - 1, K - 1), At(K, K))) << "diagonal " << K - 1;
+    }
     // A bright centre, and a glow just outside the LED wherever the gap leaves room for one.
     EXPECT_NE(At(BW / 2, BH / 2), RGB(200, 120, 40));
-    if (C.Spacing >= 2) EXPECT_NE(At(C.Spacing / 2 - 1, BH / 2), clBlack) << "no glow";
+    if (C.Spacing >= 2) {
+        EXPECT_NE(At(C.Spacing / 2 - 1, BH / 2), clBlack) << "no glow";
+    }
 }
 
 TEST_P(LitLamp, NeverTouchesANeighbourWhenDrawnAloneAndMatchesAFullRepaint) {

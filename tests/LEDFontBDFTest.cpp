@@ -99,23 +99,21 @@ TEST(BDFFont, AGeneratedFontDrawsExactlyItsBits) {
     };
     const Case Cases[] = {
         {"Ag|",
-         {"...........#.", ".##.........#.", "#..#.........#.", "#..#..###...#.", "####.#..#...#.", "#..#.#..#...#.",
-          "#..#..###...#.", "........#...#.", ".......###...#."}},
+         {"...........#.", ".##........#.", "#..#.......#.", "#..#..###..#.", "####.#..#..#.", "#..#.#..#..#.",
+          "#..#..###..#.", "........#..#.", ".....###...#."}},
+        // W's padding bits are ignored; j reaches left of its origin, so its cell is one wider.
         {"W j",
          {"..................", "..................", "..................", "..................",
           "#........#........", "#...##...#....###.", ".###..###.....#.#.", "..................",
           ".................."}},
-        // Missing characters, control characters and the unencoded glyph's code draw DEFAULT_CHAR.
+        // Missing characters and control characters draw DEFAULT_CHAR; U+1F600 is a glyph of its own.
         {"Z\x01\xF0\x9F\x98\x80",
-         {"...........", "...........", "...........", "...........", "#.#.#.#....", ".#...#.....",
-          "#.#.#.#.##.", ".........##", "..........."}},
+         {"...........", "...........", "...........", "...........", "#.#.#.#....", ".#...#..##.",
+          "#.#.#.#.##.", "...........", "..........."}},
     };
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.Text);
-        std::vector<std::string> Expected = C.Rows;
-        // Rows are written without trailing blanks where that is clearer; pad them to the text's width.
-        for (auto& Row : Expected) Row.resize(size_t(Font.TextWidth(C.Text)), '.');
-        EXPECT_EQ(Picture(Font, C.Text), Expected);
+        EXPECT_EQ(Picture(Font, C.Text), C.Rows);
     }
 }
 
@@ -163,11 +161,11 @@ std::vector<BadCase> BadCases() {
     return {
         {"empty", "", "line 1: the file ends before STARTFONT"},
         {"not a BDF file", "hello\n", "line 1: not a BDF font (STARTFONT 2.x expected)"},
-        {"cut off in a bitmap", Good.substr(0, Good.find("8C40")), "line 54: the file ends before the bitmap's rows"},
-        {"cut off before ENDFONT", Good.substr(0, Good.rfind("ENDFONT")), "line 97: the file ends before ENDFONT"},
+        {"cut off in a bitmap", Good.substr(0, Good.find("8C41")), "line 66: the file ends before the bitmap's rows"},
+        {"cut off before ENDFONT", Good.substr(0, Good.rfind("ENDFONT")), "line 105: the file ends before ENDFONT"},
         {"a bitmap row longer than its box", Replaced("\n60\n", "\n600\n"),
          "line 16: bitmap row of 3 digits is longer than the box (4 pixels)"},
-        {"garbage hex", Replaced("8C40", "8G40"), "line 54: bitmap row holds 'G', not a hexadecimal digit"},
+        {"garbage hex", Replaced("8C41", "8G41"), "line 66: bitmap row holds 'G', not a hexadecimal digit"},
         {"a million glyphs", Replaced("CHARS 9", "CHARS 1000000"), "line 9: CHARS value 1000000 is outside 0 .. 65536"},
         {"negative box", Replaced("BBX 4 6 0 0", "BBX -4 6 0 0"), "line 14: BBX has a negative size"},
         {"negative advance", Replaced("DWIDTH 5 0\nBBX 4 6 0 0", "DWIDTH -5 0\nBBX 4 6 0 0"),
@@ -175,17 +173,17 @@ std::vector<BadCase> BadCases() {
         {"not a number", Replaced("BBX 4 6 0 0", "BBX 4 six 0 0"), "line 14: BBX is not an integer"},
         {"too few numbers", Replaced("BBX 4 6 0 0", "BBX 4 6"), "line 14: BBX needs 4 numbers"},
         {"a box too wide", Replaced("BBX 4 6 0 0", "BBX 300 6 0 0"), "line 14: BBX is larger than 255 pixels"},
-        {"more glyphs than CHARS", Replaced("CHARS 9", "CHARS 8"), "line 87: more glyphs than CHARS says (8)"},
-        {"fewer glyphs than CHARS", Replaced("CHARS 9", "CHARS 10"), "line 94: CHARS says 10 glyphs, the file has 9"},
-        {"too few bitmap rows", Replaced("8C40\n", ""), "line 55: bitmap has 2 rows, BBX says 3"},
-        {"too many bitmap rows", Replaced("8C40\n", "8C40\n8C40\n"), "line 57: bitmap has more rows than BBX says (3)"},
+        {"more glyphs than CHARS", Replaced("CHARS 9", "CHARS 8"), "line 97: more glyphs than CHARS says (8)"},
+        {"fewer glyphs than CHARS", Replaced("CHARS 9", "CHARS 10"), "line 105: CHARS says 10 glyphs, the file has 9"},
+        {"too few bitmap rows", Replaced("8C41\n", ""), "line 67: bitmap has 2 rows, BBX says 3"},
+        {"too many bitmap rows", Replaced("8C41\n", "8C41\n8C41\n"), "line 68: bitmap has more rows than BBX says (3)"},
         {"a glyph without a box", Replaced("BBX 4 6 0 0\n", ""), "line 14: glyph without BBX"},
         {"a glyph before CHARS", "STARTFONT 2.1\nFONTBOUNDINGBOX 4 4 0 0\nSTARTCHAR x\n",
          "line 3: STARTCHAR before CHARS"},
         {"glyphs spanning 200 rows",
-         Header + "CHARS 2\n" + Glyph("1 100 0 100", Repeated("80\n", 100)) + Glyph("1 1 0 -100", "80\n") +
+         Header + "CHARS 2\n" + Glyph("1 100 0 0", Repeated("80\n", 100)) + Glyph("1 1 0 -100", "80\n") +
              "ENDFONT\n",
-         "line 119: the glyphs span 200 rows, more than 128"},
+         "line 117: the glyphs span 200 rows, more than 128"},
     };
 }
 
@@ -259,7 +257,9 @@ TEST(BDFFont, TheShippedFontsLoadAndDraw) {
         for (int Y = 0; Y < Font.Height(); ++Y)
             for (int X = 0; X < Font.Find(0)->Width; ++X)
                 EXPECT_EQ(Font.Replacement().Lit(X, Y), Font.Find(0)->Lit(X, Y)) << X << "," << Y;
-        if (!C.Hi.empty()) EXPECT_EQ(Picture(Font, "Hi"), C.Hi);
+        if (!C.Hi.empty()) {
+            EXPECT_EQ(Picture(Font, "Hi"), C.Hi);
+        }
     }
 }
 

@@ -7,8 +7,9 @@ set -euo pipefail
 # plugin and its QUiLoader test; pkg-config: the installed-package test; doxygen: make docs;
 # fonts-dejavu-core: the typeface the LED-font tests rasterise and whose text heights the scaling tests measure.
 # clang-format: the format check `make test` runs first (tools/check-format.sh).
+# xfonts-base and pcf2bdf: the test that loads a system bitmap font as BDF (skipped without them).
 packages=(g++ cmake make qt6-base-dev libgtest-dev libbenchmark-dev qt6-tools-dev libqt6uitools6 clang-format
-          libqt6opengl6-dev pkg-config doxygen fonts-dejavu-core "$@")
+          libqt6opengl6-dev pkg-config doxygen fonts-dejavu-core xfonts-base pcf2bdf "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
