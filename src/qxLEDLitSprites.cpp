@@ -32,9 +32,10 @@ float EdgeDistance(TqxShapeType Shape, float X, float Y, float A, float B, float
 
 } // namespace
 
-// A factor in 1/128. The bounds keep 255 * Scale + Offset + 64 within 16 bits for the vector code:
-// scales stay below 1.5 (at most 0.18 + 1 of lamp and 0.3 of glow), colour offsets below 127.5 (0.5 of
-// white), and the alpha lane's offset (scale 0) is at most 255.
+// A factor in 1/128. The bounds keep 255 * (Scale + Hot) + Offset + 64 within 16 bits for the vector
+// code: scales stay below 1.25 (at most 0.18 + 1 of lamp where there is no glow, 0.3 of glow where the
+// lamp covers less), hot factors below 0.45, colour offsets below 15.3 (0.06 of white), and the alpha
+// lane's offset (scale and hot 0) is at most 255.
 uint16_t Fixed(float Value, float Max) { return uint16_t(std::lround(std::clamp(Value, 0.0f, Max) * 128.0f)); }
 
 void TqxLitSprites::SetGeometry(const TqxLitGeometry& Geometry) {
@@ -69,13 +70,16 @@ void TqxLitSprites::SetGeometry(const TqxLitGeometry& Geometry) {
             // A lamp covering part of a pixel never reaches 255 before the coverage weighs it (only
             // the fully covered centre does), so min(255, lamp) * coverage is min(255, lamp * coverage).
             const size_t K = size_t(Y) * size_t(FSpriteWidth) + size_t(X);
-            auto Set = [&](TTemplatePixel& P, float Mul, float Add, float Halo) {
-                const uint16_t Scale = Fixed(Mul * Coverage + Halo, 1.5f);
-                const uint16_t Offset = Fixed(255.0f * Add * Coverage, 127.5f);
-                P = {{Scale, Scale, Scale, 0}, {Offset, Offset, Offset, Fixed(255.0f * (Coverage + Halo), 255.0f)}};
+            auto Set = [&](TTemplatePixel& P, float Mul, float HotAdd, float Halo) {
+                const uint16_t Scale = Fixed(Mul * Coverage + Halo, 1.25f), Hot = Fixed(HotAdd * Coverage, 0.45f);
+                const uint16_t Offset = Fixed(255.0f * TintAdd * Coverage, 15.3f);
+                P = {{Scale, Scale, Scale, 0},
+                     {Hot, Hot, Hot, 0},
+                     {Offset, Offset, Offset, Fixed(255.0f * (Coverage + Halo), 255.0f)},
+                     {}};
             };
-            Set(FLit[K], TintMul + LightMul, TintAdd + LightAdd, Glow);
-            Set(FUnlit[K], TintMul, TintAdd, 0.0f);
+            Set(FLit[K], TintMul + LightMul, LightAdd, Glow);
+            Set(FUnlit[K], TintMul, 0.0f, 0.0f);
         }
 }
 
@@ -84,14 +88,20 @@ void TqxLitSprites::SetGeometry(const TqxLitGeometry& Geometry) {
 
 namespace {
 
-inline uint32_t LampChannel(uint32_t Colour, uint32_t Scale, uint32_t Offset) {
-    return std::min<uint32_t>(255, (Colour * Scale + Offset + 64) >> 7);
+inline uint32_t LampChannel(uint32_t Colour, uint32_t Brightest, uint32_t Scale, uint32_t Hot, uint32_t Offset) {
+    return std::min<uint32_t>(255, (Colour * Scale + Brightest * Hot + Offset + 64) >> 7);
+}
+
+inline uint32_t Brightest(uint32_t Colour) {
+    return std::max({Colour & 0xFF, (Colour >> 8) & 0xFF, (Colour >> 16) & 0xFF});
 }
 
 // One premultiplied pixel 0xAARRGGBB of the lamp of BGR word Colour.
 inline uint32_t LampPixel(const TqxLitSprites::TTemplatePixel& P, uint32_t Colour) {
-    uint32_t Pixel = LampChannel(1, 0, P.Offset[3]) << 24;
-    for (int C = 0; C < 3; ++C) Pixel |= LampChannel((Colour >> (8 * C)) & 0xFF, P.Scale[C], P.Offset[C]) << (8 * C);
+    const uint32_t M = Brightest(Colour);
+    uint32_t Pixel = LampChannel(1, 0, 0, 0, P.Offset[3]) << 24;
+    for (int C = 0; C < 3; ++C)
+        Pixel |= LampChannel((Colour >> (8 * C)) & 0xFF, M, P.Scale[C], P.Hot[C], P.Offset[C]) << (8 * C);
     return Pixel;
 }
 
@@ -175,15 +185,20 @@ void BlendTemplateRow(uint8_t* Dest, const TqxLitSprites::TTemplatePixel* Templa
     const __m128i Zero = _mm_setzero_si128(), Max = _mm_set1_epi16(255), Half = _mm_set1_epi16(128);
     const __m128i Mul = _mm_set1_epi16(257), Round = _mm_set1_epi16(64);
     const __m128i Opaque = _mm_set1_epi32(int32_t(0xFF000000u));
-    // The colour's channels, and 1 in the alpha lane, for two pixels.
+    // The colour's channels, and 1 in the alpha lane, for two pixels; its brightest channel likewise.
     const __m128i C16 = _mm_unpacklo_epi8(_mm_set1_epi32(int32_t(Colour | 0x01000000u)), Zero);
+    const __m128i M16 = _mm_unpacklo_epi8(_mm_set1_epi32(int32_t(Brightest(Colour) * 0x010101u)), Zero);
     int64_t K = 0;
     for (; K + 2 <= Count; K += 2) {
         const auto* P = reinterpret_cast<const __m128i*>(Template + K);
-        // Two template pixels: lanes Scale0, Offset0, Scale1, Offset1.
-        const __m128i A0 = _mm_loadu_si128(P), A1 = _mm_loadu_si128(P + 1);
-        const __m128i Scales = _mm_unpacklo_epi64(A0, A1), Offsets = _mm_unpackhi_epi64(A0, A1);
-        __m128i S = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(C16, Scales), Offsets), Round), 7);
+        // Two template pixels of two 16-byte halves each: Scale and Hot, then Offset and padding.
+        const __m128i A0 = _mm_loadu_si128(P), B0 = _mm_loadu_si128(P + 1);
+        const __m128i A1 = _mm_loadu_si128(P + 2), B1 = _mm_loadu_si128(P + 3);
+        const __m128i Scales = _mm_unpacklo_epi64(A0, A1), Hots = _mm_unpackhi_epi64(A0, A1);
+        const __m128i Offsets = _mm_unpacklo_epi64(B0, B1);
+        const __m128i Sum = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(C16, Scales), _mm_mullo_epi16(M16, Hots)),
+                                          _mm_add_epi16(Offsets, Round));
+        __m128i S = _mm_srli_epi16(Sum, 7);
         S = _mm_min_epi16(S, Max);
         const __m128i D = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(Dest + 4 * K)), Zero);
         const __m128i Alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(S, 0xFF), 0xFF);

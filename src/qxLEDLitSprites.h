@@ -13,8 +13,9 @@
 // that fits the box) and signed distance s from the shape's edge (negative inside):
 //   coverage  clamp(0.5 - s, 0, 1): anti-aliased edges.
 //   tint      the unlit lamp, 0.18 * colour + 0.05 of white, shaded a little towards the edge.
-//   light     Brightness / 255 of the lit lamp: colour * (0.35 + 0.65 f) + white * 0.45 f^4 with
-//             f = clamp(1 - n^2 / 2, 0, 1): a bright, whitish centre falling off to the edge.
+//   light     Brightness / 255 of the lit lamp: colour * (0.35 + 0.65 f) + white * 0.45 f^4 * m with
+//             f = clamp(1 - n^2 / 2, 0, 1) and m the colour's largest channel / 255: a bright, whitish
+//             centre falling off to the edge (none for a black lamp, which stays dark glass).
 //   lamp      min(255, tint + light), covering the pixel by its coverage.
 //   glow      outside the shape, Brightness / 255 * 0.3 * (1 - s / (reach + 0.5))^2 of the colour.
 // Every factor depends on |x| and |y| from the centre only, so a lamp is mirror-symmetric, and each
@@ -63,10 +64,14 @@ class TqxLitSprites {
     [[nodiscard]] size_t Bytes() const { return FBytes; }
 
     // The lamp of any colour as four 16-bit lanes per pixel (blue, green, red, alpha):
-    // channel = min(255, (colour * Scale + Offset + 64) >> 7), with colour 1 in the alpha lane.
+    // channel = min(255, (colour * Scale + brightest * Hot + Offset + 64) >> 7), where brightest is the
+    // colour's largest channel (so a dark colour has a dim centre), with colour 1 and brightest 0 in
+    // the alpha lane.
     struct TTemplatePixel {
         uint16_t Scale[4];
+        uint16_t Hot[4];
         uint16_t Offset[4];
+        uint16_t Unused[4]; // two 16-byte loads per pixel
     };
 
   private:

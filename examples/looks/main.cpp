@@ -59,11 +59,11 @@ QWidget* Labelled(QWidget* Content, const QString& Caption) {
     return Box;
 }
 
-// A ticker of 96 x 13 lit LEDs running text in the BDF font, stepped until the text fills it.
+// A ticker of 120 x 13 lit LEDs running text in the BDF font, stepped until the text fills it.
 QxLEDArrayWidget* Ticker(const TqxLEDFont& Font, TqxMarquee& Marquee) {
     auto* W = new QxLEDArrayWidget;
     TqxLEDArray& L = *W->leds();
-    L.SetNumColumns(96);
+    L.SetNumColumns(120);
     L.SetNumRows(Font.Height());
     L.SetLEDWidth(5);
     L.SetLEDHeight(5);
@@ -76,7 +76,7 @@ QxLEDArrayWidget* Ticker(const TqxLEDFont& Font, TqxMarquee& Marquee) {
     Marquee.SetFont(&Font);
     Marquee.SetState(vcl::RGB(255, 170, 0));
     Marquee.SetText("misc-fixed 6x13, a BDF font: 12:45 \u00BB 21\u00B0C \u00AB Gr\u00FC\u00DFe!");
-    for (int K = 0; K < 100; ++K) Marquee.Tick();
+    for (int K = 0; K < 118; ++K) Marquee.Tick(); // the text from its start
     return W;
 }
 
