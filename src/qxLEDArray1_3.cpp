@@ -654,7 +654,7 @@ void TqxLEDArray::Paint() {
     TRect Client = ClientRect();
     // Lamps are blended, not drawn over: on a picture the whole background is restored first (one
     // stretch), on a plain colour each lamp restores its own box.
-    if (LitApplies() && !FastPathApplies() && !FBackgroundBitmap->Empty()) EraseBackground(Canvas());
+    if (LitApplies() && !FBackgroundBitmap->Empty()) EraseBackground(Canvas());
     if (FBevelType == btRaised)
         Frame3D(Canvas(), Client, clBtnHighlight, clBtnShadow, FBevelWidth);
     else if (FBevelType == btLowered)
@@ -830,8 +830,8 @@ void TqxLEDArray::DimSavedColors(TBitmap& Image) const {
 }
 
 bool TqxLEDArray::LitApplies() const {
-    return FLEDStyle == lsLit && FLEDWidth >= 1 && FLEDHeight >= 1 && FLEDWidth <= MaxLitSide &&
-           FLEDHeight <= MaxLitSide;
+    return FLEDStyle == lsLit && !FastPathApplies() && FLEDWidth >= 1 && FLEDHeight >= 1 &&
+           FLEDWidth <= MaxLitSide && FLEDHeight <= MaxLitSide;
 }
 
 int TqxLEDArray::LitReach() const { return std::min(FSpacing / 2, MaxLitSide / 2); }

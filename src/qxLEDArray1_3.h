@@ -297,7 +297,8 @@ class TqxLEDArray : public vcl::TCustomControl {
     // One LED in the given shape: outline, fill and highlight. Paint, SetState and the three
     // painters all draw through it.
     void PaintLED(int I, int J, TqxShapeType Shape);
-    // The lit style: whether it applies to the current size, the lamp of one LED, and the background
+    // The lit style: whether it applies (not to the fast path, nor to LEDs larger than MaxLitSide), the
+    // lamp of one LED, and the background
     // it is blended over (a lamp is not opaque, so what it covers is restored first).
     [[nodiscard]] bool LitApplies() const;
     // Glow pixels around a lamp: half the spacing, so a glow never reaches the neighbour's.

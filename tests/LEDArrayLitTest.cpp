@@ -186,8 +186,8 @@ TEST(LitStyle, LargeLEDsAndTheOnePixelFastPathAreDrawnClassic) {
             F->LED->SetNumColumns(2);
             F->Paint();
             F->SetAllStates(clRed);
-            F->LED->SetState(1, 1, clBlue);
             F->LED->Update();
+            F->LED->SetState(1, 1, clBlue); // drawn at once, by the LED painter rather than a paint cycle
         }
         EXPECT_TRUE(ImagesEqual(*Snapshot(Classic), *Snapshot(Lit), "lit-classic-" + std::to_string(C.Size)));
     }
