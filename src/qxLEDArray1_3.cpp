@@ -653,7 +653,7 @@ void TqxLEDArray::EraseBackground(TCanvas& Target) {
 void TqxLEDArray::Paint() {
     TRect Client = ClientRect();
     // Lamps are blended, not drawn over: on a picture the whole background is restored first (one
-    // stretch), on a plain colour each lamp restores its own box.
+    // stretch); over a plain colour each lamp comes composed with it and covers its whole box.
     if (LitApplies() && !FBackgroundBitmap->Empty()) EraseBackground(Canvas());
     if (FBevelType == btRaised)
         Frame3D(Canvas(), Client, clBtnHighlight, clBtnShadow, FBevelWidth);
@@ -697,9 +697,8 @@ void TqxLEDArray::PaintVisibleLEDs() {
             ReachingRange(FMargin, PitchX, Reach, FLEDWidth + Reach, FNumColumns, Surface->Width());
         std::tie(FirstJ, EndJ) =
             ReachingRange(FMargin, PitchY, Reach, FLEDHeight + Reach, FNumRows, Surface->Height());
-        const bool Restore = FBackgroundBitmap->Empty(); // a picture was restored whole by Paint
-        for (int J = FirstJ; J < EndJ; ++J)
-            for (int I = FirstI; I < EndI; ++I) PaintLitLED(I, J, Restore);
+        for (int J = FirstJ; J < EndJ; ++J) // a picture behind them was restored whole by Paint
+            for (int I = FirstI; I < EndI; ++I) PaintLitLED(I, J, false);
         return;
     }
     if (FLEDWidth > 0 && FLEDHeight > 0) {
@@ -848,12 +847,15 @@ TRect TqxLEDArray::InnerRect() const {
             SaturatedInt(int64_t(Height()) - Bevel)};
 }
 
-void TqxLEDArray::PaintLitLED(int I, int J, bool Restore) {
+void TqxLEDArray::PaintLitLED(int I, int J, bool RestorePicture) {
     TBitmap& Surface = *Canvas().RequiredHandle();
     if (!FLitSprites) FLitSprites = std::make_unique<TqxLitSprites>();
-    FLitSprites->SetGeometry({FShape, FLEDWidth, FLEDHeight, LitReach(), FBrightness});
+    // Over a plain colour the lamps come composed with it, opaque: nothing under them needs restoring.
+    const bool Plain = FBackgroundBitmap->Empty();
+    const int64_t Background = Plain ? int64_t(ColorToBGR(ColorToRGB(FBackgroundColor))) : -1;
+    FLitSprites->SetGeometry({FShape, FLEDWidth, FLEDHeight, LitReach(), FBrightness, Background});
     const TRect Box = LitBox(I, J), Inner = InnerRect();
-    if (Restore) RestoreBackground(Box.Intersected(Inner));
+    if (RestorePicture && !Plain) RestoreBackground(Box.Intersected(Inner));
     const TColor Color = GetColor(I, J);
     const bool Disabled = Color == FDisabledColor;
     FLitSprites->Blend(Surface, LEDLeft(I) - LitReach(), LEDTop(J) - LitReach(), ColorToRGB(Color), Disabled, Inner);
@@ -861,11 +863,6 @@ void TqxLEDArray::PaintLitLED(int I, int J, bool Restore) {
 
 void TqxLEDArray::RestoreBackground(const TRect& Box) {
     TCanvas& C = Canvas();
-    if (FBackgroundBitmap->Empty()) {
-        C.Brush().SetColor(FBackgroundColor);
-        C.FillRect(Box);
-        return;
-    }
     // The picture's pixels that the stretch over the client area puts here (nearest neighbour, the
     // canvas's own mapping), so a lamp drawn alone matches one drawn in a full repaint.
     const int64_t W = Width(), H = Height(), SW = FBackgroundBitmap->Width(), SH = FBackgroundBitmap->Height();

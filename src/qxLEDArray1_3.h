@@ -305,7 +305,8 @@ class TqxLEDArray : public vcl::TCustomControl {
     [[nodiscard]] int LitReach() const;
     // The lamp's box: the LED's rectangle grown by LitReach.
     [[nodiscard]] vcl::TRect LitBox(int I, int J) const;
-    void PaintLitLED(int I, int J, bool RestoreBackground);
+    // RestorePicture: put back the background picture under the lamp first (a lamp drawn alone).
+    void PaintLitLED(int I, int J, bool RestorePicture);
     void RestoreBackground(const vcl::TRect& Box);
     void EraseBackground(vcl::TCanvas& Target);
     // The area inside the bevel, which no lamp's glow may leave.

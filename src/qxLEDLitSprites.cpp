@@ -19,6 +19,12 @@ using namespace vcl;
 
 namespace {
 
+// t / 255 rounded, for t up to 255 * 255 (the vector code's (t + 128) * 257 >> 16 gives the same).
+inline uint32_t DivideBy255(uint32_t T) {
+    T += 128;
+    return (T + (T >> 8)) >> 8;
+}
+
 // Signed distance in pixels from the shape's edge at (X, Y) from the centre (|X|, |Y| given), negative
 // inside. The ellipse's is the radial approximation (exact for circles); the rounded rectangle's
 // corners have radius a quarter of the shorter side, as the classic corner of half the box.
@@ -81,12 +87,22 @@ void TqxLitSprites::SetGeometry(const TqxLitGeometry& Geometry) {
             Set(FLit[K], TintMul + LightMul, LightAdd, Glow);
             Set(FUnlit[K], TintMul, 0.0f, 0.0f);
         }
+    if (Geometry.Background >= 0)
+        for (auto* Template : {&FLit, &FUnlit})
+            for (TTemplatePixel& P : *Template) {
+                const uint32_t Inverse = 255 - std::min<uint32_t>(255, (P.Offset[3] + 64u) >> 7);
+                for (int C = 0; C < 3; ++C)
+                    P.Under[C] = uint16_t(DivideBy255(((uint32_t(Geometry.Background) >> (8 * C)) & 0xFF) * Inverse));
+                P.Under[3] = uint16_t(Inverse);
+            }
 }
 
 // ---------------------------------------------------------------------------------------------------
 // The sprite cache
 
 namespace {
+
+inline uint32_t BlendPixel(uint32_t S, uint32_t D);
 
 inline uint32_t LampChannel(uint32_t Colour, uint32_t Brightest, uint32_t Scale, uint32_t Hot, uint32_t Offset) {
     return std::min<uint32_t>(255, (Colour * Scale + Brightest * Hot + Offset + 64) >> 7);
@@ -112,6 +128,10 @@ TqxSprite TqxLitSprites::Render(TColor RGB, bool Unlit) const {
     TqxSprite Sprite{FSpriteWidth, FSpriteHeight, std::vector<uint32_t>(Template.size())};
     const uint32_t Colour = ColorToBGR(RGB);
     for (size_t K = 0; K < Template.size(); ++K) Sprite.Pixels[K] = LampPixel(Template[K], Colour);
+    if (FGeometry.Background >= 0) {
+        for (uint32_t& Pixel : Sprite.Pixels) Pixel = BlendPixel(Pixel, uint32_t(FGeometry.Background));
+        Sprite.Opaque = true;
+    }
     return Sprite;
 }
 
@@ -137,8 +157,7 @@ namespace {
 
 // One channel: s + d * (255 - a) / 255, rounded.
 inline uint32_t BlendChannel(uint32_t S, uint32_t D, uint32_t InverseAlpha) {
-    const uint32_t T = D * InverseAlpha + 128;
-    return std::min<uint32_t>(255, S + ((T + (T >> 8)) >> 8));
+    return std::min<uint32_t>(255, S + DivideBy255(D * InverseAlpha));
 }
 
 inline uint32_t BlendPixel(uint32_t S, uint32_t D) {
@@ -180,8 +199,10 @@ void BlendRow(uint8_t* Dest, const uint32_t* Source, int64_t Count) {
 
 #ifdef __SSE2__
 // Count pixels of a lamp computed from its template and blended into a 32-bit row, two at a time
-// (the same integers as LampPixel and BlendPixel).
-void BlendTemplateRow(uint8_t* Dest, const TqxLitSprites::TTemplatePixel* Template, uint32_t Colour, int64_t Count) {
+// (the same integers as LampPixel and BlendPixel). Composed: over the template's plain background,
+// without reading the row.
+void BlendTemplateRow(uint8_t* Dest, const TqxLitSprites::TTemplatePixel* Template, uint32_t Colour, int64_t Count,
+                      bool Composed) {
     const __m128i Zero = _mm_setzero_si128(), Max = _mm_set1_epi16(255), Half = _mm_set1_epi16(128);
     const __m128i Mul = _mm_set1_epi16(257), Round = _mm_set1_epi16(64);
     const __m128i Opaque = _mm_set1_epi32(int32_t(0xFF000000u));
@@ -200,6 +221,11 @@ void BlendTemplateRow(uint8_t* Dest, const TqxLitSprites::TTemplatePixel* Templa
                                           _mm_add_epi16(Offsets, Round));
         __m128i S = _mm_srli_epi16(Sum, 7);
         S = _mm_min_epi16(S, Max);
+        if (Composed) {
+            const __m128i Out = _mm_packus_epi16(_mm_add_epi16(S, _mm_unpackhi_epi64(B0, B1)), Zero);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(Dest + 4 * K), _mm_or_si128(Out, Opaque));
+            continue;
+        }
         const __m128i D = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(Dest + 4 * K)), Zero);
         const __m128i Alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(S, 0xFF), 0xFF);
         const __m128i T = _mm_add_epi16(_mm_mullo_epi16(D, _mm_sub_epi16(Max, Alpha)), Half);
@@ -209,7 +235,14 @@ void BlendTemplateRow(uint8_t* Dest, const TqxLitSprites::TTemplatePixel* Templa
     for (; K < Count; ++K) {
         uint32_t Pixel = 0;
         std::memcpy(&Pixel, Dest + 4 * K, 4);
-        Pixel = BlendPixel(LampPixel(Template[K], Colour), Pixel);
+        const uint32_t Lamp = LampPixel(Template[K], Colour);
+        if (Composed) {
+            Pixel = 0xFF000000u;
+            for (int C = 0; C < 24; C += 8)
+                Pixel |= std::min<uint32_t>(255, ((Lamp >> C) & 0xFF) + Template[K].Under[C / 8]) << C;
+        } else {
+            Pixel = BlendPixel(Lamp, Pixel);
+        }
         std::memcpy(Dest + 4 * K, &Pixel, 4);
     }
 }
@@ -226,6 +259,10 @@ void BlendSprite(TBitmap& Surface, int64_t Left, int64_t Top, const TqxSprite& S
     const bool Direct = Surface.PixelFormat() == pf32bit || Surface.PixelFormat() == pfDevice;
     for (int64_t Y = Y0; Y < Y1; ++Y) {
         const uint32_t* Source = Sprite.Pixels.data() + size_t(Y - Top) * size_t(Sprite.Width) + size_t(X0 - Left);
+        if (Direct && Sprite.Opaque) {
+            std::memcpy(Surface.ScanLine(int(Y)) + 4 * X0, Source, 4 * size_t(X1 - X0));
+            continue;
+        }
         if (Direct) {
             BlendRow(Surface.ScanLine(int(Y)) + 4 * X0, Source, X1 - X0);
             continue;
@@ -258,7 +295,7 @@ void TqxLitSprites::Blend(TBitmap& Surface, int64_t Left, int64_t Top, TColor RG
         for (int64_t Y = Y0; Y < Y1; ++Y)
             BlendTemplateRow(Surface.ScanLine(int(Y)) + 4 * X0,
                              Template.data() + size_t(Y - Top) * size_t(FSpriteWidth) + size_t(X0 - Left), Colour,
-                             X1 - X0);
+                             X1 - X0, FGeometry.Background >= 0);
         return;
     }
 #endif

@@ -35,13 +35,17 @@ struct TqxLitGeometry {
     int Width = 0, Height = 0; // the LED's box, 1 .. MaxLitSide
     int Reach = 0;             // glow pixels around the box
     int Brightness = 255;
+    // The plain background colour lamps are composed over (BGR word), or -1 to blend over the surface.
+    int64_t Background = -1;
     friend bool operator==(const TqxLitGeometry&, const TqxLitGeometry&) = default;
 };
 
-// One lamp: (Width + 2 Reach) x (Height + 2 Reach) premultiplied pixels 0xAARRGGBB, row-major.
+// One lamp: (Width + 2 Reach) x (Height + 2 Reach) premultiplied pixels 0xAARRGGBB, row-major; Opaque
+// when already composed over a plain background (then it is copied, not blended).
 struct TqxSprite {
     int Width = 0, Height = 0;
     std::vector<uint32_t> Pixels;
+    bool Opaque = false;
 };
 
 class TqxLitSprites {
@@ -71,7 +75,9 @@ class TqxLitSprites {
         uint16_t Scale[4];
         uint16_t Hot[4];
         uint16_t Offset[4];
-        uint16_t Unused[4]; // two 16-byte loads per pixel
+        // With a plain background: what of it shows through, (255 - alpha) / 255 of each channel,
+        // rounded as a blend rounds (and 255 - alpha in the alpha lane); zero otherwise.
+        uint16_t Under[4];
     };
 
   private:

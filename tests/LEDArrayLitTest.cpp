@@ -298,26 +298,29 @@ TEST(LitSprites, TheCacheStaysBoundedAndFollowsTheGeometry) {
     EXPECT_LE(Sprites.Bytes(), TqxLitSprites::MaxBytes);
 }
 
-TEST(LitSprites, CachedAndUncachedLampsBlendAlikeOnEverySurface) {
-    const TqxLitGeometry Geometry{stRoundRect, 13, 9, 3, 200};
-    TqxLitSprites Cached, Full;
-    Cached.SetGeometry(Geometry);
-    Full.SetGeometry(Geometry);
-    for (int K = 0; Full.Sprite(TColor(K + 1), false); ++K) {
-    }
-    const TColor Colour = RGB(30, 200, 90);
-    ASSERT_EQ(Full.Sprite(Colour, false), nullptr);
+TEST(LitSprites, CachedUncachedAndComposedLampsAgreeOnEverySurface) {
+    const TColor Under = RGB(77, 10, 250), Colour = RGB(30, 200, 90);
     const TRect Clip = Rect(2, 1, 40, 40);
     std::vector<std::vector<TColor>> Results;
-    for (TqxLitSprites* Sprites : {&Cached, &Full})
-        for (const TPixelFormat Format : {pf32bit, pf24bit}) {
-            auto Surface = imagetest::FilledBitmap(24, 18, RGB(77, 10, 250), Format);
-            Sprites->Blend(*Surface, -2, 3, Colour, false, Clip);  // cut by the surface's left edge and the clip
-            Sprites->Blend(*Surface, 14, 10, Colour, false, Clip); // cut by the right and bottom edges
-            Sprites->Blend(*Surface, 5, -4, Colour, true, Clip);   // unlit, cut by the top
-            Results.push_back(ReadColors(*Surface, Rect(0, 0, 24, 18)));
+    // Blended over the surface, and composed in advance over its colour; each cached and uncached.
+    for (const int64_t Background : {int64_t(-1), int64_t(ColorToBGR(Under))}) {
+        const TqxLitGeometry Geometry{stRoundRect, 13, 9, 3, 200, Background};
+        TqxLitSprites Cached, Full;
+        Cached.SetGeometry(Geometry);
+        Full.SetGeometry(Geometry);
+        for (int K = 0; Full.Sprite(TColor(K + 1), false); ++K) {
         }
+        ASSERT_EQ(Full.Sprite(Colour, false), nullptr);
+        for (TqxLitSprites* Sprites : {&Cached, &Full})
+            for (const TPixelFormat Format : {pf32bit, pf24bit}) {
+                auto Surface = imagetest::FilledBitmap(36, 26, Under, Format);
+                Sprites->Blend(*Surface, -2, 3, Colour, false, Clip);  // cut by the surface's left edge and the clip
+                Sprites->Blend(*Surface, 19, 14, Colour, false, Clip); // cut by the right and bottom edges
+                Sprites->Blend(*Surface, 19, -6, Colour, true, Clip);  // unlit, cut by the top
+                Results.push_back(ReadColors(*Surface, Rect(0, 0, 36, 26)));
+            }
+    }
     for (size_t K = 1; K < Results.size(); ++K) EXPECT_EQ(Results[K], Results[0]) << "way " << K;
-    EXPECT_EQ(Results[0][size_t(5 * 24 + 1)], RGB(77, 10, 250)) << "left of the clip";
-    EXPECT_NE(Results[0][size_t(7 * 24 + 4)], RGB(77, 10, 250)) << "inside the lamp";
+    EXPECT_EQ(Results[0][size_t(5 * 36 + 1)], Under) << "left of the clip";
+    EXPECT_NE(Results[0][size_t(7 * 36 + 4)], Under) << "inside the lamp";
 }
