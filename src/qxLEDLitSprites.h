@@ -50,6 +50,9 @@ struct TqxSprite {
 
 class TqxLitSprites {
   public:
+    // The bounds: 4096 lamps (enough for any display's colours; 4.6 MiB for lamps of 15 x 15 pixels
+    // with their glow), and 16 MiB for large lamps. A fuller cache saves little: many colours are
+    // limited by memory traffic either way.
     static constexpr size_t MaxBytes = size_t(16) << 20;
     static constexpr size_t MaxSprites = 4096;
 

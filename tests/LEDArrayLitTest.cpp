@@ -281,12 +281,12 @@ TEST(LitSprites, TheCacheStaysBoundedAndFollowsTheGeometry) {
     EXPECT_EQ(Red->Height, 17);
     const std::vector<uint32_t> RedPixels = Red->Pixels;
     int Refused = 0;
-    for (int K = 0; K < 2 * int(TqxLitSprites::MaxSprites); ++K) {
+    for (int K = 0; K < int(TqxLitSprites::MaxSprites) + 10 && Refused < 10; ++K) {
         Refused += Sprites.Sprite(TColor(K * 97 + 1), K % 2 == 0) ? 0 : 1;
         ASSERT_LE(Sprites.Count(), TqxLitSprites::MaxSprites);
         ASSERT_LE(Sprites.Bytes(), TqxLitSprites::MaxBytes);
     }
-    EXPECT_GT(Refused, 0) << "a full cache takes no more";
+    EXPECT_EQ(Refused, 10) << "a full cache takes no more";
     ASSERT_NE(Sprites.Sprite(clRed, false), nullptr) << "what it holds stays";
     EXPECT_EQ(Sprites.Sprite(clRed, false)->Pixels, RedPixels);
     Sprites.SetGeometry({stEllipse, 15, 15, 1, 100});
