@@ -24,7 +24,8 @@ bool CheckBDFInput(const uint8_t* Data, size_t Size) {
     const std::vector<uint8_t> Bytes(Data, Data + Size);
     try {
         const TqxLEDFont Font = TqxLEDFont::LoadBDFFromBytes(Bytes);
-        if (Font.Height() < 1 || Font.Height() > TqxLEDFont::MaxHeight) Finding("BDF font height outside 1 .. 128");
+        if (Font.Height() < 1 || Font.Height() > TqxLEDFont::MaxHeight)
+            Finding("BDF font height outside 1 .. 128");
         // Every printable ASCII character and a few beyond, drawn into a grid exactly as wide as the text.
         std::string Text;
         for (char C = 0x20; C < 0x7F; ++C) Text += C;

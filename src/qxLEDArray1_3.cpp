@@ -88,7 +88,8 @@ uint32_t DimChannel(uint32_t C, int Brightness) { return (C * uint32_t(Brightnes
 // The three colour bytes of a pixel word (either byte order) dimmed; the fourth byte is kept.
 uint32_t DimWord(uint32_t Word, int Brightness) {
     uint32_t Out = Word & 0xFF000000u;
-    for (int Shift = 0; Shift < 24; Shift += 8) Out |= DimChannel((Word >> Shift) & 0xFF, Brightness) << Shift;
+    for (int Shift = 0; Shift < 24; Shift += 8)
+        Out |= DimChannel((Word >> Shift) & 0xFF, Brightness) << Shift;
     return Out;
 }
 
@@ -858,18 +859,21 @@ void TqxLEDArray::PaintLitLED(int I, int J, bool RestorePicture) {
     if (RestorePicture && !Plain) RestoreBackground(Box.Intersected(Inner));
     const TColor Color = GetColor(I, J);
     const bool Disabled = Color == FDisabledColor;
-    FLitSprites->Blend(Surface, LEDLeft(I) - LitReach(), LEDTop(J) - LitReach(), ColorToRGB(Color), Disabled, Inner);
+    FLitSprites->Blend(Surface, LEDLeft(I) - LitReach(), LEDTop(J) - LitReach(), ColorToRGB(Color), Disabled,
+                       Inner);
 }
 
 void TqxLEDArray::RestoreBackground(const TRect& Box) {
     TCanvas& C = Canvas();
     // The picture's pixels that the stretch over the client area puts here (nearest neighbour, the
     // canvas's own mapping), so a lamp drawn alone matches one drawn in a full repaint.
-    const int64_t W = Width(), H = Height(), SW = FBackgroundBitmap->Width(), SH = FBackgroundBitmap->Height();
+    const int64_t W = Width(), H = Height(), SW = FBackgroundBitmap->Width(),
+                  SH = FBackgroundBitmap->Height();
     TCanvas& Source = FBackgroundBitmap->Canvas();
     const int Top = std::max(Box.Top, 0), Bottom = std::min<int>(Box.Bottom, int(H));
     const int Left = std::max(Box.Left, 0), Right = std::min<int>(Box.Right, int(W));
     for (int Y = Top; Y < Bottom; ++Y)
         for (int X = Left; X < Right; ++X)
-            C.SetPixels(X, Y, Source.Pixels(int((2 * X + 1) * SW / (2 * W)), int((2 * Y + 1) * SH / (2 * H))));
+            C.SetPixels(X, Y,
+                        Source.Pixels(int((2 * X + 1) * SW / (2 * W)), int((2 * Y + 1) * SH / (2 * H))));
 }

@@ -351,8 +351,8 @@ class TqxLEDArray : public vcl::TCustomControl {
     std::vector<int32_t> FStates;
     std::vector<int32_t> FScratch;
     std::unique_ptr<TqxLitSprites> FLitSprites; // made on the first lit paint
-    size_t FGridRows = 0;       // NumRows
-    size_t FBracketColumns = 0; // NumColumns inside an update bracket, else 0
+    size_t FGridRows = 0;                       // NumRows
+    size_t FBracketColumns = 0;                 // NumColumns inside an update bracket, else 0
 };
 
 // Adds TqxLEDArray and TqxMarquee to the form designer's component palette.

@@ -78,8 +78,8 @@ std::vector<int64_t> Integers(const std::vector<std::string_view>& Words, size_t
     for (size_t K = 1; K <= Count; ++K) {
         const int64_t V = ToInteger(Words[K], Line, Keyword.c_str());
         if (V < Low || V > High)
-            Fail(Line, Keyword + " value " + std::to_string(V) + " is outside " + std::to_string(Low) + " .. " +
-                           std::to_string(High));
+            Fail(Line, Keyword + " value " + std::to_string(V) + " is outside " + std::to_string(Low) +
+                           " .. " + std::to_string(High));
         Values.push_back(V);
     }
     return Values;
@@ -136,11 +136,11 @@ THeader ReadHeader(TLines& Lines) {
 // One glyph
 
 struct TBDFGlyph {
-    int Line = 0;           // of its STARTCHAR
-    int64_t Encoding = -1;  // -1: unencoded
-    int64_t Advance = 0;    // DWIDTH x
-    int64_t W = 0, H = 0;   // BBX
-    int64_t X = 0, Y = 0;   // BBX offsets: left edge from the origin, bottom edge from the baseline
+    int Line = 0;              // of its STARTCHAR
+    int64_t Encoding = -1;     // -1: unencoded
+    int64_t Advance = 0;       // DWIDTH x
+    int64_t W = 0, H = 0;      // BBX
+    int64_t X = 0, Y = 0;      // BBX offsets: left edge from the origin, bottom edge from the baseline
     std::vector<uint8_t> Bits; // W x H, row-major from the top, 0 or 1
 };
 
@@ -160,7 +160,8 @@ void ReadRow(std::string_view Hex, int Line, TBDFGlyph& G, int64_t Row) {
                        std::to_string(G.W) + " pixels)");
     for (size_t K = 0; K < Hex.size(); ++K) {
         const int Nibble = HexValue(Hex[K]);
-        if (Nibble < 0) Fail(Line, "bitmap row holds '" + std::string(1, Hex[K]) + "', not a hexadecimal digit");
+        if (Nibble < 0)
+            Fail(Line, "bitmap row holds '" + std::string(1, Hex[K]) + "', not a hexadecimal digit");
         for (int B = 0; B < 4; ++B) {
             const int64_t X = int64_t(K) * 4 + B;
             if (X < G.W && (Nibble & (8 >> B))) G.Bits[size_t(Row * G.W + X)] = 1;
@@ -210,12 +211,14 @@ TBDFGlyph ReadGlyph(TLines& Lines, const THeader& Header, int64_t& PixelBudget) 
     for (int64_t Row = 0; Row < G.H; ++Row) {
         Lines.Expect(W, "the bitmap's rows");
         if (W[0] == "ENDCHAR")
-            Fail(Lines.Number(), "bitmap has " + std::to_string(Row) + " rows, BBX says " + std::to_string(G.H));
+            Fail(Lines.Number(),
+                 "bitmap has " + std::to_string(Row) + " rows, BBX says " + std::to_string(G.H));
         if (W.size() != 1) Fail(Lines.Number(), "bitmap row holds spaces");
         ReadRow(W[0], Lines.Number(), G, Row);
     }
     Lines.Expect(W, "ENDCHAR");
-    if (W[0] != "ENDCHAR") Fail(Lines.Number(), "bitmap has more rows than BBX says (" + std::to_string(G.H) + ")");
+    if (W[0] != "ENDCHAR")
+        Fail(Lines.Number(), "bitmap has more rows than BBX says (" + std::to_string(G.H) + ")");
     return G;
 }
 
@@ -289,7 +292,8 @@ std::shared_ptr<const TqxLEDFont::TGlyphSet> ParseBDF(std::string_view Text, std
     const TqxGlyph* Default =
         Header.DefaultChar && *Header.DefaultChar >= 0 ? Set->Find(char32_t(*Header.DefaultChar)) : nullptr;
     if (Default) {
-        // The replacement is a glyph of its own (drawn for every missing character): a copy of the default's pixels.
+        // The replacement is a glyph of its own (drawn for every missing character): a copy of the default's
+        // pixels.
         std::vector<std::string> Rows(size_t(Height), std::string(size_t(Default->Width), '.'));
         for (const TqxGlyph::TRun& Run : Default->Runs)
             for (int X = Run.Left; X < Run.Right; ++X) Rows[Run.Row][size_t(X)] = '#';

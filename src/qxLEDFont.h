@@ -3,9 +3,9 @@
 //
 // A font is a glyph set of one fixed Height (rows) with a width per glyph (columns); drawn text
 // leaves GlyphGap() blank columns between neighbouring glyphs (one; none in a BDF font) and none after
-// the last, so the width of a text is the sum of its glyphs' widths plus the gaps. Any character the font lacks, every control
-// character (U+0000-U+001F, U+007F-U+009F) and every invalid UTF-8 sequence draws the font's
-// replacement glyph (a hollow box; a solid block in the 3 x 5 font).
+// the last, so the width of a text is the sum of its glyphs' widths plus the gaps. Any character the font
+// lacks, every control character (U+0000-U+001F, U+007F-U+009F) and every invalid UTF-8 sequence draws the
+// font's replacement glyph (a hollow box; a solid block in the 3 x 5 font).
 //
 // Which glyphs a font holds is given by its two published properties:
 //   Name    "5x7" (default): the built-in 5 x 7 font: ASCII 32-126, the Latin-1 letters of the Western

@@ -42,7 +42,9 @@ float EdgeDistance(TqxShapeType Shape, float X, float Y, float A, float B, float
 // code: scales stay below 1.25 (at most 0.18 + 1 of lamp where there is no glow, 0.3 of glow where the
 // lamp covers less), hot factors below 0.45, colour offsets below 15.3 (0.06 of white), and the alpha
 // lane's offset (scale and hot 0) is at most 255.
-uint16_t Fixed(float Value, float Max) { return uint16_t(std::lround(std::clamp(Value, 0.0f, Max) * 128.0f)); }
+uint16_t Fixed(float Value, float Max) {
+    return uint16_t(std::lround(std::clamp(Value, 0.0f, Max) * 128.0f));
+}
 
 void TqxLitSprites::SetGeometry(const TqxLitGeometry& Geometry) {
     if (Geometry == FGeometry && FReady) return;
@@ -63,7 +65,8 @@ void TqxLitSprites::SetGeometry(const TqxLitGeometry& Geometry) {
         for (int X = 0; X < FSpriteWidth; ++X) {
             // Pixel centres measured from the box's centre; halves are exact, so mirrored pixels get
             // bit-identical factors.
-            const float DX = std::fabs(float(X - Reach) + 0.5f - A), DY = std::fabs(float(Y - Reach) + 0.5f - B);
+            const float DX = std::fabs(float(X - Reach) + 0.5f - A),
+                        DY = std::fabs(float(Y - Reach) + 0.5f - B);
             const float N = std::sqrt((DX / A) * (DX / A) + (DY / B) * (DY / B));
             const float S = EdgeDistance(Geometry.Shape, DX, DY, A, B, N);
             const float F = std::clamp(1.0f - N * N / 2, 0.0f, 1.0f);
@@ -77,7 +80,8 @@ void TqxLitSprites::SetGeometry(const TqxLitGeometry& Geometry) {
             // the fully covered centre does), so min(255, lamp) * coverage is min(255, lamp * coverage).
             const size_t K = size_t(Y) * size_t(FSpriteWidth) + size_t(X);
             auto Set = [&](TTemplatePixel& P, float Mul, float HotAdd, float Halo) {
-                const uint16_t Scale = Fixed(Mul * Coverage + Halo, 1.25f), Hot = Fixed(HotAdd * Coverage, 0.45f);
+                const uint16_t Scale = Fixed(Mul * Coverage + Halo, 1.25f),
+                               Hot = Fixed(HotAdd * Coverage, 0.45f);
                 const uint16_t Offset = Fixed(255.0f * TintAdd * Coverage, 15.3f);
                 P = {{Scale, Scale, Scale, 0},
                      {Hot, Hot, Hot, 0},
@@ -92,7 +96,8 @@ void TqxLitSprites::SetGeometry(const TqxLitGeometry& Geometry) {
             for (TTemplatePixel& P : *Template) {
                 const uint32_t Inverse = 255 - std::min<uint32_t>(255, (P.Offset[3] + 64u) >> 7);
                 for (int C = 0; C < 3; ++C)
-                    P.Under[C] = uint16_t(DivideBy255(((uint32_t(Geometry.Background) >> (8 * C)) & 0xFF) * Inverse));
+                    P.Under[C] =
+                        uint16_t(DivideBy255(((uint32_t(Geometry.Background) >> (8 * C)) & 0xFF) * Inverse));
                 P.Under[3] = uint16_t(Inverse);
             }
 }
@@ -104,7 +109,8 @@ namespace {
 
 inline uint32_t BlendPixel(uint32_t S, uint32_t D);
 
-inline uint32_t LampChannel(uint32_t Colour, uint32_t Brightest, uint32_t Scale, uint32_t Hot, uint32_t Offset) {
+inline uint32_t LampChannel(uint32_t Colour, uint32_t Brightest, uint32_t Scale, uint32_t Hot,
+                            uint32_t Offset) {
     return std::min<uint32_t>(255, (Colour * Scale + Brightest * Hot + Offset + 64) >> 7);
 }
 
@@ -201,8 +207,8 @@ void BlendRow(uint8_t* Dest, const uint32_t* Source, int64_t Count) {
 // Count pixels of a lamp computed from its template and blended into a 32-bit row, two at a time
 // (the same integers as LampPixel and BlendPixel). Composed: over the template's plain background,
 // without reading the row.
-void BlendTemplateRow(uint8_t* Dest, const TqxLitSprites::TTemplatePixel* Template, uint32_t Colour, int64_t Count,
-                      bool Composed) {
+void BlendTemplateRow(uint8_t* Dest, const TqxLitSprites::TTemplatePixel* Template, uint32_t Colour,
+                      int64_t Count, bool Composed) {
     const __m128i Zero = _mm_setzero_si128(), Max = _mm_set1_epi16(255), Half = _mm_set1_epi16(128);
     const __m128i Mul = _mm_set1_epi16(257), Round = _mm_set1_epi16(64);
     const __m128i Opaque = _mm_set1_epi32(int32_t(0xFF000000u));
@@ -217,8 +223,9 @@ void BlendTemplateRow(uint8_t* Dest, const TqxLitSprites::TTemplatePixel* Templa
         const __m128i A1 = _mm_loadu_si128(P + 2), B1 = _mm_loadu_si128(P + 3);
         const __m128i Scales = _mm_unpacklo_epi64(A0, A1), Hots = _mm_unpackhi_epi64(A0, A1);
         const __m128i Offsets = _mm_unpacklo_epi64(B0, B1);
-        const __m128i Sum = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(C16, Scales), _mm_mullo_epi16(M16, Hots)),
-                                          _mm_add_epi16(Offsets, Round));
+        const __m128i Sum =
+            _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(C16, Scales), _mm_mullo_epi16(M16, Hots)),
+                          _mm_add_epi16(Offsets, Round));
         __m128i S = _mm_srli_epi16(Sum, 7);
         S = _mm_min_epi16(S, Max);
         if (Composed) {
@@ -226,10 +233,12 @@ void BlendTemplateRow(uint8_t* Dest, const TqxLitSprites::TTemplatePixel* Templa
             _mm_storel_epi64(reinterpret_cast<__m128i*>(Dest + 4 * K), _mm_or_si128(Out, Opaque));
             continue;
         }
-        const __m128i D = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(Dest + 4 * K)), Zero);
+        const __m128i D =
+            _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(Dest + 4 * K)), Zero);
         const __m128i Alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(S, 0xFF), 0xFF);
         const __m128i T = _mm_add_epi16(_mm_mullo_epi16(D, _mm_sub_epi16(Max, Alpha)), Half);
-        const __m128i Out = _mm_or_si128(_mm_packus_epi16(_mm_add_epi16(S, _mm_mulhi_epu16(T, Mul)), Zero), Opaque);
+        const __m128i Out =
+            _mm_or_si128(_mm_packus_epi16(_mm_add_epi16(S, _mm_mulhi_epu16(T, Mul)), Zero), Opaque);
         _mm_storel_epi64(reinterpret_cast<__m128i*>(Dest + 4 * K), Out);
     }
     for (; K < Count; ++K) {
@@ -258,7 +267,8 @@ void BlendSprite(TBitmap& Surface, int64_t Left, int64_t Top, const TqxSprite& S
     if (X0 >= X1 || Y0 >= Y1) return;
     const bool Direct = Surface.PixelFormat() == pf32bit || Surface.PixelFormat() == pfDevice;
     for (int64_t Y = Y0; Y < Y1; ++Y) {
-        const uint32_t* Source = Sprite.Pixels.data() + size_t(Y - Top) * size_t(Sprite.Width) + size_t(X0 - Left);
+        const uint32_t* Source =
+            Sprite.Pixels.data() + size_t(Y - Top) * size_t(Sprite.Width) + size_t(X0 - Left);
         if (Direct && Sprite.Opaque) {
             std::memcpy(Surface.ScanLine(int(Y)) + 4 * X0, Source, 4 * size_t(X1 - X0));
             continue;
@@ -278,7 +288,8 @@ void BlendSprite(TBitmap& Surface, int64_t Left, int64_t Top, const TqxSprite& S
     }
 }
 
-void TqxLitSprites::Blend(TBitmap& Surface, int64_t Left, int64_t Top, TColor RGB, bool Unlit, const TRect& Clip) {
+void TqxLitSprites::Blend(TBitmap& Surface, int64_t Left, int64_t Top, TColor RGB, bool Unlit,
+                          const TRect& Clip) {
     if (const TqxSprite* Cached = Sprite(RGB, Unlit)) {
         BlendSprite(Surface, Left, Top, *Cached, Clip);
         return;
@@ -294,8 +305,8 @@ void TqxLitSprites::Blend(TBitmap& Surface, int64_t Left, int64_t Top, TColor RG
     if (Surface.PixelFormat() == pf32bit || Surface.PixelFormat() == pfDevice) {
         for (int64_t Y = Y0; Y < Y1; ++Y)
             BlendTemplateRow(Surface.ScanLine(int(Y)) + 4 * X0,
-                             Template.data() + size_t(Y - Top) * size_t(FSpriteWidth) + size_t(X0 - Left), Colour,
-                             X1 - X0, FGeometry.Background >= 0);
+                             Template.data() + size_t(Y - Top) * size_t(FSpriteWidth) + size_t(X0 - Left),
+                             Colour, X1 - X0, FGeometry.Background >= 0);
         return;
     }
 #endif

@@ -95,10 +95,11 @@ class TqxLitSprites {
     std::vector<TTemplatePixel> FLit, FUnlit;
     std::unordered_map<uint32_t, TqxSprite> FSprites; // by RGB, bit 24 set for unlit lamps
     size_t FBytes = 0;
-    uint32_t FLastKey = 0;                            // the last lamp asked for, one lookup fewer
+    uint32_t FLastKey = 0; // the last lamp asked for, one lookup fewer
     const TqxSprite* FLast = nullptr;
 };
 
 // Blends a sprite with its top-left at (Left, Top) into a surface: out = sprite + surface * (1 - alpha),
 // only inside Clip and the surface. 32-bit surfaces are blended row by row, others pixel by pixel.
-void BlendSprite(vcl::TBitmap& Surface, int64_t Left, int64_t Top, const TqxSprite& Sprite, const vcl::TRect& Clip);
+void BlendSprite(vcl::TBitmap& Surface, int64_t Left, int64_t Top, const TqxSprite& Sprite,
+                 const vcl::TRect& Clip);

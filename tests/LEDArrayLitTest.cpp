@@ -32,9 +32,9 @@ struct LampCase {
 void PrintTo(const LampCase& C, std::ostream* Os) { *Os << C.Name; }
 
 const LampCase LampCases[] = {
-    {"ellipse 15x15 spacing 4", stEllipse, 15, 15, 4},   {"ellipse 9x13 spacing 5", stEllipse, 9, 13, 5},
+    {"ellipse 15x15 spacing 4", stEllipse, 15, 15, 4},     {"ellipse 9x13 spacing 5", stEllipse, 9, 13, 5},
     {"rectangle 15x15 spacing 2", stRectangle, 15, 15, 2}, {"rectangle 8x8 spacing 6", stRectangle, 8, 8, 6},
-    {"round 15x15 spacing 4", stRoundRect, 15, 15, 4},   {"round 16x10 spacing 3", stRoundRect, 16, 10, 3},
+    {"round 15x15 spacing 4", stRoundRect, 15, 15, 4},     {"round 16x10 spacing 3", stRoundRect, 16, 10, 3},
     {"ellipse 2x2 spacing 2", stEllipse, 2, 2, 2},
 };
 
@@ -79,7 +79,8 @@ TEST_P(LitLamp, IsSymmetricAlikeForEveryLEDAndFallsOffFromItsCentre) {
     const TRect Box = LampBox(C, 0, 0);
     const std::vector<TColor> First = ReadColors(Surface(F), Box);
     for (int J = 0; J < 2; ++J)
-        for (int I = 0; I < 3; ++I) EXPECT_EQ(ReadColors(Surface(F), LampBox(C, I, J)), First) << I << "," << J;
+        for (int I = 0; I < 3; ++I)
+            EXPECT_EQ(ReadColors(Surface(F), LampBox(C, I, J)), First) << I << "," << J;
 
     const int BW = Box.Width(), BH = Box.Height();
     auto At = [&](int X, int Y) { return First[size_t(Y) * size_t(BW) + size_t(X)]; };
@@ -127,7 +128,8 @@ TEST_P(LitLamp, NeverTouchesANeighbourWhenDrawnAloneAndMatchesAFullRepaint) {
 INSTANTIATE_TEST_SUITE_P(Shapes, LitLamp, testing::ValuesIn(LampCases),
                          [](const testing::TestParamInfo<LampCase>& Info) {
                              std::string Name = Info.param.Name;
-                             std::replace_if(Name.begin(), Name.end(), [](char Ch) { return !std::isalnum(Ch); }, '_');
+                             std::replace_if(
+                                 Name.begin(), Name.end(), [](char Ch) { return !std::isalnum(Ch); }, '_');
                              return Name;
                          });
 
@@ -314,7 +316,8 @@ TEST(LitSprites, CachedUncachedAndComposedLampsAgreeOnEverySurface) {
         for (TqxLitSprites* Sprites : {&Cached, &Full})
             for (const TPixelFormat Format : {pf32bit, pf24bit}) {
                 auto Surface = imagetest::FilledBitmap(36, 26, Under, Format);
-                Sprites->Blend(*Surface, -2, 3, Colour, false, Clip);  // cut by the surface's left edge and the clip
+                Sprites->Blend(*Surface, -2, 3, Colour, false,
+                               Clip); // cut by the surface's left edge and the clip
                 Sprites->Blend(*Surface, 19, 14, Colour, false, Clip); // cut by the right and bottom edges
                 Sprites->Blend(*Surface, 19, -6, Colour, true, Clip);  // unlit, cut by the top
                 Results.push_back(ReadColors(*Surface, Rect(0, 0, 36, 26)));

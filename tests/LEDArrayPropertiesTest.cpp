@@ -109,7 +109,7 @@ template <class V> std::string ValueText(const std::string& Property, V Value) {
         return TqxShapeTypeInfo.Names.at(size_t(Value));
     } else if constexpr (std::is_same_v<V, TqxLEDStyle>) {
         return size_t(Value) < TqxLEDStyleInfo.Names.size() ? TqxLEDStyleInfo.Names[size_t(Value)]
-                                                             : std::to_string(int(Value));
+                                                            : std::to_string(int(Value));
     } else {
         if (Property.ends_with("Color"))
             if (const auto Ident = ColorToIdent(Value)) return *Ident;

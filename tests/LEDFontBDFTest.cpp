@@ -68,21 +68,22 @@ std::vector<std::string> Picture(const TqxLEDFont& Font, const std::string& Text
     EXPECT_EQ(Font.Render({States.data(), Width, Height}, 0, 0, Text, 1), Width);
     std::vector<std::string> Rows{size_t(Height)};
     for (int Y = 0; Y < Height; ++Y)
-        for (int X = 0; X < Width; ++X) Rows[size_t(Y)] += States[size_t(Y) * size_t(Width) + size_t(X)] ? '#' : '.';
+        for (int X = 0; X < Width; ++X)
+            Rows[size_t(Y)] += States[size_t(Y) * size_t(Width) + size_t(X)] ? '#' : '.';
     return Rows;
 }
 
 // Baseline at row 6 of a 9-row cell: the box says ascent 6 and descent 2, and '|' reaches a row higher.
 const std::vector<GenGlyph> TestGlyphs = {
-    {65, 5, 0, 0, {".##.", "#..#", "#..#", "####", "#..#", "#..#"}},         // A
-    {103, 5, 0, -2, {".###", "#..#", "#..#", ".###", "...#", "###."}},       // g, with a descender
-    {124, 3, 1, -2, {"#", "#", "#", "#", "#", "#", "#", "#", "#"}},          // |, above the box
-    {32, 3, 0, 0, {}},                                                       // space: no bitmap
-    {87, 11, 0, 0, {"#........#", "#...##...#", ".###..###."}, "01"},        // W, 10 wide, padding set
-    {106, 3, -1, 0, {"###", "#.#"}},                                         // j, left of its origin
-    {127, 4, 0, 0, {"#.#", ".#.", "#.#"}},                                   // DEFAULT_CHAR
-    {0x1F600, 3, 0, 0, {"##", "##"}},                                        // beyond the BMP
-    {-1, 4, 0, 0, {"####"}},                                                 // unencoded: skipped
+    {65, 5, 0, 0, {".##.", "#..#", "#..#", "####", "#..#", "#..#"}},   // A
+    {103, 5, 0, -2, {".###", "#..#", "#..#", ".###", "...#", "###."}}, // g, with a descender
+    {124, 3, 1, -2, {"#", "#", "#", "#", "#", "#", "#", "#", "#"}},    // |, above the box
+    {32, 3, 0, 0, {}},                                                 // space: no bitmap
+    {87, 11, 0, 0, {"#........#", "#...##...#", ".###..###."}, "01"},  // W, 10 wide, padding set
+    {106, 3, -1, 0, {"###", "#.#"}},                                   // j, left of its origin
+    {127, 4, 0, 0, {"#.#", ".#.", "#.#"}},                             // DEFAULT_CHAR
+    {0x1F600, 3, 0, 0, {"##", "##"}},                                  // beyond the BMP
+    {-1, 4, 0, 0, {"####"}},                                           // unencoded: skipped
 };
 
 } // namespace
@@ -99,8 +100,8 @@ TEST(BDFFont, AGeneratedFontDrawsExactlyItsBits) {
     };
     const Case Cases[] = {
         {"Ag|",
-         {"...........#.", ".##........#.", "#..#.......#.", "#..#..###..#.", "####.#..#..#.", "#..#.#..#..#.",
-          "#..#..###..#.", "........#..#.", ".....###...#."}},
+         {"...........#.", ".##........#.", "#..#.......#.", "#..#..###..#.", "####.#..#..#.",
+          "#..#.#..#..#.", "#..#..###..#.", "........#..#.", ".....###...#."}},
         // W's padding bits are ignored; j reaches left of its origin, so its cell is one wider.
         {"W j",
          {"..................", "..................", "..................", "..................",
@@ -161,22 +162,29 @@ std::vector<BadCase> BadCases() {
     return {
         {"empty", "", "line 1: the file ends before STARTFONT"},
         {"not a BDF file", "hello\n", "line 1: not a BDF font (STARTFONT 2.x expected)"},
-        {"cut off in a bitmap", Good.substr(0, Good.find("8C41")), "line 66: the file ends before the bitmap's rows"},
-        {"cut off before ENDFONT", Good.substr(0, Good.rfind("ENDFONT")), "line 105: the file ends before ENDFONT"},
+        {"cut off in a bitmap", Good.substr(0, Good.find("8C41")),
+         "line 66: the file ends before the bitmap's rows"},
+        {"cut off before ENDFONT", Good.substr(0, Good.rfind("ENDFONT")),
+         "line 105: the file ends before ENDFONT"},
         {"a bitmap row longer than its box", Replaced("\n60\n", "\n600\n"),
          "line 16: bitmap row of 3 digits is longer than the box (4 pixels)"},
         {"garbage hex", Replaced("8C41", "8G41"), "line 66: bitmap row holds 'G', not a hexadecimal digit"},
-        {"a million glyphs", Replaced("CHARS 9", "CHARS 1000000"), "line 9: CHARS value 1000000 is outside 0 .. 65536"},
+        {"a million glyphs", Replaced("CHARS 9", "CHARS 1000000"),
+         "line 9: CHARS value 1000000 is outside 0 .. 65536"},
         {"negative box", Replaced("BBX 4 6 0 0", "BBX -4 6 0 0"), "line 14: BBX has a negative size"},
         {"negative advance", Replaced("DWIDTH 5 0\nBBX 4 6 0 0", "DWIDTH -5 0\nBBX 4 6 0 0"),
          "line 13: DWIDTH is negative"},
         {"not a number", Replaced("BBX 4 6 0 0", "BBX 4 six 0 0"), "line 14: BBX is not an integer"},
         {"too few numbers", Replaced("BBX 4 6 0 0", "BBX 4 6"), "line 14: BBX needs 4 numbers"},
-        {"a box too wide", Replaced("BBX 4 6 0 0", "BBX 300 6 0 0"), "line 14: BBX is larger than 255 pixels"},
-        {"more glyphs than CHARS", Replaced("CHARS 9", "CHARS 8"), "line 97: more glyphs than CHARS says (8)"},
-        {"fewer glyphs than CHARS", Replaced("CHARS 9", "CHARS 10"), "line 105: CHARS says 10 glyphs, the file has 9"},
+        {"a box too wide", Replaced("BBX 4 6 0 0", "BBX 300 6 0 0"),
+         "line 14: BBX is larger than 255 pixels"},
+        {"more glyphs than CHARS", Replaced("CHARS 9", "CHARS 8"),
+         "line 97: more glyphs than CHARS says (8)"},
+        {"fewer glyphs than CHARS", Replaced("CHARS 9", "CHARS 10"),
+         "line 105: CHARS says 10 glyphs, the file has 9"},
         {"too few bitmap rows", Replaced("8C41\n", ""), "line 67: bitmap has 2 rows, BBX says 3"},
-        {"too many bitmap rows", Replaced("8C41\n", "8C41\n8C41\n"), "line 68: bitmap has more rows than BBX says (3)"},
+        {"too many bitmap rows", Replaced("8C41\n", "8C41\n8C41\n"),
+         "line 68: bitmap has more rows than BBX says (3)"},
         {"a glyph without a box", Replaced("BBX 4 6 0 0\n", ""), "line 14: glyph without BBX"},
         {"a glyph before CHARS", "STARTFONT 2.1\nFONTBOUNDINGBOX 4 4 0 0\nSTARTCHAR x\n",
          "line 3: STARTCHAR before CHARS"},
@@ -251,7 +259,8 @@ TEST(BDFFont, TheShippedFontsLoadAndDraw) {
         const TqxLEDFont Font = TqxLEDFont::LoadBDF(std::string(ASSETS_DIR) + "/fonts/" + C.File);
         EXPECT_EQ(Font.Height(), C.Height);
         EXPECT_EQ(Font.TextWidth("Hello"), 5 * (C.Height == 7 ? 5 : 6)) << "a fixed font: its advances only";
-        for (const char32_t Code : {U'A', U'z', U'~', U'\u00E9', U'\u00FF'}) EXPECT_NE(Font.Find(Code), nullptr);
+        for (const char32_t Code : {U'A', U'z', U'~', U'\u00E9', U'\u00FF'})
+            EXPECT_NE(Font.Find(Code), nullptr);
         // DEFAULT_CHAR 0 is what a character outside Latin-1 draws.
         ASSERT_NE(Font.Find(0), nullptr);
         for (int Y = 0; Y < Font.Height(); ++Y)
@@ -273,6 +282,7 @@ TEST(BDFFont, AFontFromTheSystemsPackagesLoads) {
     const TqxLEDFont Font = TqxLEDFont::LoadBDF(Path.string());
     std::filesystem::remove(Path);
     EXPECT_EQ(Font.Height(), 13);
-    for (const char32_t Code : {U'A', U'\u00E9', U'\u20AC', U'\u0416', U'\u2588'}) EXPECT_NE(Font.Find(Code), nullptr);
+    for (const char32_t Code : {U'A', U'\u00E9', U'\u20AC', U'\u0416', U'\u2588'})
+        EXPECT_NE(Font.Find(Code), nullptr);
     EXPECT_EQ(Font.TextWidth("\u20AC 12"), 4 * 6);
 }

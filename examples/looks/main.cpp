@@ -105,7 +105,8 @@ int main(int argc, char** argv) {
             return App.exec();
         }
         std::filesystem::create_directories(argv[2]);
-        for (auto [Window, Name] : {std::pair{&Looks, "looks.png"}, std::pair{&TickerWindow, "looks-bdf-marquee.png"}}) {
+        for (auto [Window, Name] :
+             {std::pair{&Looks, "looks.png"}, std::pair{&TickerWindow, "looks-bdf-marquee.png"}}) {
             Window->show();
             QApplication::processEvents();
             const QString File = QString::fromStdString((std::filesystem::path(argv[2]) / Name).string());

@@ -128,7 +128,8 @@ class QxLEDArrayWidget : public QWidget {
     [[nodiscard]] QColor disabledColor() const;
     /// How the LEDs look: flat classic shapes (default) or lit lamps with a glow (the control's LEDStyle).
     [[nodiscard]] LEDStyle ledStyle() const;
-    /// Dimmer for the whole array, 0 .. 255 (default 255); states keep their colours (the control's Brightness).
+    /// Dimmer for the whole array, 0 .. 255 (default 255); states keep their colours (the control's
+    /// Brightness).
     [[nodiscard]] int brightness() const;
 
   public Q_SLOTS:
