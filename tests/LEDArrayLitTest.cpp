@@ -8,6 +8,7 @@
 #include "LEDArrayFixture.h"
 #include "qxLEDLitSprites.h"
 #include "vcl/Canvas.h"
+#include "vcl/Streaming.h"
 
 using namespace vcl;
 using imagetest::ImagesEqual;
@@ -221,6 +222,25 @@ TEST(LitStyle, BrightnessZeroShowsTheUnlitDisplayAndDisabledLEDsAreUnlit) {
     SetUpLit(Palette, C, 0);
     Palette.LED->SetState(1, 0, 7); // disabled
     EXPECT_EQ(ReadColors(Surface(Palette), LampBox(C, 1, 0)), ReadColors(Surface(Dark), LampBox(C, 1, 0)));
+}
+
+TEST(LitStyle, StyleAndBrightnessAreStreamedOnlyWhenNotAtTheirDefaults) {
+    TComponent Owner(nullptr), OtherOwner(nullptr);
+    auto* Written = new TqxLEDArray(&Owner);
+    Written->SetName("LED");
+    const std::string Defaults = WriteComponentText(*Written);
+    EXPECT_EQ(Defaults.find("LEDStyle"), std::string::npos) << Defaults;
+    EXPECT_EQ(Defaults.find("Brightness"), std::string::npos) << Defaults;
+    Written->SetLEDStyle(lsLit);
+    Written->SetBrightness(90);
+    const std::string Text = WriteComponentText(*Written);
+    EXPECT_NE(Text.find("  Brightness = 90\n"), std::string::npos) << Text;
+    EXPECT_NE(Text.find("  LEDStyle = lsLit\n"), std::string::npos) << Text;
+    auto* Read = new TqxLEDArray(&OtherOwner);
+    ReadComponentText(Text, *Read);
+    EXPECT_EQ(Read->LEDStyle(), lsLit);
+    EXPECT_EQ(Read->Brightness(), 90);
+    EXPECT_EQ(WriteComponentText(*Read), Text);
 }
 
 // ---------------------------------------------------------------------------------------------------
