@@ -19,5 +19,7 @@ bool CheckIconInput(const uint8_t* Data, size_t Size);
 // The form-description reader, with the test classes of tests/FormTestClasses.h: a form that reads
 // writes as text that reads back and writes again to the same text.
 bool CheckFormInput(const uint8_t* Data, size_t Size);
+// The BDF font reader: a font that loads draws any text exactly as wide as TextWidth says.
+bool CheckBDFInput(const uint8_t* Data, size_t Size);
 
 } // namespace fuzzcheck

@@ -20,6 +20,7 @@
 #include <tuple>
 #include <utility>
 
+#include "qxLEDLitSprites.h"
 #include "qxMarquee.h"
 #include "vcl/ByteWriter.h"
 #include "vcl/ColorRows.h"
@@ -30,6 +31,7 @@ using namespace vcl;
 
 const TTypeInfo TqxBevelTypeInfo{"TqxBevelType", {"btLowered", "btNone", "btRaised"}};
 const TTypeInfo TqxShapeTypeInfo{"TqxShapeType", {"stEllipse", "stRectangle", "stRoundRect"}};
+const TTypeInfo TqxLEDStyleInfo{"TqxLEDStyle", {"lsClassic", "lsLit"}};
 
 namespace {
 
@@ -78,6 +80,17 @@ void PaintHighlight(TCanvas& C, TqxShapeType Shape, int64_t X, int64_t Y, int W,
         if (Wide) SetPixelWide(C, X + 3, Y + 2, clWhite);
         break;
     }
+}
+
+// One channel dimmed: C * Brightness / 255, rounded.
+uint32_t DimChannel(uint32_t C, int Brightness) { return (C * uint32_t(Brightness) + 127) / 255; }
+
+// The three colour bytes of a pixel word (either byte order) dimmed; the fourth byte is kept.
+uint32_t DimWord(uint32_t Word, int Brightness) {
+    uint32_t Out = Word & 0xFF000000u;
+    for (int Shift = 0; Shift < 24; Shift += 8)
+        Out |= DimChannel((Word >> Shift) & 0xFF, Brightness) << Shift;
+    return Out;
 }
 
 // Writes one row of 24-bit pixels. Every pixel but the last is a 4-byte store whose fourth byte the
@@ -183,8 +196,11 @@ const TClassInfo& TqxLEDArray::StaticClassInfo() {
                     &TqxBevelTypeInfo),
             OrdProp("BevelWidth", TPropKind::Integer, &A::BevelWidth, &A::SetBevelWidth, 1),
             OrdProp("BorderWidth", TPropKind::Integer, &A::BorderWidth, &A::SetBorderWidth, 3),
+            OrdProp("Brightness", TPropKind::Integer, &A::Brightness, &A::SetBrightness, 255),
             OrdProp("DisabledColor", TPropKind::Color, &A::DisabledColor, &A::SetDisabledColor, clBtnFace),
             OrdProp("LEDHeight", TPropKind::Integer, &A::LEDHeight, &A::SetLEDHeight, 8),
+            OrdProp("LEDStyle", TPropKind::Enumeration, &A::LEDStyle, &A::SetLEDStyle, lsClassic,
+                    &TqxLEDStyleInfo),
             OrdProp("LEDWidth", TPropKind::Integer, &A::LEDWidth, &A::SetLEDWidth, 8),
             OrdProp("NumColumns", TPropKind::Integer, &A::NumColumns, &A::SetNumColumns, 4),
             OrdProp("NumRows", TPropKind::Integer, &A::NumRows, &A::SetNumRows, 4),
@@ -222,8 +238,10 @@ TqxLEDArray::TqxLEDArray(TComponent* AOwner) : TCustomControl(AOwner) {
     FBevelType = btLowered;
     FBevelWidth = 1;
     FBorderWidth = 3;
+    FBrightness = 255;
     FDisabledColor = clBtnFace;
     FLEDHeight = 8;
+    FLEDStyle = lsClassic;
     FLEDWidth = 8;
     FNumColumns = 4;
     FNumRows = 4;
@@ -282,6 +300,16 @@ void TqxLEDArray::SetBorderWidth(int Value) {
     if (!ChangeField(FBorderWidth, Value)) return;
     UpdateSize();
     Invalidate();
+}
+
+void TqxLEDArray::SetBrightness(int Value) {
+    if (Value < 0 || Value > 255 || !ChangeField(FBrightness, Value)) return;
+    InvalidateRect();
+}
+
+void TqxLEDArray::SetLEDStyle(TqxLEDStyle Value) {
+    if (Value > lsLit) return; // not a style: ignored
+    if (ChangeField(FLEDStyle, Value)) Invalidate();
 }
 
 void TqxLEDArray::SetDisabledColor(TColor Value) {
@@ -397,7 +425,7 @@ void TqxLEDArray::SetStateChecked(int I, int J, int Value) {
     FStates[size_t(I) + size_t(J) * size_t(FNumColumns)] = Value;
     if (FUpdating) return;
     PaintLED(I, J, FShape);
-    PresentSurface(LEDRect(I, J));
+    PresentSurface(LitApplies() ? LitBox(I, J) : LEDRect(I, J));
 }
 
 TColor TqxLEDArray::GetColor(int I, int J) const {
@@ -609,24 +637,32 @@ void TqxLEDArray::WMEraseBkgnd(TWMEraseBkgnd& Message) {
     Temporary.SetHandle(Message.DC);
     // The canvas only borrows the message's surface: it lets go of it on every way out.
     const auto Unbind = ScopeExit([&] { Temporary.SetHandle(nullptr); });
+    EraseBackground(Temporary);
+}
+
+// The background of the client area: the stretched picture, or the plain colour.
+void TqxLEDArray::EraseBackground(TCanvas& Target) {
     const TRect Client = ClientRect();
     if (FBackgroundBitmap->Empty()) {
-        Temporary.Brush().SetColor(FBackgroundColor);
-        Temporary.FillRect(Client);
+        Target.Brush().SetColor(FBackgroundColor);
+        Target.FillRect(Client);
     } else {
-        Temporary.CopyRect(Client, FBackgroundBitmap->Canvas(),
-                           Rect(0, 0, FBackgroundBitmap->Width(), FBackgroundBitmap->Height()));
+        Target.CopyRect(Client, FBackgroundBitmap->Canvas(),
+                        Rect(0, 0, FBackgroundBitmap->Width(), FBackgroundBitmap->Height()));
     }
 }
 
 void TqxLEDArray::Paint() {
     TRect Client = ClientRect();
+    // Lamps are blended, not drawn over: on a picture the whole background is restored first (one
+    // stretch); over a plain colour each lamp comes composed with it and covers its whole box.
+    if (LitApplies() && !FBackgroundBitmap->Empty()) EraseBackground(Canvas());
     if (FBevelType == btRaised)
         Frame3D(Canvas(), Client, clBtnHighlight, clBtnShadow, FBevelWidth);
     else if (FBevelType == btLowered)
         Frame3D(Canvas(), Client, clBtnShadow, clBtnHighlight, FBevelWidth);
     UpdateMargin();
-    if (FLEDWidth == 1 && FLEDHeight == 1 && FSpacing == 0) {
+    if (FastPathApplies()) {
         FastBlit();
         return;
     }
@@ -656,6 +692,17 @@ void TqxLEDArray::PaintVisibleLEDs() {
     // LEDs of different columns never share a pixel, so leaving out those that cannot reach the
     // surface changes no pixel. An LED keeps to its rectangle, except that the highlight of a flat one
     // may land one row above it or up to three rows below its top. Degenerate sizes keep every LED.
+    if (LitApplies()) {
+        // A lamp reaches LitReach pixels beyond its box on every side.
+        const int Reach = LitReach();
+        std::tie(FirstI, EndI) =
+            ReachingRange(FMargin, PitchX, Reach, FLEDWidth + Reach, FNumColumns, Surface->Width());
+        std::tie(FirstJ, EndJ) =
+            ReachingRange(FMargin, PitchY, Reach, FLEDHeight + Reach, FNumRows, Surface->Height());
+        for (int J = FirstJ; J < EndJ; ++J) // a picture behind them was restored whole by Paint
+            for (int I = FirstI; I < EndI; ++I) PaintLitLED(I, J, false);
+        return;
+    }
     if (FLEDWidth > 0 && FLEDHeight > 0) {
         std::tie(FirstI, EndI) = ReachingRange(FMargin, PitchX, 0, FLEDWidth, FNumColumns, Surface->Width());
         std::tie(FirstJ, EndJ) =
@@ -676,6 +723,7 @@ void TqxLEDArray::FastBlit() {
     }
     TBitmap Image; // released on every way out
     SaveToBitmap(&Image);
+    if (FBrightness < 255) DimSavedColors(Image);
     BitBlt(Surface, FMargin, FMargin, FNumColumns, FNumRows, Image.Canvas().RequiredHandle(), 0, 0, SRCCOPY);
 }
 
@@ -690,14 +738,19 @@ void TqxLEDArray::FastBlitInto(TBitmap& Surface) {
     // The palette is resolved once per paint; a state outside it takes the last entry, the disabled colour.
     std::vector<uint32_t> Table;
     if (FUsePalette) Table = ResolvePalette(*FPalette, FDisabledColor, ColorToPixel32);
+    const bool Dimmed = FBrightness < 255;
+    if (Dimmed && !Table.empty())
+        for (size_t K = 0; K + 1 < Table.size(); ++K) Table[K] = DimWord(Table[K], FBrightness);
     const size_t Count = size_t(EndI - FirstI);
     for (int J = FirstJ; J < EndJ; ++J) {
         auto* Pixels = reinterpret_cast<uint32_t*>(Surface.ScanLine(int(Margin + J))) + (Margin + FirstI);
         const int32_t* States = FStates.data() + size_t(J) * size_t(FNumColumns) + size_t(FirstI);
-        if (FUsePalette)
+        if (FUsePalette) {
             IndicesToPixels32(States, Pixels, Count, Table.data(), uint32_t(Table.size() - 1));
-        else
+        } else {
             ColorsToPixels32(States, Pixels, Count);
+            if (Dimmed) DimRGBRow(States, Pixels, Count);
+        }
     }
 }
 
@@ -725,15 +778,19 @@ void TqxLEDArray::PaintSquare(int I, int J) { PaintLED(I, J, stRectangle); }
 void TqxLEDArray::PaintRoundSquare(int I, int J) { PaintLED(I, J, stRoundRect); }
 
 void TqxLEDArray::PaintLED(int I, int J, TqxShapeType Shape) {
+    if (LitApplies()) {
+        PaintLitLED(I, J, true);
+        return;
+    }
     const TRect R = LEDRect(I, J);
     const int W = FLEDWidth, H = FLEDHeight;
     TCanvas& C = Canvas();
     const TColor Color = GetColor(I, J);
-    C.Brush().SetColor(Color);
     // A disabled LED is recognised by the stored value, not by its RGB conversion.
     const bool Disabled = Color == FDisabledColor;
+    C.Brush().SetColor(FBrightness == 255 || Disabled ? Color : DimmedColor(Color));
     C.Pen().SetColor(Disabled ? clGray : FOutlineColor);
-    if (W <= 4 || H <= 4) C.Pen().SetColor(Color); // too small for a visible outline
+    if (W <= 4 || H <= 4) C.Pen().SetColor(C.Brush().Color()); // too small for a visible outline
     if (W == 1 && H == 1) {
         C.FillRect(R);
     } else {
@@ -751,4 +808,73 @@ void TqxLEDArray::PaintLED(int I, int J, TqxShapeType Shape) {
     }
     if (!FShowHighlight || Disabled || W <= 6) return;
     PaintHighlight(C, Shape, LEDLeft(I), LEDTop(J), W, H);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Brightness and the lit style
+
+bool TqxLEDArray::FastPathApplies() const { return FLEDWidth == 1 && FLEDHeight == 1 && FSpacing == 0; }
+
+TColor TqxLEDArray::DimmedColor(TColor Color) const {
+    return TColor(DimWord(uint32_t(ColorToRGB(Color)) & 0xFFFFFF, FBrightness));
+}
+
+void TqxLEDArray::DimRGBRow(const int32_t* States, uint32_t* Pixels, size_t Count) const {
+    for (size_t K = 0; K < Count; ++K) Pixels[K] = DimWord(ColorToPixel32(States[K]), FBrightness);
+}
+
+void TqxLEDArray::DimSavedColors(TBitmap& Image) const {
+    for (int R = 0; R < Image.Height(); ++R) {
+        uint8_t* Line = Image.ScanLine(R);
+        for (int K = 0; K < 3 * Image.Width(); ++K) Line[K] = uint8_t(DimChannel(Line[K], FBrightness));
+    }
+}
+
+bool TqxLEDArray::LitApplies() const {
+    return FLEDStyle == lsLit && !FastPathApplies() && FLEDWidth >= 1 && FLEDHeight >= 1 &&
+           FLEDWidth <= MaxLitSide && FLEDHeight <= MaxLitSide;
+}
+
+int TqxLEDArray::LitReach() const { return std::min(FSpacing / 2, MaxLitSide / 2); }
+
+TRect TqxLEDArray::LitBox(int I, int J) const {
+    const int64_t Reach = LitReach(), X = LEDLeft(I) - Reach, Y = LEDTop(J) - Reach;
+    return {SaturatedInt(X), SaturatedInt(Y), SaturatedInt(X + FLEDWidth + 2 * Reach),
+            SaturatedInt(Y + FLEDHeight + 2 * Reach)};
+}
+
+TRect TqxLEDArray::InnerRect() const {
+    const int64_t Bevel = FBevelType == btNone ? 0 : FBevelWidth;
+    return {SaturatedInt(Bevel), SaturatedInt(Bevel), SaturatedInt(int64_t(Width()) - Bevel),
+            SaturatedInt(int64_t(Height()) - Bevel)};
+}
+
+void TqxLEDArray::PaintLitLED(int I, int J, bool RestorePicture) {
+    TBitmap& Surface = *Canvas().RequiredHandle();
+    if (!FLitSprites) FLitSprites = std::make_unique<TqxLitSprites>();
+    // Over a plain colour the lamps come composed with it, opaque: nothing under them needs restoring.
+    const bool Plain = FBackgroundBitmap->Empty();
+    const int64_t Background = Plain ? int64_t(ColorToBGR(ColorToRGB(FBackgroundColor))) : -1;
+    FLitSprites->SetGeometry({FShape, FLEDWidth, FLEDHeight, LitReach(), FBrightness, Background});
+    const TRect Box = LitBox(I, J), Inner = InnerRect();
+    if (RestorePicture && !Plain) RestoreBackground(Box.Intersected(Inner));
+    const TColor Color = GetColor(I, J);
+    const bool Disabled = Color == FDisabledColor;
+    FLitSprites->Blend(Surface, LEDLeft(I) - LitReach(), LEDTop(J) - LitReach(), ColorToRGB(Color), Disabled,
+                       Inner);
+}
+
+void TqxLEDArray::RestoreBackground(const TRect& Box) {
+    TCanvas& C = Canvas();
+    // The picture's pixels that the stretch over the client area puts here (nearest neighbour, the
+    // canvas's own mapping), so a lamp drawn alone matches one drawn in a full repaint.
+    const int64_t W = Width(), H = Height(), SW = FBackgroundBitmap->Width(),
+                  SH = FBackgroundBitmap->Height();
+    TCanvas& Source = FBackgroundBitmap->Canvas();
+    const int Top = std::max(Box.Top, 0), Bottom = std::min<int>(Box.Bottom, int(H));
+    const int Left = std::max(Box.Left, 0), Right = std::min<int>(Box.Right, int(W));
+    for (int Y = Top; Y < Bottom; ++Y)
+        for (int X = Left; X < Right; ++X)
+            C.SetPixels(X, Y,
+                        Source.Pixels(int((2 * X + 1) * SW / (2 * W)), int((2 * Y + 1) * SH / (2 * H))));
 }

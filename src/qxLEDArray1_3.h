@@ -31,12 +31,16 @@
 
 enum TqxBevelType : uint8_t { btLowered = 0, btNone = 1, btRaised = 2 };
 enum TqxShapeType : uint8_t { stEllipse = 0, stRectangle = 1, stRoundRect = 2 };
+// How an LED looks (see TqxLEDArray::LEDStyle).
+enum TqxLEDStyle : uint8_t { lsClassic = 0, lsLit = 1 };
 
 extern const vcl::TTypeInfo TqxBevelTypeInfo;
 extern const vcl::TTypeInfo TqxShapeTypeInfo;
+extern const vcl::TTypeInfo TqxLEDStyleInfo;
 
 class TqxLEDArray;
 class TqxLEDFont;
+class TqxLitSprites;
 
 // One palette entry. Value has no declared default, so a form description always stores it.
 class TqxColor : public vcl::TCollectionItem {
@@ -113,12 +117,38 @@ class TqxLEDArray : public vcl::TCustomControl {
     // Gap between bevel and LEDs; default 3; any value.
     [[nodiscard]] int BorderWidth() const { return FBorderWidth; }
     void SetBorderWidth(int Value);
+    // A dimmer for the whole array, 0 .. 255 (default 255, full light); other values are ignored. It
+    // acts at paint time only: states, GetColor and SaveToBitmap keep the states' own colours.
+    //   lsClassic  every LED whose colour comes from its state (an RGB state or a palette entry) is
+    //              filled with that colour scaled by Brightness / 255, rounded; outline, highlight
+    //              and disabled LEDs (DisabledColor) are not light and stay as they are.
+    //   lsLit      Brightness / 255 of each lamp's light and glow is added to its unlit tint; 0 shows
+    //              the unlit display (every lamp as the dark tint of its colour, no glow).
+    //   1 x 1 LEDs with no spacing (the fast path, which ignores LEDStyle) are scaled as in lsClassic.
+    // LED repaint.
+    [[nodiscard]] int Brightness() const { return FBrightness; }
+    void SetBrightness(int Value);
     // Colour of LEDs whose palette index is out of range; default clBtnFace.
     [[nodiscard]] vcl::TColor DisabledColor() const { return FDisabledColor; }
     void SetDisabledColor(vcl::TColor Value);
     // Default 8; any value.
     [[nodiscard]] int LEDHeight() const { return FLEDHeight; }
     void SetLEDHeight(int Value);
+    // How every LED is drawn; default lsClassic; other values are ignored. Full repaint.
+    //   lsClassic  the flat shape: outline in OutlineColor, filled with the LED's colour, white highlight
+    //              pixels (ShowHighlight).
+    //   lsLit      a lit lamp: the shape anti-aliased, lit from a bright centre that falls off towards
+    //              its edge, and a faint glow into the gap around it reaching at most Spacing / 2 pixels
+    //              (so it never touches a neighbour), all blended over the background. OutlineColor
+    //              and ShowHighlight do not apply. A disabled LED (DisabledColor) is an unlit lamp.
+    //              Each lamp is one pre-rendered sprite per colour, kept in a bounded cache (cleared
+    //              when the size, shape, spacing or brightness change, and whenever it is full), so
+    //              every LED of one colour looks exactly alike. LEDs larger than MaxLitSide pixels on
+    //              either side are drawn classic.
+    //   The fast path for 1 x 1 LEDs without spacing ignores the style: such an LED is one pixel.
+    [[nodiscard]] TqxLEDStyle LEDStyle() const { return FLEDStyle; }
+    void SetLEDStyle(TqxLEDStyle Value);
+    static constexpr int MaxLitSide = 256;
     // Default 8; any value.
     [[nodiscard]] int LEDWidth() const { return FLEDWidth; }
     void SetLEDWidth(int Value);
@@ -270,6 +300,26 @@ class TqxLEDArray : public vcl::TCustomControl {
     // One LED in the given shape: outline, fill and highlight. Paint, SetState and the three
     // painters all draw through it.
     void PaintLED(int I, int J, TqxShapeType Shape);
+    // The lit style: whether it applies (not to the fast path, nor to LEDs larger than MaxLitSide), the
+    // lamp of one LED, and the background
+    // it is blended over (a lamp is not opaque, so what it covers is restored first).
+    [[nodiscard]] bool LitApplies() const;
+    // Glow pixels around a lamp: half the spacing, so a glow never reaches the neighbour's.
+    [[nodiscard]] int LitReach() const;
+    // The lamp's box: the LED's rectangle grown by LitReach.
+    [[nodiscard]] vcl::TRect LitBox(int I, int J) const;
+    // RestorePicture: put back the background picture under the lamp first (a lamp drawn alone).
+    void PaintLitLED(int I, int J, bool RestorePicture);
+    void RestoreBackground(const vcl::TRect& Box);
+    void EraseBackground(vcl::TCanvas& Target);
+    // The area inside the bevel, which no lamp's glow may leave.
+    [[nodiscard]] vcl::TRect InnerRect() const;
+    [[nodiscard]] bool FastPathApplies() const;
+    // Brightness applied to a colour, to a row of RGB states turned into surface pixels, and to a
+    // 24-bit bitmap of saved colours.
+    [[nodiscard]] vcl::TColor DimmedColor(vcl::TColor Color) const;
+    void DimRGBRow(const int32_t* States, uint32_t* Pixels, size_t Count) const;
+    void DimSavedColors(vcl::TBitmap& Image) const;
     [[nodiscard]] vcl::TRect LEDRect(int I, int J) const;
     // Geometry in 64 bits, so no sum of extreme sizes can overflow before it is clamped to an int.
     [[nodiscard]] int64_t MarginWide() const;
@@ -284,8 +334,10 @@ class TqxLEDArray : public vcl::TCustomControl {
     TqxBevelType FBevelType;
     int FBevelWidth;
     int FBorderWidth;
+    int FBrightness;
     vcl::TColor FDisabledColor;
     int FLEDHeight;
+    TqxLEDStyle FLEDStyle;
     int FLEDWidth;
     int FNumColumns;
     int FNumRows;
@@ -301,8 +353,9 @@ class TqxLEDArray : public vcl::TCustomControl {
     bool FUpdating;
     std::vector<int32_t> FStates;
     std::vector<int32_t> FScratch;
-    size_t FGridRows = 0;       // NumRows
-    size_t FBracketColumns = 0; // NumColumns inside an update bracket, else 0
+    std::unique_ptr<TqxLitSprites> FLitSprites; // made on the first lit paint
+    size_t FGridRows = 0;                       // NumRows
+    size_t FBracketColumns = 0;                 // NumColumns inside an update bracket, else 0
 };
 
 // Adds TqxLEDArray and TqxMarquee to the form designer's component palette.

@@ -2,10 +2,12 @@
 #include "qxLEDFont.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <limits>
 
 #include "qxLEDGlyphRows.h"
 #include "qxLEDGlyphSet.h"
+#include "vcl/Graphic.h"
 #include "vcl/SysUtils.h"
 
 using namespace vcl;
@@ -204,7 +206,7 @@ void TqxLEDFont::SetName(const std::string& Value) {
 }
 
 void TqxLEDFont::SetHeight(int Value) {
-    if (Value == FHeight || BuiltIn()) return;
+    if (Value == FHeight || BuiltIn() || FGlyphs->FromFile()) return;
     Load(FName, Value);
     Changed();
 }
@@ -226,6 +228,33 @@ void TqxLEDFont::Changed() {
     if (FOnChange) FOnChange(this);
 }
 
+int TqxLEDFont::GlyphGap() const { return FGlyphs->Gap(); }
+
+bool TqxLEDFont::FromBDF() const { return FGlyphs->FromFile(); }
+
+TqxLEDFont TqxLEDFont::LoadBDFFromBytes(const std::vector<uint8_t>& Bytes) {
+    if (Bytes.size() > MaxBDFBytes) throw Exception("BDF font: more than 64 MiB");
+    TqxLEDFont Font;
+    std::string Name;
+    auto Glyphs = ParseBDF(std::string_view(reinterpret_cast<const char*>(Bytes.data()), Bytes.size()), Name);
+    Font.FName = Name;
+    Font.FHeight = Glyphs->Height();
+    Font.FGlyphs = std::move(Glyphs);
+    return Font;
+}
+
+TqxLEDFont TqxLEDFont::LoadBDF(const std::string& Path) {
+    std::error_code Error;
+    const auto Size = std::filesystem::file_size(Path, Error);
+    if (!Error && Size > MaxBDFBytes) throw Exception("BDF font \"" + Path + "\": more than 64 MiB");
+    try {
+        return LoadBDFFromBytes(ReadFileBytes(Path));
+    } catch (const Exception& E) {
+        if (E.Message().starts_with("Cannot open")) throw;
+        throw Exception(E.Message() + " (file \"" + Path + "\")");
+    }
+}
+
 const TqxGlyph* TqxLEDFont::Find(char32_t Code) const { return FGlyphs->Find(Code); }
 
 const TqxGlyph& TqxLEDFont::Replacement() const { return FGlyphs->Replacement(); }
@@ -239,7 +268,7 @@ const TqxGlyph& TqxLEDFont::GlyphFor(char32_t Code) const {
 int64_t TqxLEDFont::TextWidth(std::string_view Text) const {
     int64_t Width = 0;
     for (size_t Pos = 0; Pos < Text.size();) {
-        if (Pos > 0) Width += Gap;
+        if (Pos > 0) Width += FGlyphs->Gap();
         Width += GlyphFor(NextCodePoint(Text, Pos)).Width;
     }
     return Width;
@@ -309,6 +338,7 @@ int64_t TqxLEDFont::Render(const TqxStateGrid& Grid, int64_t I, int64_t J, std::
     const TGlyphSet& Glyphs = *FGlyphs;
     const auto WriteRows = ChosenGlyphRowsVariant().Write;
     const int Height = FHeight;
+    const int Gap = Glyphs.Gap();
     const size_t Pitch = size_t(Grid.Columns);
     const int64_t Columns = Grid.Columns;
     const bool RowsInside = J >= 0 && J + Height <= Grid.Rows;

@@ -2,10 +2,10 @@
 // TqxLEDFont: the glyphs that TqxLEDArray::DrawText and TqxMarquee put on an LED matrix.
 //
 // A font is a glyph set of one fixed Height (rows) with a width per glyph (columns); drawn text
-// leaves one blank column between neighbouring glyphs and none after the last, so the width of a text
-// is the sum of its glyphs' widths plus one per gap. Any character the font lacks, every control
-// character (U+0000-U+001F, U+007F-U+009F) and every invalid UTF-8 sequence draws the font's
-// replacement glyph (a hollow box; a solid block in the 3 x 5 font).
+// leaves GlyphGap() blank columns between neighbouring glyphs (one; none in a BDF font) and none after
+// the last, so the width of a text is the sum of its glyphs' widths plus the gaps. Any character the font
+// lacks, every control character (U+0000-U+001F, U+007F-U+009F) and every invalid UTF-8 sequence draws the
+// font's replacement glyph (a hollow box; a solid block in the 3 x 5 font).
 //
 // Which glyphs a font holds is given by its two published properties:
 //   Name    "5x7" (default): the built-in 5 x 7 font: ASCII 32-126, the Latin-1 letters of the Western
@@ -20,6 +20,23 @@
 // Names are compared without regard to case. An empty name raises Exception "TqxLEDFont: Empty font
 // name"; a family that is not installed raises "TqxLEDFont: Font 'X' is not installed"; a typeface
 // needs the windowing side (Exception "TqxLEDFont: Installed fonts need a running application").
+//
+// BDF fonts (LoadBDF, LoadBDFFromBytes) read the Glyph Bitmap Distribution Format 2.x of X11 and of
+// LED-matrix projects: every glyph's BITMAP is drawn bit for bit, placed by its BBX and advanced by
+// its DWIDTH, with no extra gap (a BDF advance includes the spacing). The cell is FONTBOUNDINGBOX high,
+// grown to take any glyph that reaches above or below it, with the baseline where the box puts it; a
+// glyph whose box reaches left of its origin or past its advance widens its cell by that much, so
+// every bit is drawn and LED text never lets glyphs overlap. ENCODING is taken as the Unicode code
+// point (true for ISO 10646 and ISO 8859-1 fonts); unencoded glyphs (ENCODING -1) are skipped. The
+// DEFAULT_CHAR property names the glyph drawn for missing characters (without it, a hollow box).
+// Name is the FONT line; Height is fixed by the file. A BDF font is not found again by its name, so
+// a form description that stores a marquee's BDF font by name cannot be read back: set it from code.
+// Limits, each an Exception naming the line when exceeded: MaxBDFBytes of file, MaxBDFGlyphs glyphs
+// (CHARS), MaxBDFSide pixels for any glyph's box side and advance, a cell of at most MaxHeight rows,
+// MaxBDFPixels pixels over all glyph boxes and over all cells. A file that is cut off, whose numbers
+// are missing, not integers or negative where sizes are meant, whose bitmap rows hold something other
+// than hexadecimal digits or more digits than the box is wide, or whose glyph count differs from
+// CHARS raises Exception "BDF font, line N: ...", and nothing is made.
 //
 // A typeface is rasterised once, when its name or height is set: each printable character of ASCII and
 // Latin-1 and the euro sign that the family has is drawn anti-aliased into an 8-bit coverage image Height
@@ -73,7 +90,11 @@ class TqxLEDFont : public vcl::TPersistent {
   public:
     static constexpr int MaxHeight = 128;
     static constexpr int TypefaceThreshold = 128;
-    static constexpr int Gap = 1;
+    static constexpr int Gap = 1; // the gap of the built-in fonts and typefaces
+    static constexpr size_t MaxBDFBytes = size_t(64) << 20;
+    static constexpr int MaxBDFGlyphs = 65536;
+    static constexpr int MaxBDFSide = 255;
+    static constexpr int64_t MaxBDFPixels = int64_t(1) << 26;
 
     static const vcl::TClassInfo& StaticClassInfo();
     const vcl::TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
@@ -89,12 +110,19 @@ class TqxLEDFont : public vcl::TPersistent {
     // The shared built-in fonts (what a null font pointer means in DrawText is Font5x7()).
     static const TqxLEDFont& Font5x7();
     static const TqxLEDFont& Font3x5();
+    // A font from a BDF file, or from the bytes of one (see above). A file that cannot be read raises
+    // Exception "Cannot open file ..."; a bad font "BDF font, line N: ... (file "Path")".
+    [[nodiscard]] static TqxLEDFont LoadBDF(const std::string& Path);
+    [[nodiscard]] static TqxLEDFont LoadBDFFromBytes(const std::vector<uint8_t>& Bytes);
 
     [[nodiscard]] const std::string& Name() const { return FName; }
     void SetName(const std::string& Value);
     [[nodiscard]] int Height() const { return FHeight; }
     void SetHeight(int Value);
     [[nodiscard]] bool BuiltIn() const;
+    [[nodiscard]] bool FromBDF() const;
+    // Blank columns between neighbouring glyphs: Gap, or 0 for a BDF font.
+    [[nodiscard]] int GlyphGap() const;
 
     void Assign(const vcl::TPersistent* Source) override;
     // Called after every change of the glyphs.

@@ -19,6 +19,13 @@ class TqxLEDFont::TGlyphSet {
     TGlyphSet& operator=(const TGlyphSet&) = delete;
 
     [[nodiscard]] int Height() const { return FHeight; }
+    // Blank columns drawn between neighbouring glyphs: one for the built-in fonts and typefaces, none
+    // for a BDF font (its advances include the spacing).
+    [[nodiscard]] int Gap() const { return FGap; }
+    void SetGap(int Value) { FGap = Value; }
+    // A font read from a file: its height is its own, like a built-in font's.
+    [[nodiscard]] bool FromFile() const { return FFromFile; }
+    void SetFromFile(bool Value) { FFromFile = Value; }
     [[nodiscard]] const TqxGlyph* Find(char32_t Code) const;
     // Find for a code below 256.
     [[nodiscard]] const TqxGlyph* FindLatin1(unsigned char Code) const {
@@ -51,6 +58,8 @@ class TqxLEDFont::TGlyphSet {
     void IndexPrintable();
 
     int FHeight;
+    int FGap = TqxLEDFont::Gap;
+    bool FFromFile = false;
     std::vector<TqxGlyph> FGlyphs;
     std::array<int32_t, 256> FLatin1;                  // glyph index per code below 256, -1 none
     std::vector<std::pair<char32_t, int32_t>> FOthers; // sorted by code
@@ -63,5 +72,9 @@ std::vector<std::string_view> ArtRows(std::string_view Art);
 
 std::shared_ptr<const TqxLEDFont::TGlyphSet> BuildFont5x7();
 std::shared_ptr<const TqxLEDFont::TGlyphSet> BuildFont3x5();
+// The hollow box that stands for missing characters in fonts without one: half as wide as high.
+void AddReplacementBox(TqxLEDFont::TGlyphSet& Set, int Height);
+// Reads a font in the Glyph Bitmap Distribution Format (see TqxLEDFont::LoadBDF).
+std::shared_ptr<const TqxLEDFont::TGlyphSet> ParseBDF(std::string_view Text, std::string& FontName);
 // Rasterises an installed family at Height rows (see TqxLEDFont). Exceptions as documented there.
 std::shared_ptr<const TqxLEDFont::TGlyphSet> BuildTypeface(const std::string& Family, int Height);

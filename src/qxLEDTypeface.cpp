@@ -45,7 +45,8 @@ void AddThresholded(TqxLEDFont::TGlyphSet& Set, const native::TGlyphCoverage& G,
     Set.AddPixels(G.Code, Width, Cut);
 }
 
-// A hollow box half as wide as the font is high.
+} // namespace
+
 void AddReplacementBox(TqxLEDFont::TGlyphSet& Set, int Height) {
     const int Width = std::max(2, (Height + 1) / 2);
     std::string Middle(size_t(Width), '.');
@@ -54,8 +55,6 @@ void AddReplacementBox(TqxLEDFont::TGlyphSet& Set, int Height) {
     Rows.front() = Rows.back() = std::string(size_t(Width), '#');
     Set.SetReplacement(std::vector<std::string_view>(Rows.begin(), Rows.end()));
 }
-
-} // namespace
 
 std::shared_ptr<const TqxLEDFont::TGlyphSet> BuildTypeface(const std::string& Family, int Height) {
     std::vector<native::TGlyphCoverage> Coverage;

@@ -47,7 +47,8 @@ TEST_P(FuzzCorpus, EveryStoredInputPassesItsCheck) {
 INSTANTIATE_TEST_SUITE_P(Corpora, FuzzCorpus,
                          testing::Values(TCorpus{"bmp", fuzzcheck::CheckBitmapInput},
                                          TCorpus{"icon", fuzzcheck::CheckIconInput},
-                                         TCorpus{"form", fuzzcheck::CheckFormInput}),
+                                         TCorpus{"form", fuzzcheck::CheckFormInput},
+                                         TCorpus{"bdf", fuzzcheck::CheckBDFInput}),
                          PrintCorpus);
 
 } // namespace

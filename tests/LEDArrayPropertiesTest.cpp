@@ -56,8 +56,10 @@ TEST(LEDArrayDefaults, NewControlHoldsItsDefaultsAndNoWindow) {
     EXPECT_EQ(LED->BevelType(), btLowered);
     EXPECT_EQ(LED->BevelWidth(), 1);
     EXPECT_EQ(LED->BorderWidth(), 3);
+    EXPECT_EQ(LED->Brightness(), 255);
     EXPECT_EQ(LED->DisabledColor(), clBtnFace);
     EXPECT_EQ(LED->LEDHeight(), 8);
+    EXPECT_EQ(LED->LEDStyle(), lsClassic);
     EXPECT_EQ(LED->LEDWidth(), 8);
     EXPECT_EQ(LED->NumColumns(), 4);
     EXPECT_EQ(LED->NumRows(), 4);
@@ -105,6 +107,9 @@ template <class V> std::string ValueText(const std::string& Property, V Value) {
         return TqxBevelTypeInfo.Names.at(size_t(Value));
     } else if constexpr (std::is_same_v<V, TqxShapeType>) {
         return TqxShapeTypeInfo.Names.at(size_t(Value));
+    } else if constexpr (std::is_same_v<V, TqxLEDStyle>) {
+        return size_t(Value) < TqxLEDStyleInfo.Names.size() ? TqxLEDStyleInfo.Names[size_t(Value)]
+                                                            : std::to_string(int(Value));
     } else {
         if (Property.ends_with("Color"))
             if (const auto Ident = ColorToIdent(Value)) return *Ident;
@@ -137,11 +142,18 @@ std::vector<SetterCase> SetterCases() {
         Setter("BorderWidth", &A::SetBorderWidth, &A::BorderWidth, 3, Ignored),
         Setter("BorderWidth", &A::SetBorderWidth, &A::BorderWidth, 0, Stored),
         Setter("BorderWidth", &A::SetBorderWidth, &A::BorderWidth, -4, Stored),
+        Setter("Brightness", &A::SetBrightness, &A::Brightness, 255, Ignored),
+        Setter("Brightness", &A::SetBrightness, &A::Brightness, 256, Ignored),
+        Setter("Brightness", &A::SetBrightness, &A::Brightness, -1, Ignored),
+        Setter("Brightness", &A::SetBrightness, &A::Brightness, 0, Stored),
         Setter("DisabledColor", &A::SetDisabledColor, &A::DisabledColor, clBtnFace, Ignored),
         Setter("DisabledColor", &A::SetDisabledColor, &A::DisabledColor, clRed, Stored),
         Setter("LEDHeight", &A::SetLEDHeight, &A::LEDHeight, 8, Ignored),
         Setter("LEDHeight", &A::SetLEDHeight, &A::LEDHeight, 0, Stored),
         Setter("LEDHeight", &A::SetLEDHeight, &A::LEDHeight, -1, Stored),
+        Setter("LEDStyle", &A::SetLEDStyle, &A::LEDStyle, lsClassic, Ignored),
+        Setter("LEDStyle", &A::SetLEDStyle, &A::LEDStyle, TqxLEDStyle(2), Ignored),
+        Setter("LEDStyle", &A::SetLEDStyle, &A::LEDStyle, lsLit, Stored),
         Setter("LEDWidth", &A::SetLEDWidth, &A::LEDWidth, 8, Ignored),
         Setter("LEDWidth", &A::SetLEDWidth, &A::LEDWidth, 0, Stored),
         Setter("LEDWidth", &A::SetLEDWidth, &A::LEDWidth, -7, Stored),
@@ -256,6 +268,8 @@ std::vector<RequestCase> RequestCases() {
         {"BevelType", Nothing, [](TqxLEDArray& L) { L.SetBevelType(btRaised); }, Full, false},
         {"BevelWidth", Nothing, [](TqxLEDArray& L) { L.SetBevelWidth(4); }, Full, false},
         {"BorderWidth", Nothing, [](TqxLEDArray& L) { L.SetBorderWidth(-1); }, Full, false},
+        {"Brightness", Nothing, [](TqxLEDArray& L) { L.SetBrightness(10); }, LEDOnly, true},
+        {"LEDStyle", Nothing, [](TqxLEDArray& L) { L.SetLEDStyle(lsLit); }, Full, false},
         {"DisabledColor", Nothing, [](TqxLEDArray& L) { L.SetDisabledColor(clRed); }, LEDOnly, true},
         {"LEDHeight", Nothing, [](TqxLEDArray& L) { L.SetLEDHeight(0); }, Full, false},
         {"LEDWidth", Nothing, [](TqxLEDArray& L) { L.SetLEDWidth(12); }, Full, false},
@@ -525,8 +539,10 @@ TEST(LEDArrayPublished, DeclaredOrderKindsAndDefaultsMatchTheConstructor) {
         {"BevelType", K::Enumeration, btLowered},
         {"BevelWidth", K::Integer, 1},
         {"BorderWidth", K::Integer, 3},
+        {"Brightness", K::Integer, 255},
         {"DisabledColor", K::Color, clBtnFace},
         {"LEDHeight", K::Integer, 8},
+        {"LEDStyle", K::Enumeration, lsClassic},
         {"LEDWidth", K::Integer, 8},
         {"NumColumns", K::Integer, 4},
         {"NumRows", K::Integer, 4},
@@ -583,7 +599,9 @@ TEST(LEDArrayPublished, DeclaredOrderKindsAndDefaultsMatchTheConstructor) {
     EXPECT_EQ(TqxBevelTypeInfo.Names, (std::vector<std::string>{"btLowered", "btNone", "btRaised"}));
     EXPECT_EQ(TqxShapeTypeInfo.Names, (std::vector<std::string>{"stEllipse", "stRectangle", "stRoundRect"}));
     EXPECT_EQ(Declared[2].Type, &TqxBevelTypeInfo);
-    EXPECT_EQ(Declared[13].Type, &TqxShapeTypeInfo);
+    EXPECT_EQ(TqxLEDStyleInfo.Names, (std::vector<std::string>{"lsClassic", "lsLit"}));
+    EXPECT_EQ(Declared[15].Type, &TqxShapeTypeInfo);
+    EXPECT_EQ(Declared[8].Type, &TqxLEDStyleInfo);
 
     // Position and size are the platform's, without default: always stored, and ahead of the array's own.
     const auto All = TqxLEDArray::StaticClassInfo().AllProperties();

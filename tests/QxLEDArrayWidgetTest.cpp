@@ -161,6 +161,10 @@ TEST(QxLEDArrayWidget, SetPropertyFollowsTheControlsSetterRules) {
         {"outlineColor", QColor(Qt::black), QColor(Qt::black), false},
         {"outlineColor", QColor(10, 20, 30), QColor(10, 20, 30), true},
         {"disabledColor", QColor(Qt::blue), QColor(Qt::blue), true},
+        {"ledStyle", QStringLiteral("lsLit"), int(QxLEDArrayWidget::lsLit), true},
+        {"ledStyle", 2, int(QxLEDArrayWidget::lsLit), false},
+        {"brightness", 256, 255, false},
+        {"brightness", 40, 40, true},
     };
     for (const Case& C : Cases) {
         SCOPED_TRACE(testing::Message() << C.Name << " = " << C.Value.toString().toStdString());
@@ -179,6 +183,8 @@ TEST(QxLEDArrayWidget, SetPropertyFollowsTheControlsSetterRules) {
     EXPECT_EQ(W.leds()->OutlineColor(), RGB(10, 20, 30));
     EXPECT_EQ(W.leds()->NumColumns(), 6);
     EXPECT_EQ(W.leds()->BevelType(), btRaised);
+    EXPECT_EQ(W.leds()->LEDStyle(), lsLit);
+    EXPECT_EQ(W.leds()->Brightness(), 40);
     EXPECT_STREQ(QxLEDArrayWidget::staticMetaObject.enumerator(0).name(), "BevelType");
 }
 

@@ -12,9 +12,10 @@ demo_packages=(g++ cmake make qt6-base-dev fonts-dejavu-core)
 # libqt6opengl6-dev (which Qt6UiTools's CMake files need): the Designer plugin and its QUiLoader test;
 # pkg-config: the installed-package test; doxygen: make docs; clang-format: the format check `make test`
 # runs first (tools/check-format.sh). fonts-dejavu-core is also the typeface the LED-font tests
-# rasterise and whose text heights the scaling tests measure.
+# rasterise and whose text heights the scaling tests measure. xfonts-base and pcf2bdf: the test that
+# loads a system bitmap font as BDF (skipped without them).
 test_packages=(libgtest-dev libbenchmark-dev qt6-tools-dev libqt6uitools6 clang-format libqt6opengl6-dev
-               pkg-config doxygen)
+               pkg-config doxygen xfonts-base pcf2bdf)
 packages=("${demo_packages[@]}")
 if [ "${1:-}" = "--demo" ]; then
   shift

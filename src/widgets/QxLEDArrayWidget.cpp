@@ -64,6 +64,8 @@ struct PropertyValues {
     bool UsePalette, ShowHighlight, AutoSize;
     TColor BackgroundColor, OutlineColor, DisabledColor;
     std::vector<TColor> Palette;
+    TqxLEDStyle LEDStyle;
+    int Brightness;
 };
 
 std::vector<TColor> PaletteValues(const TqxPalette& Palette) {
@@ -76,7 +78,8 @@ PropertyValues ReadProperties(const TqxLEDArray& L) {
     return {L.NumColumns(),      L.NumRows(),      L.LEDWidth(),      L.LEDHeight(),
             L.Spacing(),         L.BorderWidth(),  L.BevelWidth(),    L.BevelType(),
             L.Shape(),           L.UsePalette(),   L.ShowHighlight(), L.AutoSize(),
-            L.BackgroundColor(), L.OutlineColor(), L.DisabledColor(), PaletteValues(*L.Palette())};
+            L.BackgroundColor(), L.OutlineColor(), L.DisabledColor(), PaletteValues(*L.Palette()),
+            L.LEDStyle(),        L.Brightness()};
 }
 
 // A control call from a Qt-typed entry point: an Exception never escapes into Qt code; it is reported
@@ -326,6 +329,9 @@ struct QxLEDArrayWidget::Private {
                   &QxLEDArrayWidget::disabledColorChanged);
         if (Report(&PropertyValues::Palette, PaletteValues(*Leds.Palette())))
             emit Q.ledPaletteChanged(Q.ledPalette());
+        if (Report(&PropertyValues::LEDStyle, Leds.LEDStyle()))
+            emit Q.ledStyleChanged(LEDStyle(Leds.LEDStyle()));
+        Emit(&PropertyValues::Brightness, Leds.Brightness(), &QxLEDArrayWidget::brightnessChanged);
     }
 
     // On a Designer form: the preview pattern as the states (which no program sets there).
@@ -528,6 +534,8 @@ bool QxLEDArrayWidget::autoSize() const { return d->Leds.AutoSize(); }
 QColor QxLEDArrayWidget::backgroundColor() const { return d->Shown(d->Leds.BackgroundColor()); }
 QColor QxLEDArrayWidget::outlineColor() const { return d->Shown(d->Leds.OutlineColor()); }
 QColor QxLEDArrayWidget::disabledColor() const { return d->Shown(d->Leds.DisabledColor()); }
+QxLEDArrayWidget::LEDStyle QxLEDArrayWidget::ledStyle() const { return LEDStyle(d->Leds.LEDStyle()); }
+int QxLEDArrayWidget::brightness() const { return d->Leds.Brightness(); }
 
 void QxLEDArrayWidget::setNumColumns(int value) {
     d->Set("setNumColumns", [&](TqxLEDArray& L) { L.SetNumColumns(value); });
@@ -682,6 +690,13 @@ int QxLEDArrayWidget::drawText(int column, int row, const QString& text, const Q
 
 void QxLEDArrayWidget::scroll(int dx, int dy) {
     Call("scroll", [&] { d->Leds.Scroll(dx, dy); });
+}
+void QxLEDArrayWidget::setLedStyle(LEDStyle value) {
+    if (value < lsClassic || value > lsLit) return;
+    d->Set("setLedStyle", [&](TqxLEDArray& L) { L.SetLEDStyle(TqxLEDStyle(value)); });
+}
+void QxLEDArrayWidget::setBrightness(int value) {
+    d->Set("setBrightness", [&](TqxLEDArray& L) { L.SetBrightness(value); });
 }
 
 void QxLEDArrayWidget::paintEvent(QPaintEvent* event) {

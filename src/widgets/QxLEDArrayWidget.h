@@ -114,6 +114,8 @@ class QxLEDArrayWidget : public QWidget {
     Q_PROPERTY(PreviewPattern previewPattern READ previewPattern WRITE setPreviewPattern NOTIFY
                    previewPatternChanged)
     Q_PROPERTY(QList<QColor> ledPalette READ ledPalette WRITE setLedPalette NOTIFY ledPaletteChanged)
+    Q_PROPERTY(LEDStyle ledStyle READ ledStyle WRITE setLedStyle NOTIFY ledStyleChanged)
+    Q_PROPERTY(int brightness READ brightness WRITE setBrightness NOTIFY brightnessChanged)
 
   public:
     /// The bevel kinds, with the control's values. The fixed underlying type lets any int arrive
@@ -136,6 +138,9 @@ class QxLEDArrayWidget : public QWidget {
     /// What a widget on a form in Qt Designer shows in place of its states, which only a program sets.
     enum PreviewPattern : int { NoPreview, CheckerPreview, RainbowPreview, TextPreview };
     Q_ENUM(PreviewPattern)
+    /// The LED looks, with the control's values.
+    enum LEDStyle : int { lsClassic = ::lsClassic, lsLit = ::lsLit };
+    Q_ENUM(LEDStyle)
 
     /// A widget with a default control (4 x 4 LEDs of 8 x 8).
     explicit QxLEDArrayWidget(QWidget* parent = nullptr);
@@ -215,6 +220,11 @@ class QxLEDArrayWidget : public QWidget {
     /// states and any other image takes the nearest palette colours. A null image, or a colour image
     /// on an empty palette, is refused with a qWarning() and changes nothing: false.
     bool setLeds(const QImage& image);
+    /// How the LEDs look: flat classic shapes (default) or lit lamps with a glow (the control's LEDStyle).
+    [[nodiscard]] LEDStyle ledStyle() const;
+    /// Dimmer for the whole array, 0 .. 255 (default 255); states keep their colours (the control's
+    /// Brightness).
+    [[nodiscard]] int brightness() const;
 
   public Q_SLOTS:
     void setNumColumns(int value);
@@ -243,6 +253,8 @@ class QxLEDArrayWidget : public QWidget {
     int drawText(int column, int row, const QString& text, const QColor& color);
     /// Rotates the LEDs by \p dx columns and \p dy rows with wrap-around (positive: left and up).
     void scroll(int dx, int dy);
+    void setLedStyle(LEDStyle value);
+    void setBrightness(int value);
 
   Q_SIGNALS:
     /// A left-button release over the LED in \p column and \p row (the control's click rule).
@@ -270,6 +282,8 @@ class QxLEDArrayWidget : public QWidget {
     void outlineColorChanged(const QColor& value);
     void disabledColorChanged(const QColor& value);
     void ledPaletteChanged(const QList<QColor>& value);
+    void ledStyleChanged(QxLEDArrayWidget::LEDStyle value);
+    void brightnessChanged(int value);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
