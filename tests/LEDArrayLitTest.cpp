@@ -225,22 +225,19 @@ TEST(LitStyle, BrightnessZeroShowsTheUnlitDisplayAndDisabledLEDsAreUnlit) {
 }
 
 TEST(LitStyle, StyleAndBrightnessAreStreamedOnlyWhenNotAtTheirDefaults) {
-    TComponent Owner(nullptr), OtherOwner(nullptr);
-    auto* Written = new TqxLEDArray(&Owner);
-    Written->SetName("LED");
-    const std::string Defaults = WriteComponentText(*Written);
+    LEDArrayOnForm Written, Read; // Brightness asks for an LED repaint, which needs a window
+    const std::string Defaults = WriteComponentText(*Written.LED);
     EXPECT_EQ(Defaults.find("LEDStyle"), std::string::npos) << Defaults;
     EXPECT_EQ(Defaults.find("Brightness"), std::string::npos) << Defaults;
-    Written->SetLEDStyle(lsLit);
-    Written->SetBrightness(90);
-    const std::string Text = WriteComponentText(*Written);
+    Written.LED->SetLEDStyle(lsLit);
+    Written.LED->SetBrightness(90);
+    const std::string Text = WriteComponentText(*Written.LED);
     EXPECT_NE(Text.find("  Brightness = 90\n"), std::string::npos) << Text;
     EXPECT_NE(Text.find("  LEDStyle = lsLit\n"), std::string::npos) << Text;
-    auto* Read = new TqxLEDArray(&OtherOwner);
-    ReadComponentText(Text, *Read);
-    EXPECT_EQ(Read->LEDStyle(), lsLit);
-    EXPECT_EQ(Read->Brightness(), 90);
-    EXPECT_EQ(WriteComponentText(*Read), Text);
+    ReadComponentText(Text, *Read.LED);
+    EXPECT_EQ(Read.LED->LEDStyle(), lsLit);
+    EXPECT_EQ(Read.LED->Brightness(), 90);
+    EXPECT_EQ(WriteComponentText(*Read.LED), Text);
 }
 
 // ---------------------------------------------------------------------------------------------------
