@@ -30,18 +30,18 @@ CTEST = QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error -j 
   screenshots docs package install clean
 
 help:
-	@echo "Targets (times: CPU on a 2-core machine from a clean clone; wall is about half with both cores):"
-	@echo "  make run           build the demonstration program only and start it (~3 min CPU)"
-	@echo "  make test          format check, plain and ASan + UBSan builds, every test in both (~20 min CPU)"
-	@echo "  make test-plain    only the plain build and its tests (~7 min CPU)"
-	@echo "  make test-sanitize only the sanitizer build and its tests (~13 min CPU)"
+	@echo "Targets (measured from a fresh clone on a 2-core machine, packages already installed):"
+	@echo "  make run           build the demonstration program only and start it (3 min CPU, 1.7 min wall)"
+	@echo "  make test          format check, plain and ASan + UBSan builds, every test in both (31 min CPU, 16 min wall)"
+	@echo "  make test-plain    only the plain build and its tests (10.5 min CPU, 5.5 min wall)"
+	@echo "  make test-sanitize only the sanitizer build and its tests (20 min CPU, 10 min wall)"
 	@echo "  make check-format  clang-format --dry-run over the tracked C++ sources (seconds)"
-	@echo "  make all           build everything of the plain configuration, tests included (~6 min CPU)"
-	@echo "  make bench         Release build of the benchmarks and one full run (~15 min)"
-	@echo "  make fuzz          the libFuzzer targets with clang 14 (~3 min CPU)"
-	@echo "  make screenshots   the program on virtual X displays at 96, 120 and 192 dpi (~4 min)"
+	@echo "  make all           build everything of the plain configuration, tests included (about 9 min CPU)"
+	@echo "  make bench         Release build of the benchmarks and one full run (about 15 min)"
+	@echo "  make fuzz          the libFuzzer targets with clang 14 (about 3 min CPU)"
+	@echo "  make screenshots   the program on virtual X displays at 96, 120 and 192 dpi (about 4 min)"
 	@echo "  make docs          the API reference with Doxygen (under a minute)"
-	@echo "  make package       Release build in build-package/ and its runtime and -dev .debs (~6 min CPU)"
+	@echo "  make package       Release build in build-package/ and its runtime and -dev .debs (about 6 min CPU)"
 	@echo "  make install       install into PREFIX (default /usr/local; after make all)"
 	@echo "  make clean         remove every build folder"
 
