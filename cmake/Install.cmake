@@ -24,7 +24,7 @@ install(TARGETS vcl qxledarray qxledarray-widgets
 # the library.
 file(GLOB LEDARRAY_VCL_HEADERS ${CMAKE_CURRENT_SOURCE_DIR}/src/vcl/*.h)
 install(FILES ${LEDARRAY_VCL_HEADERS} DESTINATION ${LEDARRAY_INCLUDE_DIR}/vcl COMPONENT dev)
-install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/src/qxLEDArray1_3.h
+install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/src/qxLEDArray1_3.h ${CMAKE_CURRENT_SOURCE_DIR}/src/qxLEDArrayControl.h
               ${CMAKE_CURRENT_SOURCE_DIR}/src/qxLEDFont.h ${CMAKE_CURRENT_SOURCE_DIR}/src/qxMarquee.h
               ${CMAKE_CURRENT_SOURCE_DIR}/src/widgets/QxLEDArrayWidget.h
         DESTINATION ${LEDARRAY_INCLUDE_DIR} COMPONENT dev)

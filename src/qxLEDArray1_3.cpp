@@ -29,9 +29,9 @@
 
 using namespace vcl;
 
-const TTypeInfo TqxBevelTypeInfo{"TqxBevelType", {"btLowered", "btNone", "btRaised"}};
-const TTypeInfo TqxShapeTypeInfo{"TqxShapeType", {"stEllipse", "stRectangle", "stRoundRect"}};
-const TTypeInfo TqxLEDStyleInfo{"TqxLEDStyle", {"lsClassic", "lsLit"}};
+const TTypeInfo qxled::TqxBevelTypeInfo{"TqxBevelType", {"btLowered", "btNone", "btRaised"}};
+const TTypeInfo qxled::TqxShapeTypeInfo{"TqxShapeType", {"stEllipse", "stRectangle", "stRoundRect"}};
+const TTypeInfo qxled::TqxLEDStyleInfo{"TqxLEDStyle", {"lsClassic", "lsLit"}};
 
 namespace {
 
@@ -268,7 +268,7 @@ void TqxLEDArray::Loaded() { TCustomControl::Loaded(); }
 TPersistent* TqxLEDArray::BackgroundBitmapObject() { return FBackgroundBitmap.get(); }
 TPersistent* TqxLEDArray::PaletteObject() { return FPalette.get(); }
 
-void Register() {
+void qxled::Register() {
     RegisterComponents("qx", {&TqxLEDArray::StaticClassInfo(), &TqxMarquee::StaticClassInfo()});
 }
 

@@ -152,8 +152,3 @@ class TqxLEDFont : public vcl::TPersistent {
     std::shared_ptr<const TGlyphSet> FGlyphs; // immutable, so copies share it
     vcl::TNotifyEvent FOnChange;
 };
-
-// UTF-8 decoding as the fonts read text: every invalid sequence is one InvalidCodePoint, so it draws
-// exactly one replacement glyph.
-using vcl::InvalidCodePoint;
-using vcl::NextCodePoint;

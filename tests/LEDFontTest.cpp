@@ -11,6 +11,9 @@
 #include "qxLEDFont.h"
 #include "vcl/SysUtils.h"
 
+using vcl::InvalidCodePoint;
+using vcl::NextCodePoint;
+
 namespace {
 
 // Text rendered as art: one string per row, '#' lit, '.' dark.

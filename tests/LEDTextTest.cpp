@@ -12,6 +12,7 @@
 #include "qxLEDFont.h"
 
 using namespace model_test;
+using vcl::NextCodePoint;
 
 namespace {
 

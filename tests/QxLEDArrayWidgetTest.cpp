@@ -182,8 +182,8 @@ TEST(QxLEDArrayWidget, SetPropertyFollowsTheControlsSetterRules) {
     EXPECT_EQ(W.leds()->BackgroundColor(), clRed);
     EXPECT_EQ(W.leds()->OutlineColor(), RGB(10, 20, 30));
     EXPECT_EQ(W.leds()->NumColumns(), 6);
-    EXPECT_EQ(W.leds()->BevelType(), btRaised);
-    EXPECT_EQ(W.leds()->LEDStyle(), lsLit);
+    EXPECT_EQ(W.leds()->BevelType(), qxled::btRaised);
+    EXPECT_EQ(W.leds()->LEDStyle(), qxled::lsLit);
     EXPECT_EQ(W.leds()->Brightness(), 40);
     EXPECT_STREQ(QxLEDArrayWidget::staticMetaObject.enumerator(0).name(), "BevelType");
 }

@@ -34,8 +34,8 @@ QxLEDArrayWidget* Scene(TqxLEDStyle Style, int Brightness) {
     L.SetLEDWidth(13);
     L.SetLEDHeight(13);
     L.SetSpacing(4);
-    L.SetShape(stEllipse);
-    L.SetBevelType(btNone);
+    L.SetShape(qxled::stEllipse);
+    L.SetBevelType(qxled::btNone);
     L.SetBackgroundColor(vcl::RGB(16, 16, 20));
     L.SetLEDStyle(Style);
     L.SetBrightness(Brightness);
@@ -68,10 +68,10 @@ QxLEDArrayWidget* Ticker(const TqxLEDFont& Font, TqxMarquee& Marquee) {
     L.SetLEDWidth(5);
     L.SetLEDHeight(5);
     L.SetSpacing(2);
-    L.SetShape(stEllipse);
-    L.SetBevelType(btNone);
+    L.SetShape(qxled::stEllipse);
+    L.SetBevelType(qxled::btNone);
     L.SetBackgroundColor(vcl::RGB(16, 16, 20));
-    L.SetLEDStyle(lsLit);
+    L.SetLEDStyle(qxled::lsLit);
     Marquee.SetLEDArray(&L);
     Marquee.SetFont(&Font);
     Marquee.SetState(vcl::RGB(255, 170, 0));
@@ -93,9 +93,9 @@ int main(int argc, char** argv) {
 
         QWidget Looks;
         auto* Row = new QHBoxLayout(&Looks);
-        Row->addWidget(Labelled(Scene(lsClassic, 255), "lsClassic"));
-        Row->addWidget(Labelled(Scene(lsLit, 255), "lsLit"));
-        Row->addWidget(Labelled(Scene(lsLit, 90), "lsLit, Brightness 90"));
+        Row->addWidget(Labelled(Scene(qxled::lsClassic, 255), "lsClassic"));
+        Row->addWidget(Labelled(Scene(qxled::lsLit, 255), "lsLit"));
+        Row->addWidget(Labelled(Scene(qxled::lsLit, 90), "lsLit, Brightness 90"));
         QWidget TickerWindow;
         auto* Column = new QVBoxLayout(&TickerWindow);
         Column->addWidget(Ticker(Font, Marquee));

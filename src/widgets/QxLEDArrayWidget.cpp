@@ -163,7 +163,8 @@ struct QxLEDArrayWidget::Private {
     // Fit mode: the largest LEDs whose array fits Content with the device sizes D (never negative;
     // no LED at all for a content too small).
     [[nodiscard]] QSize FittedLEDs(const Sizes& D, QSize Content) const {
-        const int64_t Margin = int64_t(D.BorderWidth) + (Leds.BevelType() == ::btNone ? 0 : D.BevelWidth);
+        const int64_t Margin =
+            int64_t(D.BorderWidth) + (Leds.BevelType() == qxled::btNone ? 0 : D.BevelWidth);
         const auto Fitted = [&](int64_t Length, int64_t Count) {
             const int64_t Free = Length - 2 * Margin - (Count - 1) * D.Spacing;
             return int(std::clamp<int64_t>(Free / Count, 0, INT_MAX)); // Count >= 1: the control's range
@@ -441,6 +442,7 @@ struct QxLEDArrayWidget::Private {
     }
 };
 
+namespace qxledarray_widgets {
 // The widget as the control's window: bounds, repaint requests and presenting go to it.
 class QxLEDArrayWidgetHost final : public TWindowPeer {
   public:
@@ -476,9 +478,10 @@ class QxLEDArrayWidgetHost final : public TWindowPeer {
   private:
     QxLEDArrayWidget& FWidget;
 };
+} // namespace qxledarray_widgets
 
 std::unique_ptr<TWindowPeer> TWidgetLEDArray::CreatePeer() {
-    return std::make_unique<QxLEDArrayWidgetHost>(FWidget);
+    return std::make_unique<qxledarray_widgets::QxLEDArrayWidgetHost>(FWidget);
 }
 
 QxLEDArrayWidget::QxLEDArrayWidget(QWidget* parent) : QWidget(parent), d(std::make_unique<Private>(*this)) {
@@ -609,7 +612,7 @@ int QxLEDArrayWidget::heightForWidth(int width) const {
     const int LEDWidth = d->FittedLEDs(D, QSize(Content, 0)).width();
     const double Aspect = d->Logical.LEDWidth > 0 ? double(d->Logical.LEDHeight) / d->Logical.LEDWidth : 1.0;
     const int64_t LEDHeight = std::max<int64_t>(0, Scaled(LEDWidth, Aspect));
-    const int64_t Margin = int64_t(D.BorderWidth) + (d->Leds.BevelType() == ::btNone ? 0 : D.BevelWidth);
+    const int64_t Margin = int64_t(D.BorderWidth) + (d->Leds.BevelType() == qxled::btNone ? 0 : D.BevelWidth);
     const int64_t Rows = d->Leds.NumRows();
     const int64_t Height = 2 * Margin + Rows * LEDHeight + (Rows - 1) * D.Spacing;
     return LogicalLength(SurfaceExtent(int(std::clamp<int64_t>(Height, 0, INT_MAX))), d->Ratio) +

@@ -10,9 +10,11 @@
 #include <QWidget>
 #include <memory>
 
-#include "qxLEDArray1_3.h"
+#include "qxLEDArrayControl.h"
 
+namespace qxledarray_widgets {
 class QxLEDArrayWidgetHost;
+}
 
 /// A QWidget that shows one TqxLEDArray.
 ///
@@ -120,13 +122,13 @@ class QxLEDArrayWidget : public QWidget {
   public:
     /// The bevel kinds, with the control's values. The fixed underlying type lets any int arrive
     /// through setProperty(), so an out-of-range value can be ignored like the control ignores it.
-    enum BevelType : int { btLowered = ::btLowered, btNone = ::btNone, btRaised = ::btRaised };
+    enum BevelType : int { btLowered = qxled::btLowered, btNone = qxled::btNone, btRaised = qxled::btRaised };
     Q_ENUM(BevelType)
     /// The LED shapes, with the control's values.
     enum ShapeType : int {
-        stEllipse = ::stEllipse,
-        stRectangle = ::stRectangle,
-        stRoundRect = ::stRoundRect
+        stEllipse = qxled::stEllipse,
+        stRectangle = qxled::stRectangle,
+        stRoundRect = qxled::stRoundRect
     };
     Q_ENUM(ShapeType)
     /// What the size properties (ledWidth, ledHeight, spacing, borderWidth, bevelWidth) count.
@@ -139,7 +141,7 @@ class QxLEDArrayWidget : public QWidget {
     enum PreviewPattern : int { NoPreview, CheckerPreview, RainbowPreview, TextPreview };
     Q_ENUM(PreviewPattern)
     /// The LED looks, with the control's values.
-    enum LEDStyle : int { lsClassic = ::lsClassic, lsLit = ::lsLit };
+    enum LEDStyle : int { lsClassic = qxled::lsClassic, lsLit = qxled::lsLit };
     Q_ENUM(LEDStyle)
 
     /// A widget with a default control (4 x 4 LEDs of 8 x 8).
@@ -298,7 +300,7 @@ class QxLEDArrayWidget : public QWidget {
     void focusOutEvent(QFocusEvent* event) override;
 
   private:
-    friend class QxLEDArrayWidgetHost;
+    friend class qxledarray_widgets::QxLEDArrayWidgetHost;
     struct Private;
     std::unique_ptr<Private> d;
 };
