@@ -15,12 +15,14 @@ CMAKE_FLAGS ?=
 # targets to the same folder and rebuilds nothing. Parts whose packages `make run` does not install
 # (GoogleTest, the Designer plugin, Doxygen) are skipped at configure time and join when they appear.
 # The benchmarks have a Release build of their own (`make bench`), so the test builds leave them out.
-BUILD_FLAGS = -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DLEDARRAY_BENCH=OFF $(CMAKE_FLAGS)
+# Optimised without debug information (the program runs fast; the build costs a quarter less CPU).
+BUILD_FLAGS = -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DLEDARRAY_BENCH=OFF -DLEDARRAY_UNITY_BUILD=ON \
+  -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" $(CMAKE_FLAGS)
 # The sanitizer build: optimised a little (-O1, as the sanitizers' own documentation advises), which
 # makes the instrumented tests several times faster than -O0 and keeps stack traces exact. Debug
 # information is line tables only (-g1): every report still names file and line, and the build costs
 # a third less CPU than with full -g. The examples are compiled once, by the plain build.
-SANITIZE_FLAGS = -DLEDARRAY_SANITIZE=ON -DLEDARRAY_BENCH=OFF -DLEDARRAY_EXAMPLES=OFF -DCMAKE_BUILD_TYPE=Debug \
+SANITIZE_FLAGS = -DLEDARRAY_SANITIZE=ON -DLEDARRAY_BENCH=OFF -DLEDARRAY_UNITY_BUILD=ON -DLEDARRAY_EXAMPLES=OFF -DCMAKE_BUILD_TYPE=Debug \
   "-DCMAKE_CXX_FLAGS_DEBUG=-g1 -O1" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON $(CMAKE_FLAGS)
 # ctest: every test of a run fails the run, and a folder with no tests is an error, not a pass.
 CTEST = QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error -j $(JOBS)

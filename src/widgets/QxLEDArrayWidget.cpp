@@ -51,6 +51,13 @@ int Scaled(int Length, double Scale) {
     return int(std::clamp(V, double(INT_MIN), double(INT_MAX)));
 }
 
+} // namespace
+
+// Named rather than anonymous: the widget's private part (declared in its public header) holds these,
+// and a member of an anonymous type there is an error wherever this file is compiled together with
+// others (unity builds).
+namespace qxledarray_widgets {
+
 // The sizes the widget's properties hold, in its size unit.
 struct Sizes {
     int LEDWidth, LEDHeight, Spacing, BorderWidth, BevelWidth;
@@ -67,6 +74,13 @@ struct PropertyValues {
     TqxLEDStyle LEDStyle;
     int Brightness;
 };
+
+} // namespace qxledarray_widgets
+
+using qxledarray_widgets::PropertyValues;
+using qxledarray_widgets::Sizes;
+
+namespace {
 
 std::vector<TColor> PaletteValues(const TqxPalette& Palette) {
     std::vector<TColor> Values(size_t(Palette.Count()));
