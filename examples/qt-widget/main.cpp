@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The LED array in a QMainWindow: a spin box sets the number of columns, a label names the last LED
 // clicked. `qt-widget-example --check` shows the window, changes the columns once, prints the
-// array's size and ends (used by the package test).
+// array's size and ends (used by the package test); `--screenshot FILE` saves the window and ends.
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMainWindow>
+#include <QPixmap>
 #include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -64,7 +65,20 @@ int main(int argc, char** argv) {
     Window.setWindowTitle(QStringLiteral("LED array in a Qt program"));
     Window.show();
 
-    if (App.arguments().contains(QStringLiteral("--check"))) {
+    // --screenshot FILE: the window as the screen shows it, at the screen's device pixel ratio (run with
+    // QT_SCALE_FACTOR to see the array keep its size beside the spin box and the label).
+    const QStringList Arguments = App.arguments();
+    if (const qsizetype At = Arguments.indexOf(QStringLiteral("--screenshot"));
+        At > 0 && At + 1 < Arguments.size()) {
+        QTimer::singleShot(0, &App, [&, File = Arguments[At + 1]] {
+            const QPixmap Shot = Window.grab();
+            const bool Saved = Shot.save(File);
+            std::printf("%s %s (%d x %d device pixels, ratio %g)\n", Saved ? "wrote" : "could not write",
+                        qPrintable(File), Shot.width(), Shot.height(), Shot.devicePixelRatio());
+            App.exit(Saved ? 0 : 1);
+        });
+    }
+    if (Arguments.contains(QStringLiteral("--check"))) {
         QTimer::singleShot(0, &App, [&] {
             Columns->setValue(12);
             // The new size travels up the layouts as posted requests: array, central widget, window.
