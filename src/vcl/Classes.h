@@ -287,7 +287,7 @@ class TComponent : public TPersistent {
 struct TMethodBinding {
     std::string Name;
     std::variant<TNotifyEvent, TClickEvent, TMouseEvent, TMouseMoveEvent, TKeyEvent, TKeyPressEvent,
-                 TContextPopupEvent>
+                 TContextPopupEvent, TCloseEvent, TCloseQueryEvent>
         Method;
 };
 

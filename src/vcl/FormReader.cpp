@@ -30,9 +30,9 @@ int IndexOfName(const std::vector<std::string>& Names, const std::string& Name) 
 
 // The handler type that each TEventSignature (and each TMethodBinding alternative) stands for.
 std::string SignatureName(TEventSignature Signature) {
-    static const char* const Names[] = {"TNotifyEvent",      "TClickEvent", "TMouseEvent",
-                                        "TMouseMoveEvent",   "TKeyEvent",   "TKeyPressEvent",
-                                        "TContextPopupEvent"};
+    static const char* const Names[] = {"TNotifyEvent",       "TClickEvent", "TMouseEvent",
+                                        "TMouseMoveEvent",    "TKeyEvent",   "TKeyPressEvent",
+                                        "TContextPopupEvent", "TCloseEvent", "TCloseQueryEvent"};
     const auto Index = size_t(Signature);
     return Index < std::size(Names) ? Names[Index] : "event #" + std::to_string(Index);
 }
@@ -73,6 +73,10 @@ TMethodBinding EmptyHandler(const std::string& Name, TEventSignature Signature) 
         return {Name, TKeyPressEvent()};
     case TEventSignature::ContextPopup:
         return {Name, TContextPopupEvent()};
+    case TEventSignature::Close:
+        return {Name, TCloseEvent()};
+    case TEventSignature::CloseQuery:
+        return {Name, TCloseQueryEvent()};
     }
     return {Name, TNotifyEvent()};
 }

@@ -14,7 +14,8 @@ void RegisterStandardClasses() {
     for (const TClassInfo* Info :
          {&TForm::StaticClassInfo(), &TPageControl::StaticClassInfo(), &TTabSheet::StaticClassInfo(),
           &TLabel::StaticClassInfo(), &TButton::StaticClassInfo(), &TImage::StaticClassInfo(),
-          &TTimer::StaticClassInfo(), &TOpenDialog::StaticClassInfo(), &TPopupMenu::StaticClassInfo()})
+          &TTimer::StaticClassInfo(), &TOpenDialog::StaticClassInfo(), &TPopupMenu::StaticClassInfo(),
+          &TMainMenu::StaticClassInfo(), &TMenuItem::StaticClassInfo()})
         RegisterClass(*Info);
 }
 
