@@ -295,6 +295,8 @@ class TFormReader {
             return ApplyEvent(A);
         case TPropKind::Binary:
             return ApplyBinary(A);
+        case TPropKind::Strings:
+            return ApplyStrings(A);
         }
         Fail(A, "the property cannot be read");
     }
@@ -375,6 +377,13 @@ class TFormReader {
         if (!Is(A, TFormValue::TKind::Binary)) WrongKind(A, "binary data { ... }");
         if (!A.Prop.SetBinary) Fail(A, "the property is read-only");
         Guarded(A.Line, A.Path, [&] { A.Prop.SetBinary(A.Instance, A.Value.Bytes); });
+    }
+
+    static void ApplyStrings(const TAssignment& A) {
+        if (!Is(A, TFormValue::TKind::List)) WrongKind(A, "a list of strings ( ... )");
+        if (A.Value.ListHasOthers) Fail(A, "expected only strings in the list");
+        if (!A.Prop.SetStrings) Fail(A, "the property is read-only");
+        Guarded(A.Line, A.Path, [&] { A.Prop.SetStrings(A.Instance, A.Value.Strings); });
     }
 
     // -----------------------------------------------------------------------------------------------

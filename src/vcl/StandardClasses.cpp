@@ -5,17 +5,22 @@
 #include "vcl/Dialogs.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
+#include "vcl/InputCtrls.h"
 #include "vcl/Menus.h"
+#include "vcl/Panels.h"
 #include "vcl/StdCtrls.h"
 
 namespace vcl {
 
 void RegisterStandardClasses() {
     for (const TClassInfo* Info :
-         {&TForm::StaticClassInfo(), &TPageControl::StaticClassInfo(), &TTabSheet::StaticClassInfo(),
-          &TLabel::StaticClassInfo(), &TButton::StaticClassInfo(), &TImage::StaticClassInfo(),
-          &TTimer::StaticClassInfo(), &TOpenDialog::StaticClassInfo(), &TPopupMenu::StaticClassInfo(),
-          &TMainMenu::StaticClassInfo(), &TMenuItem::StaticClassInfo()})
+         {&TForm::StaticClassInfo(),        &TPageControl::StaticClassInfo(), &TTabSheet::StaticClassInfo(),
+          &TLabel::StaticClassInfo(),       &TButton::StaticClassInfo(),      &TImage::StaticClassInfo(),
+          &TTimer::StaticClassInfo(),       &TOpenDialog::StaticClassInfo(),  &TPopupMenu::StaticClassInfo(),
+          &TMainMenu::StaticClassInfo(),    &TMenuItem::StaticClassInfo(),    &TPanel::StaticClassInfo(),
+          &TGroupBox::StaticClassInfo(),    &TRadioGroup::StaticClassInfo(),  &TBevel::StaticClassInfo(),
+          &TEdit::StaticClassInfo(),        &TMemo::StaticClassInfo(),        &TCheckBox::StaticClassInfo(),
+          &TRadioButton::StaticClassInfo(), &TComboBox::StaticClassInfo(),    &TListBox::StaticClassInfo()})
         RegisterClass(*Info);
 }
 
