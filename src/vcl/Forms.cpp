@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/Forms.h"
 
+#include "vcl/ActnList.h"
 #include "vcl/KeyCodes.h"
 #include "vcl/StdCtrls.h"
 #include "vcl/Streaming.h"
@@ -69,7 +70,8 @@ const TClassInfo& TForm::StaticClassInfo() {
             ComponentProp("Menu", &F::Menu, &F::SetMenu),
             OrdProp("OldCreateOrder", TPropKind::Boolean, &F::OldCreateOrder, &F::SetOldCreateOrder,
                     std::nullopt),
-            PublishedParentFont(),
+            // A form's font is its own unless told otherwise.
+            OrdProp("ParentFont", TPropKind::Boolean, &TControl::ParentFont, &TControl::SetParentFont, 0),
             OrdProp("Position", TPropKind::Enumeration, &F::Position, &F::SetPosition, poDesigned,
                     &PositionTypeInfo),
             PublishedShowHint(),
@@ -215,6 +217,15 @@ void TForm::DialogKey(TControl& Target, uint16_t& Key, TShiftState Shift) {
             Item->Click();
             return;
         }
+    // Then the shortcuts of the form's actions.
+    if (Key < 0x100 && (Modifiers || (Key >= VK_F1 && Key < VK_F1 + 24)))
+        for (int I = 0; I < ComponentCount(); ++I)
+            if (auto* List = dynamic_cast<TActionList*>(Components(I)))
+                if (TAction* Action = List->FindShortCut(TShortCut(Key | Modifiers))) {
+                    Key = 0;
+                    Action->Execute();
+                    return;
+                }
     if (Shift & (ssAlt | ssCtrl)) return;
     if (Key != VK_RETURN && Key != VK_ESCAPE) return;
     // A focused button takes Return itself, as the classic buttons do.

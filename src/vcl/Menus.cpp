@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "vcl/ActnList.h"
 #include "vcl/KeyCodes.h"
 #include "vcl/SysUtils.h"
 
@@ -20,6 +21,7 @@ const TClassInfo& TMenuItem::StaticClassInfo() {
                      {},
                      {}};
         I.Properties = {
+            ComponentProp("Action", &M::Action, &M::SetAction),
             OrdProp("AutoCheck", TPropKind::Boolean, &M::AutoCheck, &M::SetAutoCheck, 0),
             StringProp("Caption", &M::Caption, &M::SetCaption),
             OrdProp("Checked", TPropKind::Boolean, &M::Checked, &M::SetChecked, 0),
@@ -122,7 +124,29 @@ void TMenuItem::Changed() {
 void TMenuItem::Click() {
     if (!FEnabled) return;
     if (FAutoCheck) SetChecked(!FChecked);
+    if (!FOnClick && FAction) {
+        FAction->Execute();
+        return;
+    }
     CallHandler(FOnClick, this);
+}
+
+void TMenuItem::SetAction(TAction* Value) {
+    if (Value == FAction) return;
+    TAction* Old = FAction;
+    if (Old && !(Old->ComponentState() & csDestroying)) Old->UnregisterClient(*this);
+    FAction = Value;
+    ReferenceChanged(Old, Value);
+    if (Value) Value->RegisterClient(*this, *this);
+}
+
+void TMenuItem::ActionChanged(const TAction& Action) {
+    SetCaption(Action.Caption());
+    SetChecked(Action.Checked());
+    SetEnabled(Action.Enabled());
+    SetHint(Action.Hint());
+    SetShortCut(Action.ShortCut());
+    SetVisible(Action.Visible());
 }
 
 TComponent* TMenuItem::GetParentComponent() const {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "vcl/ActionClient.h"
 #include "vcl/Classes.h"
 
 namespace vcl {
@@ -22,7 +23,7 @@ class TMenu;
 using TShortCut = uint16_t;
 constexpr TShortCut scShift = 0x2000, scCtrl = 0x4000, scAlt = 0x8000;
 
-class TMenuItem : public TComponent {
+class TMenuItem : public TComponent, public TActionClient {
   public:
     static const TClassInfo& StaticClassInfo();
     const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
@@ -54,6 +55,11 @@ class TMenuItem : public TComponent {
     void SetImageIndex(int Value) { FImageIndex = Value < -1 ? -1 : Value; }
     [[nodiscard]] const TNotifyEvent& OnClick() const { return FOnClick; }
     void SetOnClick(TNotifyEvent Value) { FOnClick = std::move(Value); }
+    // The action whose Caption, Hint, Enabled, Checked, Visible and ShortCut the item shows; a click
+    // without an OnClick executes it. None.
+    [[nodiscard]] TAction* Action() const { return FAction; }
+    void SetAction(TAction* Value);
+    void ActionChanged(const TAction& Action) override;
 
     // The sub-items, in order.
     [[nodiscard]] int Count() const { return int(FItems.size()); }
@@ -66,7 +72,7 @@ class TMenuItem : public TComponent {
     [[nodiscard]] TMenu* Menu() const;
 
     // What choosing the item does: AutoCheck toggles Checked (a RadioItem unchecks the others of its
-    // GroupIndex), then OnClick.
+    // GroupIndex), then OnClick, or without one the action's OnExecute.
     virtual void Click();
 
     bool HasParent() const override { return true; }
@@ -90,6 +96,7 @@ class TMenuItem : public TComponent {
     int FImageIndex = -1;
     TShortCut FShortCut = 0;
     TNotifyEvent FOnClick;
+    TAction* FAction = nullptr;
     TMenuItem* FParent = nullptr;
     TMenu* FMenu = nullptr; // set on the root item of a menu
     std::vector<TMenuItem*> FItems;

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/StandardClasses.h"
 
+#include "vcl/ActnList.h"
+#include "vcl/Buttons.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/Dialogs.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
+#include "vcl/ImgList.h"
 #include "vcl/InputCtrls.h"
+#include "vcl/LayoutCtrls.h"
 #include "vcl/Menus.h"
 #include "vcl/Panels.h"
 #include "vcl/StdCtrls.h"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/StdCtrls.h"
 
+#include "vcl/ActnList.h"
 #include "vcl/Forms.h"
 #include "vcl/native/NativeStdCtrls.h"
 
@@ -177,6 +178,7 @@ const TClassInfo& TButton::StaticClassInfo() {
                      {},
                      {}};
         I.Properties = {
+            ComponentProp("Action", &B::Action, &B::SetAction),
             PublishedAlign(),
             PublishedAnchors(),
             OrdProp("Cancel", TPropKind::Boolean, &B::Cancel, &B::SetCancel, 0),
@@ -223,9 +225,30 @@ void TButton::SetModalResult(int Value) {
     FModalResult = Value;
 }
 
+void TButton::SetAction(TAction* Value) {
+    if (Value == FAction) return;
+    TAction* Old = FAction;
+    // An action being destroyed is only a TComponent by now.
+    if (Old && !(Old->ComponentState() & csDestroying)) Old->UnregisterClient(*this);
+    FAction = Value;
+    ReferenceChanged(Old, Value);
+    if (Value) Value->RegisterClient(*this, *this);
+}
+
+void TButton::ActionChanged(const TAction& Action) {
+    SetCaption(Action.Caption());
+    SetEnabled(Action.Enabled());
+    SetHint(Action.Hint());
+    SetVisible(Action.Visible());
+}
+
 void TButton::Click() {
     if (FModalResult != mrNone)
         if (TForm* Form = GetParentForm(*this)) Form->SetModalResult(FModalResult);
+    if (!FOnClick && FAction) {
+        FAction->Execute();
+        return;
+    }
     CallHandler(FOnClick, this);
 }
 

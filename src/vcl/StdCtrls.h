@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "vcl/ActionClient.h"
 #include "vcl/Controls.h"
 #include "vcl/Types.h"
 
@@ -81,7 +82,7 @@ class TLabel : public TWinControl {
 };
 
 // A push button: a click (mouse or keyboard) calls OnClick.
-class TButton : public TWinControl {
+class TButton : public TWinControl, public TActionClient {
   public:
     static const TClassInfo& StaticClassInfo();
     const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
@@ -103,12 +104,17 @@ class TButton : public TWinControl {
     void SetDefault(bool Value);
     [[nodiscard]] bool Cancel() const { return FCancel; }
     void SetCancel(bool Value) { FCancel = Value; }
+    // The action whose Caption, Hint, Enabled and Visible the button shows; a click without an
+    // OnClick executes it. None.
+    [[nodiscard]] TAction* Action() const { return FAction; }
+    void SetAction(TAction* Value);
+    void ActionChanged(const TAction& Action) override;
     // What a click gives the form's ModalResult (mrNone, 0: nothing; Forms.h).
     [[nodiscard]] int ModalResult() const { return FModalResult; }
     void SetModalResult(int Value);
 
     // What a press does: sets the form's ModalResult (when the button has one), then calls OnClick
-    // with the button as sender. Exceptions pass to the caller.
+    // with the button as sender, or without one executes the action. Exceptions pass to the caller.
     virtual void Click();
 
   protected:
@@ -121,6 +127,7 @@ class TButton : public TWinControl {
     bool FDefault = false;
     bool FCancel = false;
     int FModalResult = 0;
+    TAction* FAction = nullptr;
     TNotifyEvent FOnClick;
 };
 
