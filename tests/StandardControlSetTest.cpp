@@ -4,6 +4,7 @@
 // input a form description must refuse.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,16 +17,21 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "NativeWidget.h"
+#include "vcl/ActnList.h"
+#include "vcl/Buttons.h"
 #include "vcl/Forms.h"
 #include "vcl/InputCtrls.h"
 #include "vcl/KeyCodes.h"
+#include "vcl/LayoutCtrls.h"
 #include "vcl/Menus.h"
 #include "vcl/Panels.h"
 #include "vcl/StandardClasses.h"
@@ -111,7 +117,11 @@ TEST_F(StandardControlSet, EveryControlPublishesWhatRealFormsSet) {
         {"TComboBox", {"Items", "ItemIndex", "Style", "Text", "OnChange"}},
         {"TListBox", {"Items", "ItemIndex", "MultiSelect", "OnClick"}},
         {"TRadioGroup", {"Items", "ItemIndex", "Columns", "Caption"}},
-        {"TMenuItem", {"Caption", "ShortCut", "Checked", "Enabled", "Visible", "OnClick"}},
+        {"TMenuItem", {"Caption", "ShortCut", "Checked", "Enabled", "Visible", "OnClick", "Action"}},
+        {"TBitBtn", {"Glyph", "Kind", "Layout", "NumGlyphs", "ModalResult", "Action"}},
+        {"TSpeedButton", {"Glyph", "GroupIndex", "Down", "Flat", "AllowAllUp"}},
+        {"TStatusBar", {"Panels", "SimplePanel", "SimpleText"}},
+        {"TAction", {"Caption", "Hint", "Enabled", "Checked", "ShortCut", "OnExecute"}},
     };
     for (const auto& [Class, Names] : Cases)
         for (const char* Property : Names)
@@ -263,6 +273,85 @@ const char* const EveryClassBody = R"(  Position = poScreenCenter
     Default = True
     ModalResult = 1
     TabOrder = 7
+  end
+  object BitBtn1: TBitBtn
+    Left = 8
+    Top = 100
+    Width = 75
+    Height = 25
+    TabOrder = 8
+    Kind = bkCancel
+  end
+  object Button2: TButton
+    Left = 160
+    Top = 170
+    Width = 50
+    Height = 25
+    Action = Action1
+    Caption = 'Open'
+    TabOrder = 9
+  end
+  object SpeedButton1: TSpeedButton
+    Left = 90
+    Top = 100
+    Width = 23
+    Height = 22
+    Caption = 'B'
+    Down = True
+    Flat = True
+    GroupIndex = 1
+  end
+  object Splitter1: TSplitter
+    Left = 0
+    Top = 41
+    Width = 3
+    Height = 140
+    MinSize = 20
+  end
+  object ScrollBox1: TScrollBox
+    Left = 200
+    Top = 150
+    Width = 90
+    Height = 30
+    TabOrder = 10
+    object Button3: TButton
+      Left = 0
+      Top = 40
+      Width = 50
+      Height = 25
+      Caption = 'Below'
+      TabOrder = 0
+    end
+  end
+  object StatusBar1: TStatusBar
+    Left = 0
+    Top = 181
+    Width = 300
+    Height = 19
+    Panels = <
+      item
+        Text = 'Ready'
+        Width = 100
+      end
+      item
+        Width = 50
+      end>
+  end
+  object ActionList1: TActionList
+    Images = ImageList1
+    Left = 200
+    Top = 8
+    object Action1: TAction
+      Caption = 'Open'
+      ShortCut = 16463
+      OnExecute = ActionExecute
+    end
+  end
+  object ImageList1: TImageList
+    Left = 220
+    Top = 8
+    Bitmap = {
+      494C0101}
   end
   object MainMenu1: TMainMenu
     Left = 250
@@ -655,6 +744,189 @@ TEST_F(StandardControlSet, MenuShortcutsAndRadioItems) {
 }
 
 // ---------------------------------------------------------------------------------------------------
+// Picture buttons, bars and actions
+
+TEST_F(StandardControlSet, SpeedButtonsOfAGroupStayDownOneAtATime) {
+    TForm Form(nullptr);
+    std::vector<TSpeedButton*> Group;
+    for (const char* Name : {"A", "B", "C"}) {
+        auto* Button = Put<TSpeedButton>(Form, Name);
+        Button->SetGroupIndex(1);
+        Group.push_back(Button);
+    }
+    auto* Plain = Put<TSpeedButton>(Form, "Plain");
+    Plain->SetDown(true);
+    EXPECT_FALSE(Plain->Down()) << "only a grouped button stays down";
+    Form.Show();
+    const auto Downs = [&] {
+        std::string Text;
+        for (TSpeedButton* B : Group) Text += B->Down() ? 'D' : '-';
+        return Text;
+    };
+    QTest::mouseClick(WidgetOf(*Group[1]), Qt::LeftButton);
+    EXPECT_EQ(Downs(), "-D-");
+    QTest::mouseClick(WidgetOf(*Group[2]), Qt::LeftButton);
+    EXPECT_EQ(Downs(), "--D");
+    QTest::mouseClick(WidgetOf(*Group[2]), Qt::LeftButton);
+    EXPECT_EQ(Downs(), "--D") << "the last one stays down";
+    EXPECT_TRUE(qobject_cast<QAbstractButton*>(WidgetOf(*Group[2]))->isChecked());
+    Group[2]->SetAllowAllUp(true);
+    QTest::mouseClick(WidgetOf(*Group[2]), Qt::LeftButton);
+    EXPECT_EQ(Downs(), "---");
+}
+
+TEST_F(StandardControlSet, BitBtnKindsAndGlyphs) {
+    TForm Form(nullptr);
+    auto* Ok = Put<TBitBtn>(Form, "Ok");
+    Ok->SetKind(bkOK);
+    EXPECT_EQ(std::make_tuple(Ok->Caption(), Ok->Default(), Ok->ModalResult()),
+              std::make_tuple(std::string("OK"), true, mrOk));
+    TBitmap& Glyph = Ok->Glyph().Bitmap();
+    Glyph.SetPixelFormat(pf24bit);
+    Glyph.SetSize(32, 16); // two glyphs of 16 x 16
+    Ok->SetNumGlyphs(2);
+    Ok->Glyph().Changed();
+    Form.Show();
+    auto* Native = qobject_cast<QAbstractButton*>(WidgetOf(*Ok));
+    ASSERT_FALSE(Native->icon().isNull());
+    EXPECT_EQ(Native->icon().availableSizes().value(0), QSize(16, 16));
+    auto* Close = Put<TBitBtn>(Form, "Close");
+    Close->SetKind(bkClose);
+    int Clicks = 0;
+    Close->SetOnClick([&](TObject*) { ++Clicks; });
+    Close->Click();
+    EXPECT_FALSE(Form.Visible()) << "bkClose closes the form";
+    EXPECT_EQ(Clicks, 0);
+}
+
+TEST_F(StandardControlSet, SplitterResizesTheControlBeforeItWithinMinSize) {
+    TForm Form(nullptr);
+    Form.SetBounds(0, 0, 300, 100);
+    auto* Left = Put<TPanel>(Form, "Left");
+    Left->SetWidth(100);
+    Left->SetAlign(alLeft);
+    auto* Splitter = Put<TSplitter>(Form, "Splitter");
+    Splitter->SetLeft(150);
+    Splitter->SetAlign(alLeft);
+    auto* Rest = Put<TPanel>(Form, "Rest");
+    Rest->SetAlign(alClient);
+    ASSERT_EQ(Splitter->Left(), 100);
+    ASSERT_EQ(Splitter->ResizedControl(), Left);
+    int Moved = 0;
+    Splitter->SetOnMoved([&](TObject*) { ++Moved; });
+    const std::vector<std::pair<int, int>> Drags = {{+40, 140}, {-500, 30}, {+500, 267}};
+    for (const auto& [Delta, Width] : Drags) {
+        Splitter->DispatchMouseDown(mbLeft, 0, 1, 5);
+        Splitter->DispatchMouseMove(ssLeft, 1 + Delta, 5);
+        Splitter->DispatchMouseUp(mbLeft, 0, 1 + Delta, 5);
+        EXPECT_EQ(Left->Width(), Width) << Delta;
+        EXPECT_EQ(Splitter->Left(), Width);
+        EXPECT_EQ(Rest->Left(), Width + 3);
+    }
+    EXPECT_EQ(Moved, 3);
+}
+
+TEST_F(StandardControlSet, StatusBarPanelsAndScrollBoxContent) {
+    TForm Form(nullptr);
+    Form.SetBounds(0, 0, 300, 100);
+    auto* Bar = Put<TStatusBar>(Form, "Bar");
+    Bar->Panels().Add()->SetWidth(80);
+    Bar->Panels().Add()->SetText("rest");
+    EXPECT_EQ(Bar->BoundsRect(), Bounds(0, 81, 300, 19)) << "at the bottom by default";
+    EXPECT_EQ(Bar->PanelRects(), (std::vector<TRect>{{0, 0, 80, 19}, {82, 0, 300, 19}}));
+    auto* Box = Put<TScrollBox>(Form, "Box");
+    Box->SetBounds(0, 0, 100, 50);
+    auto* Far = Put<TButton>(*Box, "Far");
+    Far->SetBounds(150, 120, 40, 20);
+    Form.Show();
+    QApplication::processEvents();
+    EXPECT_EQ(Box->ContentSize(), (TPoint{190, 140}));
+    EXPECT_EQ(WidgetOf(*Far)->parentWidget()->size(), QSize(190, 140))
+        << "the scrolled content fits the children";
+}
+
+TEST_F(StandardControlSet, ActionsDriveTheirButtonsAndMenuItems) {
+    TForm Form(nullptr);
+    auto* List = new TActionList(&Form);
+    auto* Save = new TAction(&Form);
+    Save->SetParentComponent(List);
+    Save->SetCaption("&Save");
+    Save->SetShortCut(scCtrl | 'S');
+    int Saved = 0;
+    Save->SetOnExecute([&](TObject*) { ++Saved; });
+    auto* Button = Put<TButton>(Form, "Button");
+    auto* Item = new TMenuItem(&Form);
+    Button->SetAction(Save);
+    Item->SetAction(Save);
+    EXPECT_EQ(std::make_pair(Button->Caption(), Item->Caption()),
+              std::make_pair(std::string("&Save"), std::string("&Save")));
+    EXPECT_EQ(Item->ShortCut(), TShortCut(scCtrl | 'S'));
+    Button->Click();
+    Item->Click();
+    EXPECT_EQ(Saved, 2);
+    Save->SetEnabled(false);
+    EXPECT_FALSE(Button->Enabled());
+    EXPECT_FALSE(Item->Enabled());
+    Save->SetEnabled(true);
+    Form.Show();
+    Focus(WidgetOf(*Button));
+    QTest::keyClick(WidgetOf(*Button), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(Saved, 3) << "the form runs its actions' shortcuts";
+    delete Save;
+    EXPECT_EQ(Button->Action(), nullptr);
+    EXPECT_EQ(Item->Action(), nullptr);
+    EXPECT_EQ(List->ActionCount(), 0);
+    Button->Click(); // nothing left to execute
+    EXPECT_EQ(Saved, 3);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The porter's test form: every class of the set in one file, as a ported application has them
+
+TEST_F(StandardControlSet, ThePortersFormLoadsShowsAnswersAndWritesBack) {
+    std::ifstream File(TEST_DATA_DIR "/porter-form.dfm", std::ios::binary);
+    const std::string Text((std::istreambuf_iterator<char>(File)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(Text.empty());
+    std::vector<std::string> Events;
+    const auto Note = [&Events](const char* Name) {
+        return TNotifyEvent([&Events, Name](TObject*) { Events.push_back(Name); });
+    };
+    TFormReadOptions Options;
+    Options.AnyRootClass = true;
+    Options.Handlers = {
+        {"FormCreate", Note("create")},
+        {"FormShow", Note("show")},
+        {"OpenExecute", Note("open")},
+        {"FormCloseQuery", TCloseQueryEvent([&Events](TObject*, bool&) { Events.push_back("query"); })},
+        {"FormClose", TCloseEvent([&Events](TObject*, TCloseAction&) { Events.push_back("close"); })}};
+    TForm Form(nullptr);
+    ReadComponentText(Text, Form, Options);
+    Form.AfterConstruction();
+    Form.Show();
+    for (int I = 0; I < Form.ComponentCount(); ++I)
+        EXPECT_NE(FindClass(Form.Components(I)->ClassName()), nullptr);
+
+    auto* Name = dynamic_cast<TEdit*>(Form.FindComponent("NameEdit"));
+    auto* Body = dynamic_cast<TPanel*>(Form.FindComponent("Body"));
+    ASSERT_TRUE(Name && Body);
+    EXPECT_EQ(Body->BoundsRect(), Bounds(123, 30, 357, 311))
+        << "aligned between the list, the tool bar and the status bar";
+    Focus(WidgetOf(*Name));
+    QTest::keyClick(WidgetOf(*Name), Qt::Key_O, Qt::ControlModifier);
+    QTest::keyClick(WidgetOf(*Name), Qt::Key_Return);
+    EXPECT_EQ(Form.ModalResult(), mrOk) << "Return clicks the OK button";
+    Form.Close();
+    EXPECT_EQ(Events, (std::vector<std::string>{"create", "show", "open", "query", "close"}));
+    EXPECT_EQ(dynamic_cast<TSpeedButton*>(Form.FindComponent("OpenButton"))->Caption(), "&Open");
+
+    const std::string Written = WriteComponentText(Form);
+    TForm Again(nullptr);
+    TFormReadOptions Quiet = AnyRoot();
+    ReadComponentText(Written, Again, Quiet);
+    EXPECT_EQ(WriteComponentText(Again), Written);
+}
+
+// ---------------------------------------------------------------------------------------------------
 // Refused input: the reader's message names the line and the path, and no component is left.
 
 TEST_F(StandardControlSet, BadValuesAreRefusedWithThePlaceAndNothingIsLeft) {
@@ -672,6 +944,9 @@ TEST_F(StandardControlSet, BadValuesAreRefusedWithThePlaceAndNothingIsLeft) {
          "line 7: E.PasswordChar: PasswordChar must be one character, not '**'"},
         {"  object L: TListBox\n    Items.Strings = ('a' 1)\n  end\n",
          "line 7: L.Items.Strings: expected only strings in the list"},
+        {"  object B: TBitBtn\n    Glyph.Data = {\n      0400000041424344}\n  end\n",
+         "line 7: B.Glyph.Data: "},
+        {"  object S: TSpeedButton\n    Glyph.Data = {\n      0100}\n  end\n", "line 7: S.Glyph.Data: "},
         {"  Position = poCentre\n", "line 6: Form1.Position: unknown value 'poCentre' of TPosition"},
         {"  object B: TButton\n    object I: TMenuItem\n    end\n  end\n",
          "line 7: I: B cannot contain menu items"},

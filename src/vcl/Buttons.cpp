@@ -3,6 +3,7 @@
 
 #include <span>
 
+#include "vcl/ActnList.h"
 #include "vcl/Forms.h"
 #include "vcl/GraphicData.h"
 #include "vcl/native/NativeButtons.h"
@@ -138,6 +139,7 @@ const TClassInfo& TSpeedButton::StaticClassInfo() {
                      {}};
         I.Properties = StandardControlProperties(clBtnFace, true, false);
         for (TPropInfo P : {
+                 ComponentProp("Action", &S::Action, &S::SetAction),
                  OrdProp("AllowAllUp", TPropKind::Boolean, &S::AllowAllUp, &S::SetAllowAllUp, 0),
                  StringProp("Caption", &S::Caption, &S::SetCaption),
                  OrdProp("Down", TPropKind::Boolean, &S::Down, &S::SetDown, 0),
@@ -218,7 +220,27 @@ void TSpeedButton::Click() {
         else
             Apply(); // the window may show it released; it stays down
     }
+    if (!OnClick() && FAction) {
+        FAction->Execute();
+        return;
+    }
     TStandardControl::Click();
+}
+
+void TSpeedButton::SetAction(TAction* Value) {
+    if (Value == FAction) return;
+    TAction* Old = FAction;
+    if (Old && !(Old->ComponentState() & csDestroying)) Old->UnregisterClient(*this);
+    FAction = Value;
+    ReferenceChanged(Old, Value);
+    if (Value) Value->RegisterClient(*this, *this);
+}
+
+void TSpeedButton::ActionChanged(const TAction& Action) {
+    SetCaption(Action.Caption());
+    SetEnabled(Action.Enabled());
+    SetHint(Action.Hint());
+    SetVisible(Action.Visible());
 }
 
 std::unique_ptr<TWindowPeer> TSpeedButton::CreatePeer() { return native::CreateSpeedButtonPeer(*this); }

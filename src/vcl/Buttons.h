@@ -93,7 +93,7 @@ class TBitBtn : public TButton {
 // A tool button. With GroupIndex 0 it is a plain button; above 0 it stays down when clicked and
 // releases the other buttons of its parent with the same GroupIndex (AllowAllUp: a click on the down
 // one releases it too).
-class TSpeedButton : public TStandardControl {
+class TSpeedButton : public TStandardControl, public TActionClient {
   public:
     static const TClassInfo& StaticClassInfo();
     const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
@@ -119,7 +119,13 @@ class TSpeedButton : public TStandardControl {
     [[nodiscard]] TButtonLayout Layout() const { return FLayout; }
     void SetLayout(TButtonLayout Value);
 
-    // A click: the group's rule for Down, then OnClick.
+    // The action whose Caption, Hint, Enabled and Visible the button shows; a click without an
+    // OnClick executes it. None.
+    [[nodiscard]] TAction* Action() const { return FAction; }
+    void SetAction(TAction* Value);
+    void ActionChanged(const TAction& Action) override;
+
+    // A click: the group's rule for Down, then OnClick (or the action).
     void Click() override;
 
   protected:
@@ -138,6 +144,7 @@ class TSpeedButton : public TStandardControl {
     bool FFlat = false;
     int FNumGlyphs = 1;
     TButtonLayout FLayout = blGlyphLeft;
+    TAction* FAction = nullptr;
 };
 
 } // namespace vcl

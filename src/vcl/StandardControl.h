@@ -34,7 +34,7 @@ class TStandardControl : public TWinControl {
 };
 
 // The members a standard control publishes beside its own, in one table: Align, Anchors,
-// Constraints, Enabled, Font, Hint, ParentFont, ParentShowHint, ShowHint, TabOrder, Visible, the
+// Constraints, Enabled, Font, Hint, ParentFont, ParentShowHint, PopupMenu, ShowHint, TabOrder, Visible, the
 // input events, and Color, ParentColor and TabStop with the class's defaults. OnClick is added
 // when WithClick.
 std::vector<TPropInfo> StandardControlProperties(TColor Color, bool ParentColor, bool TabStop,
