@@ -90,9 +90,12 @@ TEST_F(StandardControlSet, DeclaredDefaultsAreTheConstructorsValues) {
         TForm Owner(nullptr);
         TComponent* Instance = Info->Create(&Owner);
         for (const TPropInfo* P : Info->AllProperties()) {
-            if (P->Default && P->GetOrd) EXPECT_EQ(P->GetOrd(*Instance), *P->Default) << P->Name;
-            if (P->DefaultString && P->GetString)
+            if (P->Default && P->GetOrd) {
+                EXPECT_EQ(P->GetOrd(*Instance), *P->Default) << P->Name;
+            }
+            if (P->DefaultString && P->GetString) {
                 EXPECT_EQ(P->GetString(*Instance), *P->DefaultString) << P->Name;
+            }
         }
     }
 }
@@ -437,6 +440,8 @@ TEST_F(StandardControlSet, AlignedChildrenTakeTheRemainingClientAreaInTheClassic
         SCOPED_TRACE(Case.Name);
         TForm Form(nullptr);
         Form.SetBounds(0, 0, 200, 100);
+        // As a description is read: the bounds as designed, then one alignment when loading ends.
+        Form.BeginLoading();
         std::vector<TPanel*> Children;
         for (const auto& [Align, Asked] : Case.Children) {
             auto* Panel = new TPanel(&Form);
@@ -445,6 +450,7 @@ TEST_F(StandardControlSet, AlignedChildrenTakeTheRemainingClientAreaInTheClassic
             Panel->SetAlign(Align);
             Children.push_back(Panel);
         }
+        Form.Loaded();
         for (size_t I = 0; I < Children.size(); ++I)
             EXPECT_EQ(Children[I]->BoundsRect(), Case.Expected[I]) << I;
     }
@@ -515,9 +521,9 @@ TEST_F(StandardControlSet, ParentFontAndParentColorFollowTheNearestOwnValue) {
     EXPECT_EQ(&ControlFont(*Label), &Form.Font());
 
     // On the screen: the panel's widget takes its font; the label inherits it.
-    Panel->Font().SetHeight(-20);
+    Panel->Font().SetHeight(-22);
     Form.Show();
-    EXPECT_EQ(WidgetOf(*Label)->font().pixelSize(), 20);
+    EXPECT_EQ(WidgetOf(*Label)->font().pixelSize(), 22);
     EXPECT_EQ(WidgetOf(*Label)->palette().color(QPalette::Window), QColor(255, 0, 0));
 }
 
@@ -710,6 +716,7 @@ TEST_F(StandardControlSet, InputControlsAnswerTheUser) {
 
 TEST_F(StandardControlSet, MenuShortcutsAndRadioItems) {
     TForm Form(nullptr);
+    Form.SetBounds(0, 0, 200, 100);
     auto* Menu = new TMainMenu(&Form);
     auto* File = new TMenuItem(&Form);
     auto* Open = new TMenuItem(&Form);
@@ -847,6 +854,7 @@ TEST_F(StandardControlSet, StatusBarPanelsAndScrollBoxContent) {
 
 TEST_F(StandardControlSet, ActionsDriveTheirButtonsAndMenuItems) {
     TForm Form(nullptr);
+    Form.SetBounds(0, 0, 200, 100);
     auto* List = new TActionList(&Form);
     auto* Save = new TAction(&Form);
     Save->SetParentComponent(List);
@@ -932,7 +940,7 @@ TEST_F(StandardControlSet, ThePortersFormLoadsShowsAnswersAndWritesBack) {
 TEST_F(StandardControlSet, BadValuesAreRefusedWithThePlaceAndNothingIsLeft) {
     std::string TooLong = "  object Memo1: TMemo\n    Lines.Strings = (\n";
     for (size_t I = 0; I <= MaxFormStringListCount; ++I) TooLong += "      'x'\n";
-    Million += "    )\n  end\n";
+    TooLong += "    )\n  end\n";
     const std::vector<std::pair<std::string, std::string>> Cases = {
         {"  object C: TComboBox\n    ItemIndex = -2\n  end\n",
          "line 7: C.ItemIndex: ItemIndex -2 is out of range"},

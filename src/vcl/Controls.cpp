@@ -301,7 +301,9 @@ const TClassInfo& TWinControl::StaticClassInfo() {
 TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
 
 TWinControl::~TWinControl() {
-    // Children go before this window, so no native child outlives its native parent.
+    // Children go before this window, so no native child outlives its native parent; the ones left
+    // are not aligned again each time one goes.
+    FAligning = true;
     while (!FControls.empty()) delete FControls.back();
     DestroyWnd();
 }
@@ -472,6 +474,7 @@ void TWinControl::InsertControl(TControl* Control) {
     Control->FParent = this;
     auto* Win = dynamic_cast<TWinControl*>(Control);
     if (Win && FWindow && !(Win->ComponentState() & csLoading)) Win->HandleNeeded();
+    if (Control->Align() != alNone) Realign();
 }
 
 void TWinControl::RemoveControl(TControl* Control) {
@@ -480,6 +483,8 @@ void TWinControl::RemoveControl(TControl* Control) {
     auto It = std::find(FControls.rbegin(), FControls.rend(), Control);
     if (It != FControls.rend()) FControls.erase(std::next(It).base());
     Control->FParent = nullptr;
+    // The others take the room an aligned control leaves.
+    if (Control->Align() != alNone) Realign();
 }
 
 TPropInfo PublishedAnchors() {

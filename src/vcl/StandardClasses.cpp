@@ -17,14 +17,23 @@
 namespace vcl {
 
 void RegisterStandardClasses() {
-    for (const TClassInfo* Info :
-         {&TForm::StaticClassInfo(),        &TPageControl::StaticClassInfo(), &TTabSheet::StaticClassInfo(),
-          &TLabel::StaticClassInfo(),       &TButton::StaticClassInfo(),      &TImage::StaticClassInfo(),
-          &TTimer::StaticClassInfo(),       &TOpenDialog::StaticClassInfo(),  &TPopupMenu::StaticClassInfo(),
-          &TMainMenu::StaticClassInfo(),    &TMenuItem::StaticClassInfo(),    &TPanel::StaticClassInfo(),
-          &TGroupBox::StaticClassInfo(),    &TRadioGroup::StaticClassInfo(),  &TBevel::StaticClassInfo(),
-          &TEdit::StaticClassInfo(),        &TMemo::StaticClassInfo(),        &TCheckBox::StaticClassInfo(),
-          &TRadioButton::StaticClassInfo(), &TComboBox::StaticClassInfo(),    &TListBox::StaticClassInfo()})
+    for (const TClassInfo* Info : {
+             &TForm::StaticClassInfo(),        &TPageControl::StaticClassInfo(),
+             &TTabSheet::StaticClassInfo(),    &TLabel::StaticClassInfo(),
+             &TButton::StaticClassInfo(),      &TImage::StaticClassInfo(),
+             &TTimer::StaticClassInfo(),       &TOpenDialog::StaticClassInfo(),
+             &TPopupMenu::StaticClassInfo(),   &TMainMenu::StaticClassInfo(),
+             &TMenuItem::StaticClassInfo(),    &TPanel::StaticClassInfo(),
+             &TGroupBox::StaticClassInfo(),    &TRadioGroup::StaticClassInfo(),
+             &TBevel::StaticClassInfo(),       &TEdit::StaticClassInfo(),
+             &TMemo::StaticClassInfo(),        &TCheckBox::StaticClassInfo(),
+             &TRadioButton::StaticClassInfo(), &TComboBox::StaticClassInfo(),
+             &TListBox::StaticClassInfo(),     &TBitBtn::StaticClassInfo(),
+             &TSpeedButton::StaticClassInfo(), &TStatusBar::StaticClassInfo(),
+             &TSplitter::StaticClassInfo(),    &TScrollBox::StaticClassInfo(),
+             &TActionList::StaticClassInfo(),  &TAction::StaticClassInfo(),
+             &TImageList::StaticClassInfo(),
+         })
         RegisterClass(*Info);
 }
 
