@@ -142,10 +142,11 @@ const TClassInfo& TSpeedButton::StaticClassInfo() {
                  ComponentProp("Action", &S::Action, &S::SetAction),
                  OrdProp("AllowAllUp", TPropKind::Boolean, &S::AllowAllUp, &S::SetAllowAllUp, 0),
                  StringProp("Caption", &S::Caption, &S::SetCaption),
-                 OrdProp("Down", TPropKind::Boolean, &S::Down, &S::SetDown, 0),
                  OrdProp("Flat", TPropKind::Boolean, &S::Flat, &S::SetFlat, 0),
                  ObjectProp("Glyph", &S::GlyphObject),
                  OrdProp("GroupIndex", TPropKind::Integer, &S::GroupIndex, &S::SetGroupIndex, 0),
+                 // After GroupIndex, which decides whether the button can stay down.
+                 OrdProp("Down", TPropKind::Boolean, &S::Down, &S::SetDown, 0),
                  OrdProp("Layout", TPropKind::Enumeration, &S::Layout, &S::SetLayout, blGlyphLeft,
                          &ButtonLayoutTypeInfo),
                  OrdProp("NumGlyphs", TPropKind::Integer, &S::NumGlyphs, &S::SetNumGlyphs, 1),
@@ -180,7 +181,7 @@ void TSpeedButton::SetGroupIndex(int Value) {
 void TSpeedButton::SetDown(bool Value) {
     if (Value == FDown) return;
     // Only a grouped button stays down; the last down one of a group stays unless AllowAllUp.
-    if (FGroupIndex == 0) return;
+    if (FGroupIndex == 0 && !Reading()) return;
     FDown = Value;
     if (Value)
         if (TWinControl* Group = Parent())
@@ -190,6 +191,12 @@ void TSpeedButton::SetDown(bool Value) {
                     Other->FDown = false;
                     Other->Apply();
                 }
+    Apply();
+}
+
+void TSpeedButton::Loaded() {
+    TStandardControl::Loaded();
+    if (FGroupIndex == 0) FDown = false;
     Apply();
 }
 

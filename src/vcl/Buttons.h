@@ -106,7 +106,7 @@ class TSpeedButton : public TStandardControl, public TActionClient {
     // 0; 0 .. 255.
     [[nodiscard]] int GroupIndex() const { return FGroupIndex; }
     void SetGroupIndex(int Value);
-    // false; only with a GroupIndex.
+    // false; only with a GroupIndex (while loading it is kept until Loaded checks that).
     [[nodiscard]] bool Down() const { return FDown; }
     void SetDown(bool Value);
     [[nodiscard]] bool AllowAllUp() const { return FAllowAllUp; }
@@ -127,6 +127,8 @@ class TSpeedButton : public TStandardControl, public TActionClient {
 
     // A click: the group's rule for Down, then OnClick (or the action).
     void Click() override;
+    // Down read before GroupIndex waits until loading ends.
+    void Loaded() override;
 
   protected:
     std::unique_ptr<TWindowPeer> CreatePeer() override;

@@ -14,13 +14,21 @@ std::vector<TPropInfo> StandardControlProperties(TColor Color, bool ParentColor,
                                                  bool WithClick) {
     using S = TStandardControl;
     std::vector<TPropInfo> List = {
-        PublishedAlign(),          PublishedAnchors(),
-        PublishedColor(Color),     PublishedConstraints(),
-        PublishedEnabled(),        PublishedFont(),
-        PublishedHint(),           PublishedParentColor(ParentColor),
-        PublishedParentFont(),     PublishedParentShowHint(),
-        PublishedShowHint(),       OrdProp("TabOrder", TPropKind::Integer, &S::TabOrder, &S::SetTabOrder, -1),
-        PublishedTabStop(TabStop), PublishedVisible(),
+        PublishedAlign(),
+        PublishedAnchors(),
+        PublishedColor(Color),
+        PublishedConstraints(),
+        PublishedEnabled(),
+        PublishedFont(),
+        PublishedHint(),
+        PublishedParentColor(ParentColor),
+        PublishedParentFont(),
+        PublishedParentShowHint(),
+        ComponentProp("PopupMenu", &TControl::PopupMenu, &TControl::SetPopupMenu),
+        PublishedShowHint(),
+        OrdProp("TabOrder", TPropKind::Integer, &S::TabOrder, &S::SetTabOrder, -1),
+        PublishedTabStop(TabStop),
+        PublishedVisible(),
     };
     if (WithClick) List.push_back(EventProp("OnClick", &S::SetOnClick, TEventSignature::Notify));
     for (TPropInfo& Event : PublishedInputEvents()) List.push_back(std::move(Event));
