@@ -11,7 +11,6 @@
 
 #include "vcl/native/NativeAppearance.h"
 #include "vcl/qt/FontMapping.h"
-#include "vcl/qt/WindowPeer.h"
 
 namespace vcl::native {
 
@@ -33,8 +32,14 @@ void SetBackgroundColor(QPalette& Palette, const QColor& Color) {
 } // namespace
 
 void ApplyControlAppearance(TWindowPeer& Peer, const TControl& Control) {
-    QWidget* Widget = static_cast<qt::TQtWindowPeer&>(Peer).Widget();
+    // Any peer: a program's or a test's own peer may stand for the window (no widget: nothing to do).
+    auto* Widget = static_cast<QWidget*>(Peer.NativeWindow());
     if (!Widget) return;
+    // A window that paints itself (an LED array) draws its own colours from the control; its widget
+    // keeps taking the palette of whatever holds it.
+    if (const auto* Win = dynamic_cast<const TWinControl*>(&Control);
+        Win && Win->WindowHandle() && Win->WindowHandle()->SelfPainted)
+        return;
     const QWidget* Parent = Widget->parentWidget();
     QPalette Palette = Widget->palette();
     bool PaletteChanged = false;
