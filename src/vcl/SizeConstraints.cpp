@@ -21,8 +21,11 @@ const TClassInfo& TSizeConstraints::StaticClassInfo() {
 }
 
 int TSizeConstraints::Constrain(int Value, int Min, int Max) {
+    // Without limits a size passes as asked, even a negative one (what a control does with it is
+    // its own business).
     if (Max > 0) Value = std::min(Value, Max);
-    return std::max(Value, Min);
+    if (Min > 0) Value = std::max(Value, Min);
+    return Value;
 }
 
 void TSizeConstraints::SetMaxHeight(int Value) {
