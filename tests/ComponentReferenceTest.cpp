@@ -13,9 +13,15 @@
 
 #include "qxLEDArray1_3.h"
 #include "qxMarquee.h"
+#include "vcl/ActnList.h"
+#include "vcl/Buttons.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/Forms.h"
+#include "vcl/ImgList.h"
+#include "vcl/InputCtrls.h"
+#include "vcl/LayoutCtrls.h"
 #include "vcl/Menus.h"
+#include "vcl/Panels.h"
 #include "vcl/StandardClasses.h"
 #include "vcl/Streaming.h"
 
@@ -37,7 +43,51 @@ template <class T> TComponent* ControlOn(TForm& Form) {
     return C;
 }
 
+template <class T>
+TReferenceCase ActionCase(const char* Name, std::function<TComponent*(TForm&)> MakeHolder) {
+    return {std::string(Name) + ".Action", std::move(MakeHolder),
+            [](TComponent&, TComponent* Owner) -> TComponent* { return new TAction(Owner); }};
+}
+
+template <class T> TReferenceCase PopupCase(const char* Name) {
+    return {std::string(Name) + ".PopupMenu", ControlOn<T>,
+            [](TComponent&, TComponent* Owner) -> TComponent* { return new TPopupMenu(Owner); }};
+}
+
+const std::vector<TReferenceCase>& OwnCases();
+
+const std::vector<TReferenceCase>& StandardSetCases() {
+    static const std::vector<TReferenceCase> Cases = {
+        ActionCase<TButton>("TButton", ControlOn<TButton>),
+        ActionCase<TBitBtn>("TBitBtn", ControlOn<TBitBtn>),
+        ActionCase<TSpeedButton>("TSpeedButton", ControlOn<TSpeedButton>),
+        ActionCase<TMenuItem>("TMenuItem", [](TForm& Form) -> TComponent* { return new TMenuItem(&Form); }),
+        PopupCase<TPanel>("TPanel"),
+        PopupCase<TGroupBox>("TGroupBox"),
+        PopupCase<TRadioGroup>("TRadioGroup"),
+        PopupCase<TEdit>("TEdit"),
+        PopupCase<TMemo>("TMemo"),
+        PopupCase<TCheckBox>("TCheckBox"),
+        PopupCase<TRadioButton>("TRadioButton"),
+        PopupCase<TComboBox>("TComboBox"),
+        PopupCase<TListBox>("TListBox"),
+        PopupCase<TSpeedButton>("TSpeedButton"),
+        PopupCase<TStatusBar>("TStatusBar"),
+        PopupCase<TScrollBox>("TScrollBox"),
+    };
+    return Cases;
+}
+
 const std::vector<TReferenceCase>& ReferenceCases() {
+    static const std::vector<TReferenceCase> Cases = [] {
+        std::vector<TReferenceCase> All = OwnCases();
+        for (const TReferenceCase& C : StandardSetCases()) All.push_back(C);
+        return All;
+    }();
+    return Cases;
+}
+
+const std::vector<TReferenceCase>& OwnCases() {
     static const std::vector<TReferenceCase> Cases = {
         {"TqxLEDArray.PopupMenu", ControlOn<TqxLEDArray>,
          [](TComponent&, TComponent* Owner) -> TComponent* { return new TPopupMenu(Owner); }},
@@ -49,6 +99,19 @@ const std::vector<TReferenceCase>& ReferenceCases() {
              Sheet->SetParent(&dynamic_cast<TPageControl&>(Holder));
              return Sheet;
          }},
+        // A form of its own holds the form's references, so that it may go first.
+        {"TForm.ActiveControl", [](TForm& Form) -> TComponent* { return new TForm(&Form); },
+         [](TComponent& Holder, TComponent* Owner) -> TComponent* {
+             auto* Edit = new TEdit(Owner);
+             Edit->SetParent(&dynamic_cast<TForm&>(Holder));
+             return Edit;
+         }},
+        {"TForm.Menu", [](TForm& Form) -> TComponent* { return new TForm(&Form); },
+         [](TComponent&, TComponent* Owner) -> TComponent* { return new TMainMenu(Owner); }},
+        {"TLabel.FocusControl", ControlOn<TLabel>,
+         [](TComponent&, TComponent* Owner) -> TComponent* { return new TEdit(Owner); }},
+        {"TActionList.Images", [](TForm& Form) -> TComponent* { return new TActionList(&Form); },
+         [](TComponent&, TComponent* Owner) -> TComponent* { return new TImageList(Owner); }},
     };
     return Cases;
 }

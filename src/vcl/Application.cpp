@@ -37,6 +37,7 @@ TForm* TApplication::MainForm() const {
 
 void TApplication::FormCreated(TForm* Form) {
     if (!MainForm()) FMainForm = Form;
+    Form->AfterConstruction();
 }
 
 void TApplication::Run() {
@@ -79,7 +80,12 @@ void TApplication::HandleException(const std::exception& E) {
 }
 
 void TApplication::DestroyForms() {
-    while (ComponentCount() > 0) delete Components(ComponentCount() - 1);
+    while (ComponentCount() > 0) {
+        TComponent* Last = Components(ComponentCount() - 1);
+        // OnDestroy runs while the whole form still exists; a handler that fails does not stop the end.
+        if (auto* Form = dynamic_cast<TForm*>(Last)) GuardedCall([Form] { Form->BeforeDestruction(); });
+        delete Last;
+    }
     FMainForm = nullptr;
 }
 

@@ -59,6 +59,7 @@ enum class TPropKind : uint8_t {
     Component, // reference to another component by name (ActivePage), resolved after loading
     Event,     // handler name
     Binary,    // { hex } data (a graphic's Data)
+    Strings,   // ( 'line' 'line' ) a string list's lines
 };
 
 struct TTypeInfo {
@@ -101,6 +102,10 @@ struct TPropInfo {
     // Binary
     std::function<std::vector<uint8_t>(const TPersistent&)> GetBinary;
     std::function<void(TPersistent&, const std::vector<uint8_t>&)> SetBinary;
+
+    // Strings
+    std::function<std::vector<std::string>(const TPersistent&)> GetStrings;
+    std::function<void(TPersistent&, const std::vector<std::string>&)> SetStrings;
 
     // Optional extra storage condition (for example "the bitmap is not empty").
     std::function<bool(const TPersistent&)> Stored;
@@ -287,7 +292,7 @@ class TComponent : public TPersistent {
 struct TMethodBinding {
     std::string Name;
     std::variant<TNotifyEvent, TClickEvent, TMouseEvent, TMouseMoveEvent, TKeyEvent, TKeyPressEvent,
-                 TContextPopupEvent>
+                 TContextPopupEvent, TCloseEvent, TCloseQueryEvent>
         Method;
 };
 

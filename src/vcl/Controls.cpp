@@ -8,6 +8,7 @@
 
 #include "vcl/ScopeGuard.h"
 #include "vcl/SysUtils.h"
+#include "vcl/native/NativeFormExtras.h"
 
 namespace vcl {
 
@@ -75,7 +76,15 @@ const TClassInfo& TControl::StaticClassInfo() {
     return Info;
 }
 
-TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {}
+TControl::TControl(TComponent* AOwner)
+    : TComponent(AOwner), FFont(std::make_unique<TFont>()),
+      FConstraints(std::make_unique<TSizeConstraints>()) {
+    FFont->SetOnChange([this](TObject*) {
+        FParentFont = false;
+        FontChanged();
+    });
+    FConstraints->SetOnChange([this](TObject*) { SetBounds(FLeft, FTop, FWidth, FHeight); });
+}
 
 TControl::~TControl() {
     if (FParent) FParent->RemoveControl(this);
@@ -114,6 +123,8 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
             AHeight = H;
         }
     }
+    AWidth = FConstraints->ConstrainWidth(AWidth);
+    AHeight = FConstraints->ConstrainHeight(AHeight);
     if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight) return;
     const bool SizeChanged = AWidth != FWidth || AHeight != FHeight;
     const int OldLeft = FLeft, OldTop = FTop, OldWidth = FWidth, OldHeight = FHeight;
@@ -129,6 +140,7 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
         FHeight = OldHeight;
     });
     BoundsChanged(SizeChanged);
+    if (FAlign != alNone && FParent && !FParent->FAligning) FParent->Realign();
 }
 
 void TControl::SetParent(TWinControl* Value) {
@@ -158,6 +170,51 @@ void TControl::SetVisible(bool Value) {
     if (Value == FVisible) return;
     FVisible = Value;
     VisibleChanged();
+    if (FAlign != alNone && FParent) FParent->Realign();
+}
+
+void TControl::SetAlign(TAlign Value) {
+    if (Value == FAlign || Value > alClient) return;
+    FAlign = Value;
+    if (FParent) FParent->Realign();
+}
+
+void TControl::Loaded() {
+    TComponent::Loaded();
+    if (FAlign != alNone && FParent) FParent->Realign();
+}
+
+void TControl::SetParentFont(bool Value) {
+    if (Value == FParentFont) return;
+    FParentFont = Value;
+    FontChanged();
+}
+
+void TControl::SetColor(TColor Value) {
+    if (Value == FColor && !FParentColor) return;
+    FColor = Value;
+    FParentColor = false;
+    ColorChanged();
+}
+
+void TControl::SetParentColor(bool Value) {
+    if (Value == FParentColor) return;
+    FParentColor = Value;
+    ColorChanged();
+}
+
+TColor TControl::ShownColor() const {
+    const TControl* C = this;
+    while (C->FParentColor && C->FParent) C = C->FParent;
+    return C->FColor;
+}
+
+void TControl::DispatchKeyDown(uint16_t& Key, TShiftState Shift) {
+    TControl* Top = this;
+    while (Top->FParent) Top = Top->FParent;
+    if (Top != this) Top->PreviewKeyDown(Key, Shift);
+    if (Key != 0) KeyDown(Key, Shift);
+    if (Key != 0) Top->DialogKey(*this, Key, Shift);
 }
 
 void TControl::SetEnabled(bool Value) {
@@ -185,6 +242,8 @@ void TControl::ChangeScale(int M, int D) {
         const int W = (Flags & sfWidth) ? MulDiv(FWidth, M, D) : FWidth;
         const int H = (Flags & sfHeight) ? MulDiv(FHeight, M, D) : FHeight;
         SetBounds(L, T, W, H);
+        // A font of its own grows with the form's (a parent's font is scaled by its owner).
+        if (!FParentFont) FFont->SetHeight(MulDiv(FFont->Height(), M, D));
     }
     FScalingFlags = 0;
 }
@@ -213,6 +272,14 @@ void TControl::KeyUp(uint16_t& Key, TShiftState Shift) { CallHandler(FOnKeyUp, t
 
 void TControl::DoContextPopup(TPoint MousePos, bool& Handled) {
     CallHandler(FOnContextPopup, this, MousePos, Handled);
+    if (Handled || !FPopupMenu) return;
+    // The classic default: the control's popup menu at the point of the request.
+    const TControl* C = this;
+    while (C && !dynamic_cast<const TWinControl*>(C)) C = C->Parent();
+    if (auto* Win = static_cast<const TWinControl*>(C); Win && Win->Peer()) {
+        Handled = true;
+        native::PopupMenu(*FPopupMenu, *Win->Peer(), MousePos);
+    }
 }
 
 bool TControl::HintShown() const {
@@ -234,7 +301,9 @@ const TClassInfo& TWinControl::StaticClassInfo() {
 TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
 
 TWinControl::~TWinControl() {
-    // Children go before this window, so no native child outlives its native parent.
+    // Children go before this window, so no native child outlives its native parent; the ones left
+    // are not aligned again each time one goes.
+    FAligning = true;
     while (!FControls.empty()) delete FControls.back();
     DestroyWnd();
 }
@@ -294,6 +363,7 @@ void TWinControl::CreateWnd() {
                 Win->HandleNeeded();
     }
     if (FWindow->Peer) ChainTabOrder(*this);
+    ApplyAppearance();
     // A window created outside loading asks for its size again, so auto-size takes effect.
     if (AutoSize() && !(ComponentState() & csLoading)) SetBounds(Left(), Top(), Width(), Height());
 }
@@ -364,6 +434,7 @@ void TWinControl::AnchorChildren() {
     if ((DW == 0 && DH == 0) || (ComponentState() & csLoading) || FScaling) return;
     for (size_t I = 0; I < FControls.size(); ++I) {
         TControl* C = FControls[I];
+        if (C->Align() != alNone) continue; // placed by Realign
         const TAnchors A = C->Anchors();
         int L = C->Left(), T = C->Top(), W = C->Width(), H = C->Height();
         if ((A & akRight) && (A & akLeft))
@@ -380,6 +451,7 @@ void TWinControl::AnchorChildren() {
 
 void TWinControl::BoundsChanged(bool SizeChanged) {
     if (SizeChanged) AnchorChildren();
+    if (SizeChanged) Realign();
     if (!FWindow) return;
     if (SizeChanged && OwnsSurface()) {
         FWindow->Surface.SetSize(SurfaceExtent(Width()), SurfaceExtent(Height()));
@@ -402,6 +474,7 @@ void TWinControl::InsertControl(TControl* Control) {
     Control->FParent = this;
     auto* Win = dynamic_cast<TWinControl*>(Control);
     if (Win && FWindow && !(Win->ComponentState() & csLoading)) Win->HandleNeeded();
+    if (Control->Align() != alNone) Realign();
 }
 
 void TWinControl::RemoveControl(TControl* Control) {
@@ -410,6 +483,8 @@ void TWinControl::RemoveControl(TControl* Control) {
     auto It = std::find(FControls.rbegin(), FControls.rend(), Control);
     if (It != FControls.rend()) FControls.erase(std::next(It).base());
     Control->FParent = nullptr;
+    // The others take the room an aligned control leaves.
+    if (Control->Align() != alNone) Realign();
 }
 
 TPropInfo PublishedAnchors() {
@@ -453,20 +528,16 @@ const TClassInfo& TCustomControl::StaticClassInfo() {
 }
 
 TCustomControl::TCustomControl(TComponent* AOwner)
-    : TWinControl(AOwner), FCanvas(std::make_unique<TControlCanvas>(*this)) {}
+    : TWinControl(AOwner), FCanvas(std::make_unique<TControlCanvas>(*this)) {
+    SetParentColor(false); // a painted control fills with its own Color
+}
 
 TCustomControl::~TCustomControl() = default;
-
-void TCustomControl::SetColor(TColor Value) {
-    if (Value == FColor) return;
-    FColor = Value;
-    Invalidate();
-}
 
 void TCustomControl::WMEraseBkgnd(TWMEraseBkgnd& Message) {
     TCanvas Temp;
     Temp.SetHandle(Message.DC);
-    Temp.Brush().SetColor(FColor);
+    Temp.Brush().SetColor(Color());
     Temp.FillRect(ClientRect());
 }
 

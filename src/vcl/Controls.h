@@ -22,7 +22,9 @@
 #include "vcl/Bitmap.h"
 #include "vcl/Canvas.h"
 #include "vcl/Classes.h"
+#include "vcl/Font.h"
 #include "vcl/Menus.h"
+#include "vcl/SizeConstraints.h"
 #include "vcl/Types.h"
 
 namespace vcl {
@@ -136,6 +138,10 @@ using TAnchors = uint8_t;
 
 extern const TTypeInfo AnchorsTypeInfo;
 
+// Where a control sits in its parent's client area (see TWinControl::Realign).
+enum TAlign : uint8_t { alNone, alTop, alBottom, alLeft, alRight, alClient };
+extern const TTypeInfo AlignTypeInfo;
+
 class TControl : public TComponent {
   public:
     static const TClassInfo& StaticClassInfo();
@@ -190,6 +196,29 @@ class TControl : public TComponent {
     [[nodiscard]] TPopupMenu* PopupMenu() const { return FPopupMenu; }
     void SetPopupMenu(TPopupMenu* Value);
 
+    // alNone: the control keeps its own bounds. alTop and alBottom take the whole width of what is
+    // left of the parent's client area at that edge (keeping their height), alLeft and alRight its
+    // whole height (keeping their width), alClient what remains; the parent places them again on
+    // every change of its size or of theirs. Anchors apply only to alNone controls.
+    [[nodiscard]] TAlign Align() const { return FAlign; }
+    void SetAlign(TAlign Value);
+    // The control's own font. While ParentFont is true (the default) the control shows its parent's
+    // font instead (ControlFont, Forms.h); changing any of its own font's values turns ParentFont off.
+    [[nodiscard]] TFont& Font() { return *FFont; }
+    [[nodiscard]] const TFont& Font() const { return *FFont; }
+    [[nodiscard]] bool ParentFont() const { return FParentFont; }
+    void SetParentFont(bool Value);
+    // The background colour; clBtnFace. While ParentColor is true the control shows its parent's
+    // colour (ShownColor); setting Color turns ParentColor off.
+    [[nodiscard]] TColor Color() const { return FColor; }
+    void SetColor(TColor Value);
+    [[nodiscard]] bool ParentColor() const { return FParentColor; }
+    void SetParentColor(bool Value);
+    [[nodiscard]] TColor ShownColor() const;
+    // Smallest and largest size (0: no limit), applied by SetBounds.
+    [[nodiscard]] TSizeConstraints& Constraints() { return *FConstraints; }
+    [[nodiscard]] const TSizeConstraints& Constraints() const { return *FConstraints; }
+
     [[nodiscard]] TControlStyle ControlStyle() const { return FControlStyle; }
     void SetControlStyle(TControlStyle Value) { FControlStyle = Value; }
 
@@ -230,7 +259,9 @@ class TControl : public TComponent {
     // swallow the key). Context menu request at a client point; Handled stops the default.
     void DispatchEnter() { DoEnter(); }
     void DispatchExit() { DoExit(); }
-    void DispatchKeyDown(uint16_t& Key, TShiftState Shift) { KeyDown(Key, Shift); }
+    // A key goes to the top-level window's PreviewKeyDown first (a form with KeyPreview), then to the
+    // control, then, unless swallowed, to the window's DialogKey (Default and Cancel buttons).
+    void DispatchKeyDown(uint16_t& Key, TShiftState Shift);
     void DispatchKeyPress(char& Key) { KeyPress(Key); }
     void DispatchKeyUp(uint16_t& Key, TShiftState Shift) { KeyUp(Key, Shift); }
     void DispatchContextPopup(TPoint MousePos, bool& Handled) { DoContextPopup(MousePos, Handled); }
@@ -238,8 +269,18 @@ class TControl : public TComponent {
     bool HasParent() const override { return true; }
     TComponent* GetParentComponent() const override;
     void SetParentComponent(TComponent* Value) override;
+    // An aligned control has its parent place it once loading is done.
+    void Loaded() override;
 
   protected:
+    // The font the control shows (its own or a parent's) or the colour changed.
+    virtual void FontChanged() {}
+    virtual void ColorChanged() {}
+    // Key hooks of a top-level window (see DispatchKeyDown).
+    virtual void PreviewKeyDown(uint16_t& Key, TShiftState Shift) { (void)Key, (void)Shift; }
+    virtual void DialogKey(TControl& Target, uint16_t& Key, TShiftState Shift) {
+        (void)Target, (void)Key, (void)Shift;
+    }
     // The auto-size query: may change the proposed size; true means "use it".
     virtual bool CanAutoSize(int& NewWidth, int& NewHeight);
     virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
@@ -274,6 +315,12 @@ class TControl : public TComponent {
     bool FShowHint = false;
     bool FParentShowHint = true;
     TAnchors FAnchors = akLeft | akTop;
+    TAlign FAlign = alNone;
+    bool FParentFont = true;
+    bool FParentColor = true;
+    TColor FColor = clBtnFace;
+    std::unique_ptr<TFont> FFont;
+    std::unique_ptr<TSizeConstraints> FConstraints;
     std::string FHint;
     TPopupMenu* FPopupMenu = nullptr;
     TScalingFlags FScalingFlags = 0;
@@ -329,6 +376,12 @@ class TWinControl : public TControl {
     void Invalidate() override;
     void GetChildren(const std::function<void(TComponent*)>& Proc, const TComponent* Root) const override;
     void ChangeScale(int M, int D) override;
+    void Loaded() override;
+
+    // Places the aligned children in the client area (AdjustClientRect), in the classic order: the
+    // alTop ones from the top down (by their Top), alBottom from the bottom up, alLeft, alRight, then
+    // alClient in what is left. Nothing happens while the control is loading.
+    void Realign();
 
     // Whether Tab reaches this control; false (buttons: true). A control that paints itself also
     // takes the focus when clicked. The windows of TabStop controls follow TabOrder.
@@ -366,6 +419,13 @@ class TWinControl : public TControl {
     void BoundsChanged(bool SizeChanged) override;
     void VisibleChanged() override;
     void EnabledChanged() override;
+    // The area aligned children share; the whole control by default (a panel leaves its border out).
+    virtual void AdjustClientRect(TRect& Rect) const { (void)Rect; }
+    // Gives the window the control's own font and colour (or the parent's again); children that
+    // show this control's font hear of a change too.
+    void FontChanged() override;
+    void ColorChanged() override;
+    virtual void ApplyAppearance();
 
   private:
     void InsertControl(TControl* Control);
@@ -383,6 +443,7 @@ class TWinControl : public TControl {
     bool FTabStop = false;
     bool FScaling = false;
     bool FCreatingChildWindows = false; // CreateWnd is making the children's windows
+    bool FAligning = false;             // Realign is placing the children
     // The size the children were last placed against (for anchors).
     int FAnchorWidth = 0;
     int FAnchorHeight = 0;
@@ -392,6 +453,14 @@ class TWinControl : public TControl {
 // form), declared once: Anchors, Hint, ShowHint, ParentShowHint, TabStop with the class's default,
 // and the focus, key and context-menu events.
 TPropInfo PublishedAnchors();
+TPropInfo PublishedAlign();
+TPropInfo PublishedColor(TColor Default);
+TPropInfo PublishedParentColor(bool Default);
+TPropInfo PublishedFont();
+TPropInfo PublishedParentFont();
+TPropInfo PublishedConstraints();
+TPropInfo PublishedEnabled();
+TPropInfo PublishedVisible();
 TPropInfo PublishedHint();
 TPropInfo PublishedShowHint();
 TPropInfo PublishedParentShowHint();
@@ -427,8 +496,6 @@ class TCustomControl : public TWinControl {
     ~TCustomControl() override;
 
     TCanvas& Canvas() { return *FCanvas; }
-    [[nodiscard]] TColor Color() const { return FColor; }
-    void SetColor(TColor Value);
 
   protected:
     virtual void Paint() {}
@@ -437,10 +504,10 @@ class TCustomControl : public TWinControl {
     void WMEraseBkgnd(TWMEraseBkgnd& Message) override;
     void PaintWindow(HDC DC) override;
     void WindowDestroying() override;
+    void ColorChanged() override { Invalidate(); }
 
   private:
     std::unique_ptr<TControlCanvas> FCanvas;
-    TColor FColor = clBtnFace;
 };
 
 } // namespace vcl

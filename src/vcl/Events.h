@@ -32,6 +32,10 @@ using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, i
 using TKeyEvent = std::function<void(TObject* Sender, uint16_t& Key, TShiftState Shift)>;
 using TKeyPressEvent = std::function<void(TObject* Sender, char& Key)>;
 using TContextPopupEvent = std::function<void(TObject* Sender, TPoint MousePos, bool& Handled)>;
+// What closing a form does after its OnClose: nothing, hide it, free it, or minimise it.
+enum TCloseAction : uint8_t { caNone, caHide, caFree, caMinimize };
+using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
+using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
 
 // Calls Handler, when one is assigned, through a copy of it. A handler may free its sender, and the
 // sender's stored handler with it, while it runs: the copy keeps the handler and what it captured
@@ -44,6 +48,16 @@ void CallHandler(const std::function<void(TParams...)>& Handler, TArgs&&... Args
 }
 
 // The kind of handler an event property takes, in the order of TMethodBinding's alternatives.
-enum class TEventSignature : uint8_t { Notify, Click, Mouse, MouseMove, Key, KeyPress, ContextPopup };
+enum class TEventSignature : uint8_t {
+    Notify,
+    Click,
+    Mouse,
+    MouseMove,
+    Key,
+    KeyPress,
+    ContextPopup,
+    Close,
+    CloseQuery
+};
 
 } // namespace vcl

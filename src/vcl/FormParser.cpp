@@ -230,7 +230,11 @@ class TFormParser {
         FLexer.Advance(); // '('
         while (!IsSymbol(')')) {
             if (Token().Kind == TFormTokenKind::End) Expected("')' closing the list");
-            (void)ParseValue(Depth);
+            TFormValue Element = ParseValue(Depth);
+            if (Element.Kind != TFormValue::TKind::String)
+                Value.ListHasOthers = true;
+            else if (FKeep)
+                Value.Strings.push_back(std::move(Element.Text));
         }
         FLexer.Advance();
         return Value;

@@ -58,7 +58,10 @@ struct TFormValue {
     std::vector<std::string> Names; // Set members as first written, each once (ignoring case)
     std::vector<TFormItem> Items;   // Collection items
     std::vector<uint8_t> Bytes;     // Binary data
-    // List elements are checked but not kept: no property takes a list.
+    // List: its string elements, in order (a string list's Strings); other elements are checked but
+    // not kept, and ListHasOthers tells that there were some.
+    std::vector<std::string> Strings;
+    bool ListHasOthers = false;
 };
 
 struct TFormProperty {

@@ -30,9 +30,9 @@ int IndexOfName(const std::vector<std::string>& Names, const std::string& Name) 
 
 // The handler type that each TEventSignature (and each TMethodBinding alternative) stands for.
 std::string SignatureName(TEventSignature Signature) {
-    static const char* const Names[] = {"TNotifyEvent",      "TClickEvent", "TMouseEvent",
-                                        "TMouseMoveEvent",   "TKeyEvent",   "TKeyPressEvent",
-                                        "TContextPopupEvent"};
+    static const char* const Names[] = {"TNotifyEvent",       "TClickEvent", "TMouseEvent",
+                                        "TMouseMoveEvent",    "TKeyEvent",   "TKeyPressEvent",
+                                        "TContextPopupEvent", "TCloseEvent", "TCloseQueryEvent"};
     const auto Index = size_t(Signature);
     return Index < std::size(Names) ? Names[Index] : "event #" + std::to_string(Index);
 }
@@ -73,6 +73,10 @@ TMethodBinding EmptyHandler(const std::string& Name, TEventSignature Signature) 
         return {Name, TKeyPressEvent()};
     case TEventSignature::ContextPopup:
         return {Name, TContextPopupEvent()};
+    case TEventSignature::Close:
+        return {Name, TCloseEvent()};
+    case TEventSignature::CloseQuery:
+        return {Name, TCloseQueryEvent()};
     }
     return {Name, TNotifyEvent()};
 }
@@ -291,6 +295,8 @@ class TFormReader {
             return ApplyEvent(A);
         case TPropKind::Binary:
             return ApplyBinary(A);
+        case TPropKind::Strings:
+            return ApplyStrings(A);
         }
         Fail(A, "the property cannot be read");
     }
@@ -371,6 +377,13 @@ class TFormReader {
         if (!Is(A, TFormValue::TKind::Binary)) WrongKind(A, "binary data { ... }");
         if (!A.Prop.SetBinary) Fail(A, "the property is read-only");
         Guarded(A.Line, A.Path, [&] { A.Prop.SetBinary(A.Instance, A.Value.Bytes); });
+    }
+
+    static void ApplyStrings(const TAssignment& A) {
+        if (!Is(A, TFormValue::TKind::List)) WrongKind(A, "a list of strings ( ... )");
+        if (A.Value.ListHasOthers) Fail(A, "expected only strings in the list");
+        if (!A.Prop.SetStrings) Fail(A, "the property is read-only");
+        Guarded(A.Line, A.Path, [&] { A.Prop.SetStrings(A.Instance, A.Value.Strings); });
     }
 
     // -----------------------------------------------------------------------------------------------

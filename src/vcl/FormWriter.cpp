@@ -263,6 +263,12 @@ class TFormWriter {
                 Line(Place.Level, Name + " = " + Identifier(Handler, Path, "the handler name"));
             return;
         }
+        case TPropKind::Strings: {
+            if (!P.GetStrings) CannotWrite(Path, "the property has no getter");
+            const std::vector<std::string> Lines = P.GetStrings(Instance);
+            if (!Lines.empty()) WriteStrings(Name, Lines, Place.Level);
+            return;
+        }
         case TPropKind::Binary: {
             if (!P.GetBinary) CannotWrite(Path, "the property has no getter");
             const std::vector<uint8_t> Bytes = P.GetBinary(Instance);
@@ -310,6 +316,19 @@ class TFormWriter {
         Line(Level, Name + " =");
         for (size_t I = 0; I < Pieces.size(); ++I)
             Line(Level + 1, Pieces[I] + (I + 1 < Pieces.size() ? " +" : ""));
+    }
+
+    // "Name = (", each string on its own line (long ones in pieces joined by "+"), ")" after the last.
+    void WriteStrings(const std::string& Name, const std::vector<std::string>& Lines, int Level) {
+        Line(Level, Name + " = (");
+        for (size_t I = 0; I < Lines.size(); ++I) {
+            const std::vector<std::string> Pieces = QuotedPieces(Lines[I]);
+            for (size_t K = 0; K < Pieces.size(); ++K) {
+                const bool LastPiece = K + 1 == Pieces.size();
+                const std::string Tail = !LastPiece ? " +" : I + 1 == Lines.size() ? ")" : "";
+                Line(Level + 1, Pieces[K] + Tail);
+            }
+        }
     }
 
     void WriteBinary(const std::string& Name, const std::vector<uint8_t>& Bytes, int Level,

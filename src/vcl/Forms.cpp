@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/Forms.h"
 
+#include "vcl/ActnList.h"
+#include "vcl/KeyCodes.h"
+#include "vcl/StdCtrls.h"
 #include "vcl/Streaming.h"
 #include "vcl/SysUtils.h"
+#include "vcl/native/NativeFormExtras.h"
 #include "vcl/native/NativeForms.h"
 #include "vcl/native/NativeStdCtrls.h"
 
@@ -11,6 +15,14 @@ namespace vcl {
 const TTypeInfo BorderIconsTypeInfo{"TBorderIcons", {"biSystemMenu", "biMinimize", "biMaximize", "biHelp"}};
 const TTypeInfo FormBorderStyleTypeInfo{
     "TFormBorderStyle", {"bsNone", "bsSingle", "bsSizeable", "bsDialog", "bsToolWindow", "bsSizeToolWin"}};
+const TTypeInfo PositionTypeInfo{"TPosition",
+                                 {"poDesigned", "poDefault", "poDefaultPosOnly", "poDefaultSizeOnly",
+                                  "poScreenCenter", "poDesktopCenter", "poMainFormCenter",
+                                  "poOwnerFormCenter"}};
+const TTypeInfo FormStyleTypeInfo{"TFormStyle", {"fsNormal", "fsMDIChild", "fsMDIForm", "fsStayOnTop"}};
+const TTypeInfo ModalResultTypeInfo{"TModalResult",
+                                    {"mrNone", "mrOk", "mrCancel", "mrAbort", "mrRetry", "mrIgnore", "mrYes",
+                                     "mrNo", "mrAll", "mrNoToAll", "mrYesToAll", "mrClose"}};
 
 namespace {
 
@@ -31,7 +43,11 @@ const TClassInfo& TForm::StaticClassInfo() {
                      [](TComponent* Owner) -> TComponent* { return new TForm(Owner); },
                      {},
                      {}};
+        TPropInfo Font = ObjectProp("Font", &F::FontObject); // a form's font is always its own
         I.Properties = {
+            ComponentProp("ActiveControl", &F::ActiveControl, &F::SetActiveControl),
+            PublishedAlign(),
+            PublishedAnchors(),
             UnstoredSize("Width", &TControl::Width, &TControl::SetWidth),
             UnstoredSize("Height", &TControl::Height, &TControl::SetHeight),
             OrdProp("BorderIcons", TPropKind::Set, &F::BorderIcons, &F::SetBorderIcons,
@@ -44,12 +60,32 @@ const TClassInfo& TForm::StaticClassInfo() {
             OrdProp<F, int>("ClientWidth", TPropKind::Integer, &F::ClientWidth, &F::SetClientWidth,
                             std::nullopt),
             OrdProp("Color", TPropKind::Color, &F::Color, &F::SetColor, std::nullopt),
-            ObjectProp("Font", &F::FontObject),
+            ObjectProp("Constraints", &F::ConstraintsObject),
+            OrdProp("DesignTimePPI", TPropKind::Integer, &F::DesignTimePPI, &F::SetDesignTimePPI, 0),
+            PublishedEnabled(),
+            Font,
+            OrdProp("FormStyle", TPropKind::Enumeration, &F::FormStyle, &F::SetFormStyle, fsNormal,
+                    &FormStyleTypeInfo),
+            OrdProp("KeyPreview", TPropKind::Boolean, &F::KeyPreview, &F::SetKeyPreview, 0),
+            ComponentProp("Menu", &F::Menu, &F::SetMenu),
             OrdProp("OldCreateOrder", TPropKind::Boolean, &F::OldCreateOrder, &F::SetOldCreateOrder,
                     std::nullopt),
+            // A form's font is its own unless told otherwise.
+            OrdProp("ParentFont", TPropKind::Boolean, &TControl::ParentFont, &TControl::SetParentFont, 0),
+            OrdProp("Position", TPropKind::Enumeration, &F::Position, &F::SetPosition, poDesigned,
+                    &PositionTypeInfo),
             PublishedShowHint(),
             PublishedHint(),
+            OrdProp("Visible", TPropKind::Boolean, &F::Visible, &F::SetVisible, 0),
+            EventProp("OnActivate", &F::SetOnActivate, TEventSignature::Notify),
+            EventProp("OnClose", &F::SetOnClose, TEventSignature::Close),
+            EventProp("OnCloseQuery", &F::SetOnCloseQuery, TEventSignature::CloseQuery),
+            EventProp("OnCreate", &F::SetOnCreate, TEventSignature::Notify),
+            EventProp("OnDestroy", &F::SetOnDestroy, TEventSignature::Notify),
+            EventProp("OnResize", &F::SetOnResize, TEventSignature::Notify),
+            EventProp("OnShow", &F::SetOnShow, TEventSignature::Notify),
         };
+        for (TPropInfo& Event : PublishedInputEvents()) I.Properties.push_back(std::move(Event));
         I.DefinedProperties = {
             OrdProp("PixelsPerInch", TPropKind::Integer, &F::PixelsPerInch, &F::SetPixelsPerInch,
                     std::nullopt),
@@ -60,9 +96,10 @@ const TClassInfo& TForm::StaticClassInfo() {
     return Info;
 }
 
-TForm::TForm(TComponent* AOwner) : TWinControl(AOwner), FFont(std::make_unique<TFont>()) {
+TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
     SetVisible(false);
-    FFont->SetOnChange([this](TObject*) { ApplyStyle(); });
+    SetParentFont(false);
+    SetParentColor(false);
 }
 
 TForm::~TForm() {
@@ -89,10 +126,141 @@ void TForm::SetCaption(const std::string& Value) {
     if (TWindowPeer* P = Peer()) P->SetCaption(Value);
 }
 
-void TForm::SetColor(TColor Value) {
-    if (Value == FColor) return;
-    FColor = Value;
+void TForm::SetPosition(TPosition Value) {
+    if (Value == FPosition || Value > poOwnerFormCenter) return;
+    FPosition = Value;
+}
+
+void TForm::SetFormStyle(TFormStyle Value) {
+    if (Value == FFormStyle || Value > fsStayOnTop) return;
+    FFormStyle = Value;
     ApplyStyle();
+}
+
+void TForm::SetActiveControl(TWinControl* Value) {
+    if (Value == FActiveControl) return;
+    if (Value && GetParentForm(*Value) != this)
+        throw Exception("ActiveControl: " + Value->Name() + " is not a control of " + Name());
+    TWinControl* Old = FActiveControl;
+    FActiveControl = Value;
+    ReferenceChanged(Old, Value);
+    if (Value && Visible()) Value->SetFocus();
+}
+
+void TForm::SetMenu(TMainMenu* Value) {
+    if (Value == FMenu) return;
+    TMainMenu* Old = FMenu;
+    FMenu = Value;
+    ReferenceChanged(Old, Value);
+}
+
+void TForm::Notification(TComponent* AComponent, TOperation Operation) {
+    TWinControl::Notification(AComponent, Operation); // empties ActiveControl and Menu
+}
+
+void TForm::SetDesignTimePPI(int Value) {
+    if (Value >= 0) FDesignTimePPI = Value;
+}
+
+void TForm::SetModalResult(TModalResult Value) {
+    if (Value == FModalResult) return;
+    FModalResult = Value;
+    if (FModal && Value != mrNone) native::QuitModalLoop();
+}
+
+void TForm::AfterConstruction() {
+    if (FCreated) return;
+    FCreated = true;
+    CallHandler(FOnCreate, this);
+}
+
+void TForm::BeforeDestruction() {
+    if (FDestroyed) return;
+    FDestroyed = true;
+    CallHandler(FOnDestroy, this);
+}
+
+void TForm::Activate() { CallHandler(FOnActivate, this); }
+
+void TForm::BoundsChanged(bool SizeChanged) {
+    TWinControl::BoundsChanged(SizeChanged);
+    if (SizeChanged && !(ComponentState() & csLoading)) CallHandler(FOnResize, this);
+}
+
+namespace {
+
+// The enabled, visible button of the form whose Default (or Cancel) is set, depth first.
+TButton* FindDialogButton(const TWinControl& Parent, bool Default) {
+    for (int I = 0; I < Parent.ControlCount(); ++I) {
+        TControl* C = Parent.Controls(I);
+        if (!C->Visible() || !C->Enabled()) continue;
+        if (auto* B = dynamic_cast<TButton*>(C); B && (Default ? B->Default() : B->Cancel())) return B;
+        if (auto* W = dynamic_cast<TWinControl*>(C))
+            if (TButton* Found = FindDialogButton(*W, Default)) return Found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void TForm::PreviewKeyDown(uint16_t& Key, TShiftState Shift) {
+    if (FKeyPreview) KeyDown(Key, Shift);
+}
+
+void TForm::DialogKey(TControl& Target, uint16_t& Key, TShiftState Shift) {
+    // The menu's shortcuts come first, as the classic form's IsShortCut does.
+    const auto Modifiers = TShortCut(((Shift & ssShift) ? scShift : 0) | ((Shift & ssCtrl) ? scCtrl : 0) |
+                                     ((Shift & ssAlt) ? scAlt : 0));
+    if (FMenu && Key < 0x100)
+        if (TMenuItem* Item = FMenu->FindShortCut(TShortCut(Key | Modifiers))) {
+            Key = 0;
+            Item->Click();
+            return;
+        }
+    // Then the shortcuts of the form's actions.
+    if (Key < 0x100 && (Modifiers || (Key >= VK_F1 && Key < VK_F1 + 24)))
+        for (int I = 0; I < ComponentCount(); ++I)
+            if (auto* List = dynamic_cast<TActionList*>(Components(I)))
+                if (TAction* Action = List->FindShortCut(TShortCut(Key | Modifiers))) {
+                    Key = 0;
+                    Action->Execute();
+                    return;
+                }
+    if (Shift & (ssAlt | ssCtrl)) return;
+    if (Key != VK_RETURN && Key != VK_ESCAPE) return;
+    // A focused button takes Return itself, as the classic buttons do.
+    auto* Button = Key == VK_RETURN ? dynamic_cast<TButton*>(&Target) : nullptr;
+    if (!Button) Button = FindDialogButton(*this, Key == VK_RETURN);
+    if (!Button) return;
+    Key = 0;
+    Button->Click();
+}
+
+void TForm::PlaceOnShow() {
+    const TForm* Centre = nullptr;
+    switch (FPosition) {
+    case poMainFormCenter:
+        Centre = Application->MainForm();
+        break;
+    case poOwnerFormCenter:
+        Centre = dynamic_cast<const TForm*>(Owner());
+        if (!Centre) Centre = Application->MainForm();
+        break;
+    case poScreenCenter:
+    case poDesktopCenter:
+        break;
+    default:
+        return;
+    }
+    TRect Area;
+    if (Centre && Centre != this)
+        Area = Centre->BoundsRect();
+    else if (const auto Screen = native::ScreenWorkArea())
+        Area = *Screen;
+    else
+        return;
+    SetBounds(Area.Left + (Area.Width() - Width()) / 2, Area.Top + (Area.Height() - Height()) / 2, Width(),
+              Height());
 }
 
 void TForm::SetPixelsPerInch(int Value) {
@@ -129,29 +297,56 @@ void CreateAllHandles(TWinControl& Parent) {
 } // namespace
 
 void TForm::Show() {
+    const bool WasVisible = Visible();
     HandleNeeded();
     CreateAllHandles(*this);
+    if (!WasVisible) PlaceOnShow();
     SetVisible(true);
+    if (FActiveControl) FActiveControl->SetFocus();
+    if (!WasVisible) CallHandler(FOnShow, this);
 }
 
 void TForm::Hide() { SetVisible(false); }
 
-void TForm::Close() {
+bool TForm::Close() {
+    bool CanClose = true;
+    CallHandler(FOnCloseQuery, this, CanClose);
+    if (!CanClose) return false;
+    TCloseAction Action = caHide;
+    CallHandler(FOnClose, this, Action);
+    if (Action == caNone) return false;
     Hide();
+    if (FModal) {
+        if (FModalResult == mrNone) FModalResult = mrCancel;
+        native::QuitModalLoop();
+    }
     if (Application->MainForm() == this) Application->Terminate();
+    return true;
+}
+
+TModalResult TForm::ShowModal() {
+    if (FModal) throw Exception("Cannot make a visible window modal");
+    FModalResult = mrNone;
+    FModal = true;
+    const auto Reset = ScopeExit([&] { FModal = false; });
+    Show();
+    if (FModalResult == mrNone && !native::RunModalLoop()) FModalResult = mrCancel;
+    Hide();
+    return FModalResult;
 }
 
 void TForm::ReadFormDescription(const std::string& Text) { ReadComponentText(Text, *this); }
 
 void TForm::ReadStateDone() {
+    if (FDesignTimePPI > 0) FPixelsPerInch = FDesignTimePPI; // the density the layout was made at
     const int Density = ScreenPixelsPerInch();
     const int Stored = FTextHeight;
     int Current = Stored;
     if (Density != FPixelsPerInch) {
         // The font keeps its size in points, so its height in pixels follows the density; what the
         // controls scale by is the text height of that font as this screen draws it.
-        FFont->SetHeight(MulDiv(FFont->Height(), Density, FPixelsPerInch));
-        const auto Extent = native::TextExtent(*FFont, "0", 0);
+        Font().SetHeight(MulDiv(Font().Height(), Density, FPixelsPerInch));
+        const auto Extent = native::TextExtent(Font(), "0", 0);
         Current = Extent ? Extent->Y : MulDiv(Stored, Density, FPixelsPerInch);
         if (Current <= 0) Current = Stored;
         FPixelsPerInch = Density;
@@ -176,9 +371,9 @@ TForm* GetParentForm(const TControl& Control) {
 }
 
 const TFont& ControlFont(const TControl& Control) {
-    static const TFont DefaultFont;
-    const TForm* Form = GetParentForm(Control);
-    return Form ? Form->Font() : DefaultFont;
+    const TControl* C = &Control;
+    while (C->ParentFont() && C->Parent()) C = C->Parent();
+    return C->Font();
 }
 
 namespace {

@@ -22,6 +22,7 @@
 
 #include "vcl/Controls.h"
 #include "vcl/Font.h"
+#include "vcl/Menus.h"
 #include "vcl/ScopeGuard.h"
 
 namespace vcl {
@@ -34,6 +35,31 @@ extern const TTypeInfo BorderIconsTypeInfo;
 
 enum TFormBorderStyle : uint8_t { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 extern const TTypeInfo FormBorderStyleTypeInfo;
+
+// Where Show puts a form: poDesigned keeps Left and Top; the centre kinds centre it on the screen
+// (poScreenCenter, poDesktopCenter), on the main form (poMainFormCenter) or on the form that owns it
+// (poOwnerFormCenter, else the main form); the default kinds leave the place (and, but for
+// poDefaultPosOnly, the size) to the window manager, which here keeps the stored ones.
+enum TPosition : uint8_t {
+    poDesigned,
+    poDefault,
+    poDefaultPosOnly,
+    poDefaultSizeOnly,
+    poScreenCenter,
+    poDesktopCenter,
+    poMainFormCenter,
+    poOwnerFormCenter
+};
+extern const TTypeInfo PositionTypeInfo;
+
+enum TFormStyle : uint8_t { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
+extern const TTypeInfo FormStyleTypeInfo;
+
+// What a button's ModalResult gives its form (mrNone: nothing).
+using TModalResult = int;
+constexpr TModalResult mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6,
+                       mrNo = 7, mrAll = 8, mrNoToAll = 9, mrYesToAll = 10, mrClose = 11;
+extern const TTypeInfo ModalResultTypeInfo;
 
 class TForm : public TWinControl {
   public:
@@ -56,15 +82,51 @@ class TForm : public TWinControl {
     void SetCaption(const std::string& Value);
     void SetClientWidth(int Value) { SetWidth(Value); }
     void SetClientHeight(int Value) { SetHeight(Value); }
-    // clBtnFace; always stored.
-    [[nodiscard]] TColor Color() const { return FColor; }
-    void SetColor(TColor Value);
-    // The font every control on the form uses. Changes reach the window at once.
-    [[nodiscard]] TFont& Font() { return *FFont; }
-    [[nodiscard]] const TFont& Font() const { return *FFont; }
+    // Color (clBtnFace; always stored) and Font (always stored; the font of every control whose
+    // ParentFont is on) are TControl's; changes reach the window at once.
     // Whether a creation event would run before the constructor body (none is ever assigned); False.
     [[nodiscard]] bool OldCreateOrder() const { return FOldCreateOrder; }
     void SetOldCreateOrder(bool Value) { FOldCreateOrder = Value; }
+    // poDesigned; see TPosition.
+    [[nodiscard]] TPosition Position() const { return FPosition; }
+    void SetPosition(TPosition Value);
+    // fsNormal; fsStayOnTop keeps the window above others. The MDI kinds show as normal windows.
+    [[nodiscard]] TFormStyle FormStyle() const { return FFormStyle; }
+    void SetFormStyle(TFormStyle Value);
+    // Keys go to the form's OnKeyDown before the focused control's; false.
+    [[nodiscard]] bool KeyPreview() const { return FKeyPreview; }
+    void SetKeyPreview(bool Value) { FKeyPreview = Value; }
+    // The control that gets the focus when the form is shown; none. Must be on this form.
+    [[nodiscard]] TWinControl* ActiveControl() const { return FActiveControl; }
+    void SetActiveControl(TWinControl* Value);
+    // The form's main menu, none: its items' shortcuts work on the form (shown as a menu bar: not yet).
+    [[nodiscard]] TMainMenu* Menu() const { return FMenu; }
+    void SetMenu(TMainMenu* Value);
+    // The screen density the form was designed at (0: not stored). Scaling at load uses it in place
+    // of PixelsPerInch when present.
+    [[nodiscard]] int DesignTimePPI() const { return FDesignTimePPI; }
+    void SetDesignTimePPI(int Value);
+    // What a button with a ModalResult or the program set last; mrNone. Setting it to anything else
+    // while the form runs modally (ShowModal) closes the form.
+    [[nodiscard]] TModalResult ModalResult() const { return FModalResult; }
+    void SetModalResult(TModalResult Value);
+
+    // Events. OnCreate runs once the form is made (AfterConstruction), OnDestroy before it goes
+    // (BeforeDestruction), OnShow when Show shows it, OnActivate when its window becomes the active
+    // one, OnResize after its size changed (outside loading). Close asks OnCloseQuery, then OnClose.
+    void SetOnCreate(TNotifyEvent Value) { FOnCreate = std::move(Value); }
+    void SetOnDestroy(TNotifyEvent Value) { FOnDestroy = std::move(Value); }
+    void SetOnShow(TNotifyEvent Value) { FOnShow = std::move(Value); }
+    void SetOnActivate(TNotifyEvent Value) { FOnActivate = std::move(Value); }
+    void SetOnResize(TNotifyEvent Value) { FOnResize = std::move(Value); }
+    void SetOnClose(TCloseEvent Value) { FOnClose = std::move(Value); }
+    void SetOnCloseQuery(TCloseQueryEvent Value) { FOnCloseQuery = std::move(Value); }
+    // The classic construction hooks: TApplication::CreateForm and DestroyForms call them; a program
+    // that makes or frees a form itself calls them around new and delete. Each runs its event once.
+    void AfterConstruction();
+    void BeforeDestruction();
+    // Called by the windowing side when the form's window becomes the active one.
+    void Activate();
 
     // Defined after the published list: the screen density and the form font's text height the
     // description was designed with (96 and 13 for the classic 8-point font).
@@ -76,8 +138,14 @@ class TForm : public TWinControl {
     // Creates the windows of the form and of all its controls, then shows the form.
     void Show();
     void Hide();
-    // Hides the form; closing the application's main form ends the application's Run.
-    void Close();
+    // Asks OnCloseQuery (false: nothing happens), then OnClose with caHide (caNone: nothing happens;
+    // caMinimize and caFree hide the form as well: it is never freed from inside its own handler);
+    // then hides the form. Closing the application's main form ends the application's Run. Returns
+    // whether the form closed.
+    bool Close();
+    // Shows the form and runs the event loop until its ModalResult is set (or it is closed: mrCancel);
+    // returns the result and hides the form. Without a windowing system it returns mrCancel at once.
+    TModalResult ShowModal();
 
     // The platform's scaling rule, applied once while the description is read (a form already loaded
     // is never scaled again, also not when its window moves to a screen of another density). On a
@@ -97,18 +165,38 @@ class TForm : public TWinControl {
     bool IsTopLevelWindow() const override { return true; }
     std::unique_ptr<TWindowPeer> CreatePeer() override;
     void CreateWnd() override;
+    void ApplyAppearance() override { ApplyStyle(); }
+    void BoundsChanged(bool SizeChanged) override;
+    void Notification(TComponent* AComponent, TOperation Operation) override;
+    // KeyPreview: the form's key handlers first. Return clicks the Default button (unless the focused
+    // control is a button, which takes Return itself), Escape the Cancel button.
+    void PreviewKeyDown(uint16_t& Key, TShiftState Shift) override;
+    void DialogKey(TControl& Target, uint16_t& Key, TShiftState Shift) override;
 
   private:
     void ScaleForm(int M, int D);
     void ApplyStyle();
-    TPersistent* FontObject() { return FFont.get(); }
+    void PlaceOnShow();
+    TPersistent* FontObject() { return &Font(); }
+    TPersistent* ConstraintsObject() { return &Constraints(); }
 
     TBorderIcons FBorderIcons = (1 << biSystemMenu) | (1 << biMinimize) | (1 << biMaximize);
     TFormBorderStyle FBorderStyle = bsSizeable;
     std::string FCaption;
-    TColor FColor = clBtnFace;
-    std::unique_ptr<TFont> FFont;
     bool FOldCreateOrder = false;
+    TPosition FPosition = poDesigned;
+    TFormStyle FFormStyle = fsNormal;
+    bool FKeyPreview = false;
+    TWinControl* FActiveControl = nullptr;
+    TMainMenu* FMenu = nullptr;
+    int FDesignTimePPI = 0;
+    TModalResult FModalResult = mrNone;
+    bool FModal = false;
+    bool FCreated = false;
+    bool FDestroyed = false;
+    TNotifyEvent FOnCreate, FOnDestroy, FOnShow, FOnActivate, FOnResize;
+    TCloseEvent FOnClose;
+    TCloseQueryEvent FOnCloseQuery;
     int FPixelsPerInch = 96;
     int FTextHeight = 13;
 };

@@ -1,20 +1,39 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/StandardClasses.h"
 
+#include "vcl/ActnList.h"
+#include "vcl/Buttons.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/Dialogs.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
+#include "vcl/ImgList.h"
+#include "vcl/InputCtrls.h"
+#include "vcl/LayoutCtrls.h"
 #include "vcl/Menus.h"
+#include "vcl/Panels.h"
 #include "vcl/StdCtrls.h"
 
 namespace vcl {
 
 void RegisterStandardClasses() {
-    for (const TClassInfo* Info :
-         {&TForm::StaticClassInfo(), &TPageControl::StaticClassInfo(), &TTabSheet::StaticClassInfo(),
-          &TLabel::StaticClassInfo(), &TButton::StaticClassInfo(), &TImage::StaticClassInfo(),
-          &TTimer::StaticClassInfo(), &TOpenDialog::StaticClassInfo(), &TPopupMenu::StaticClassInfo()})
+    for (const TClassInfo* Info : {
+             &TForm::StaticClassInfo(),        &TPageControl::StaticClassInfo(),
+             &TTabSheet::StaticClassInfo(),    &TLabel::StaticClassInfo(),
+             &TButton::StaticClassInfo(),      &TImage::StaticClassInfo(),
+             &TTimer::StaticClassInfo(),       &TOpenDialog::StaticClassInfo(),
+             &TPopupMenu::StaticClassInfo(),   &TMainMenu::StaticClassInfo(),
+             &TMenuItem::StaticClassInfo(),    &TPanel::StaticClassInfo(),
+             &TGroupBox::StaticClassInfo(),    &TRadioGroup::StaticClassInfo(),
+             &TBevel::StaticClassInfo(),       &TEdit::StaticClassInfo(),
+             &TMemo::StaticClassInfo(),        &TCheckBox::StaticClassInfo(),
+             &TRadioButton::StaticClassInfo(), &TComboBox::StaticClassInfo(),
+             &TListBox::StaticClassInfo(),     &TBitBtn::StaticClassInfo(),
+             &TSpeedButton::StaticClassInfo(), &TStatusBar::StaticClassInfo(),
+             &TSplitter::StaticClassInfo(),    &TScrollBox::StaticClassInfo(),
+             &TActionList::StaticClassInfo(),  &TAction::StaticClassInfo(),
+             &TImageList::StaticClassInfo(),
+         })
         RegisterClass(*Info);
 }
 

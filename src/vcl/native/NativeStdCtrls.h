@@ -19,9 +19,13 @@ class TFont;
 namespace vcl::native {
 
 std::unique_ptr<TWindowPeer> CreateLabelPeer(TLabel& Label);
-void ApplyLabel(TWindowPeer& Peer, const std::string& Caption, bool WordWrap);
+// Caption (its accelerator underlined), WordWrap, Alignment, Layout, background and the Alt key of
+// the accelerator.
+void ApplyLabel(TWindowPeer& Peer, const TLabel& Label);
 // The button's clicks call Button.Click() (guarded: exceptions go to the GUI exception handler).
 std::unique_ptr<TWindowPeer> CreateButtonPeer(TButton& Button);
+// The default button's look (a stronger frame).
+void ApplyButtonDefault(TWindowPeer& Peer, bool Default);
 
 // The size of Text in Font as a label lays it out: one line per line break, or wrapped at blanks to
 // WrapWidth when that is above 0. X is the widest line, Y the lines' total height.

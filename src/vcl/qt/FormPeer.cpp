@@ -23,6 +23,11 @@ class TFormWidget : public TControlWidget {
     explicit TFormWidget(TForm& Form) : TControlWidget(Form, nullptr, false) {}
 
   protected:
+    bool event(QEvent* Event) override {
+        if (Event->type() == QEvent::WindowActivate)
+            if (auto* Form = static_cast<TForm*>(Control())) GuardedCall([Form] { Form->Activate(); });
+        return TControlWidget::event(Event);
+    }
     // The form decides: closing hides it, and closing the main form ends the application's loop.
     void closeEvent(QCloseEvent* Event) override {
         Event->ignore();
@@ -82,6 +87,7 @@ Qt::WindowFlags FormWindowFlags(const TForm& Form) {
     if (Form.BorderStyle() == bsSizeable && (Icons & (1 << biMaximize)))
         Flags |= Qt::WindowMaximizeButtonHint;
     if (Icons & (1 << biHelp)) Flags |= Qt::WindowContextHelpButtonHint;
+    if (Form.FormStyle() == fsStayOnTop) Flags |= Qt::WindowStaysOnTopHint;
     return Flags;
 }
 

@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <climits>
 
 #include "vcl/StdCtrls.h"
@@ -60,11 +61,62 @@ std::unique_ptr<TWindowPeer> CreateLabelPeer(TLabel& Label) {
     return std::make_unique<qt::TQtLabelPeer>(Widget);
 }
 
-void ApplyLabel(TWindowPeer& Peer, const std::string& Caption, bool WordWrap) {
+namespace {
+
+// The caption as rich text with its accelerator underlined (only used when it has one, so that
+// plain captions keep the plain text layout).
+QString UnderlinedCaption(const std::string& Caption) {
+    const int Position = HotkeyPosition(Caption);
+    const QString Shown = QString::fromStdString(StripHotkey(Caption));
+    // The offset counts bytes of UTF-8; Qt counts UTF-16 units.
+    const int At = int(QString::fromUtf8(StripHotkey(Caption).substr(0, size_t(Position))).size());
+    const int Length = At < Shown.size() && Shown.at(At).isHighSurrogate() ? 2 : 1;
+    const auto Escape = [](const QString& Text) {
+        return Text.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>"));
+    };
+    return QLatin1String("<span style=\"white-space:pre-wrap\">") + Escape(Shown.left(At)) +
+           QLatin1String("<u>") + Escape(Shown.mid(At, Length)) + QLatin1String("</u>") +
+           Escape(Shown.mid(At + Length)) + QLatin1String("</span>");
+}
+
+Qt::Alignment LabelAlignment(const TLabel& Label) {
+    Qt::Alignment A = Label.Alignment() == taCenter         ? Qt::AlignHCenter
+                      : Label.Alignment() == taRightJustify ? Qt::AlignRight
+                                                            : Qt::AlignLeft;
+    A |= Label.Layout() == tlCenter   ? Qt::AlignVCenter
+         : Label.Layout() == tlBottom ? Qt::AlignBottom
+                                      : Qt::AlignTop;
+    return A;
+}
+
+} // namespace
+
+void ApplyLabel(TWindowPeer& Peer, const TLabel& Source) {
     auto* Label = qobject_cast<QLabel*>(static_cast<qt::TQtWindowPeer&>(Peer).Widget());
     if (!Label) return;
-    Label->setText(QString::fromStdString(Caption));
-    Label->setWordWrap(WordWrap);
+    const std::string& Caption = Source.Caption();
+    if (Source.ShowAccelChar() && HotkeyPosition(Caption) >= 0) {
+        Label->setTextFormat(Qt::RichText);
+        Label->setText(UnderlinedCaption(Caption));
+    } else {
+        Label->setTextFormat(Qt::PlainText);
+        Label->setText(QString::fromStdString(Source.ShowAccelChar() ? StripHotkey(Caption) : Caption));
+    }
+    Label->setWordWrap(Source.WordWrap());
+    Label->setAlignment(LabelAlignment(Source));
+    Label->setAutoFillBackground(!Source.Transparent() && !Source.ParentColor());
+    // Alt with the accelerator focuses FocusControl; one shortcut per label, remade on each change.
+    delete Label->findChild<QShortcut*>(QString(), Qt::FindDirectChildrenOnly);
+    if (const char Key = Source.Accelerator()) {
+        auto* Shortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key(Key)), Label);
+        Shortcut->setContext(Qt::WindowShortcut);
+        TLabel* Target = const_cast<TLabel*>(&Source);
+        QObject::connect(Shortcut, &QShortcut::activated, Label, [Target] {
+            GuardedCall([Target] {
+                if (TWinControl* Focus = Target->FocusControl()) Focus->SetFocus();
+            });
+        });
+    }
 }
 
 std::unique_ptr<TWindowPeer> CreateButtonPeer(TButton& Button) {
@@ -74,6 +126,11 @@ std::unique_ptr<TWindowPeer> CreateButtonPeer(TButton& Button) {
     QObject::connect(Widget, &QPushButton::clicked, Widget,
                      [&Button] { GuardedCall([&Button] { Button.Click(); }); });
     return std::make_unique<qt::TQtButtonPeer>(Widget);
+}
+
+void ApplyButtonDefault(TWindowPeer& Peer, bool Default) {
+    if (auto* Button = qobject_cast<QPushButton*>(static_cast<qt::TQtWindowPeer&>(Peer).Widget()))
+        Button->setDefault(Default);
 }
 
 std::optional<TPoint> TextExtent(const TFont& Font, const std::string& Text, int WrapWidth) {
