@@ -19,11 +19,9 @@ std::string& PreparedText() {
     return Text;
 }
 
-vcl::TFormReadOptions PreviewOptions() {
-    vcl::TFormReadOptions Options;
-    Options.AnyRootClass = true;
-    Options.LeaveUnknownHandlersEmpty = true;
-    return Options;
+TPreviewSettings& PreparedSettings() {
+    static TPreviewSettings Settings;
+    return Settings;
 }
 
 std::string Places(const std::vector<const vcl::TFormReadNote*>& Notes) {
@@ -36,13 +34,28 @@ std::string Places(const std::vector<const vcl::TFormReadNote*>& Notes) {
 
 } // namespace
 
-TPreviewForm::TPreviewForm(vcl::TComponent* AOwner, const std::string& Text) : TForm(AOwner) {
-    FReport = vcl::ReadComponentText(Text, *this, PreviewOptions());
+vcl::TFormReadOptions PreviewReadOptions(const TPreviewSettings& Settings) {
+    vcl::TFormReadOptions Options;
+    Options.AnyRootClass = true;
+    Options.LeaveUnknownHandlersEmpty = true;
+    Options.Lenient = !Settings.Strict;
+    Options.AncestorFolders = Settings.AncestorFolders;
+    Options.CodePage = Settings.CodePage;
+    return Options;
 }
 
-TPreviewForm::TPreviewForm(vcl::TComponent* AOwner) : TPreviewForm(AOwner, PreparedText()) {}
+TPreviewForm::TPreviewForm(vcl::TComponent* AOwner, const std::string& Text, const TPreviewSettings& Settings)
+    : TForm(AOwner) {
+    FReport = vcl::ReadComponentText(Text, *this, PreviewReadOptions(Settings));
+}
 
-void TPreviewForm::Prepare(std::string Text) { PreparedText() = std::move(Text); }
+TPreviewForm::TPreviewForm(vcl::TComponent* AOwner)
+    : TPreviewForm(AOwner, PreparedText(), PreparedSettings()) {}
+
+void TPreviewForm::Prepare(std::string Text, TPreviewSettings Settings) {
+    PreparedText() = std::move(Text);
+    PreparedSettings() = std::move(Settings);
+}
 
 void RegisterPreviewClasses() {
     vcl::RegisterStandardClasses();

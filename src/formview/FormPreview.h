@@ -23,14 +23,22 @@ namespace formview {
 // MiB; the reader's own limit per binary value is 64 MiB).
 constexpr size_t MaxFormFileSize = size_t(256) << 20;
 
+// How the previewer reads a form: leniently unless Strict (TFormReadOptions::Lenient), with the
+// ancestors' folders and the code page of TFormReadOptions.
+struct TPreviewSettings {
+    bool Strict = false;
+    std::vector<std::string> AncestorFolders;
+    std::string CodePage;
+};
+
 // A plain TForm that reads the description it was created for, whatever its root class is called.
 class TPreviewForm : public vcl::TForm {
   public:
     // Reads Text (Exception "Form description, line N: ..." on errors).
-    TPreviewForm(vcl::TComponent* AOwner, const std::string& Text);
-    // For TApplication::CreateForm: reads the text given to Prepare beforehand.
+    TPreviewForm(vcl::TComponent* AOwner, const std::string& Text, const TPreviewSettings& Settings = {});
+    // For TApplication::CreateForm: reads the text and settings given to Prepare beforehand.
     explicit TPreviewForm(vcl::TComponent* AOwner);
-    static void Prepare(std::string Text);
+    static void Prepare(std::string Text, TPreviewSettings Settings = {});
 
     [[nodiscard]] const vcl::TFormReadReport& Report() const { return FReport; }
 
@@ -43,6 +51,9 @@ void RegisterPreviewClasses();
 
 // The form file's bytes; Exception when it cannot be read or is larger than MaxFormFileSize.
 std::string ReadFormFile(const std::string& FileName);
+
+// The reader's options for Settings.
+[[nodiscard]] vcl::TFormReadOptions PreviewReadOptions(const TPreviewSettings& Settings);
 
 // One line per unbound handler name (each name once, with every place it is used) and one per
 // unresolved reference.

@@ -36,6 +36,7 @@ class TComponent;
 class TCollection;
 class TCollectionItem;
 struct TClassInfo;
+struct TFormKeptText;
 
 // ---------------------------------------------------------------------------------------------------
 // Events
@@ -223,6 +224,11 @@ class TComponent : public TPersistent {
     [[nodiscard]] std::string ExternalReference(const std::string& PropPath) const;
     void SetExternalReference(const std::string& PropPath, const std::string& Name);
 
+    // What a lenient form reading could not apply to this component or create inside it, as the text
+    // it was read from (FormKeptText.h); the writer gives it back. nullptr when nothing was kept.
+    [[nodiscard]] const TFormKeptText* KeptFormText() const { return FKeptFormText.get(); }
+    TFormKeptText& KeepFormText();
+
     // Published methods of this component (a form's event handlers), by name.
     [[nodiscard]] virtual const TMethodBinding* FindMethod(const std::string& MethodName) const;
 
@@ -279,6 +285,7 @@ class TComponent : public TPersistent {
     std::unordered_map<std::string, TComponent*> FNameIndex;
     std::vector<std::pair<std::string, std::string>> FEventNames;
     std::vector<std::pair<std::string, std::string>> FExternalReferences;
+    std::unique_ptr<TFormKeptText> FKeptFormText;
     int32_t FDesignInfo = 0;
     int FFormOrderIndex = -1;
 };

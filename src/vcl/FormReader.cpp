@@ -13,7 +13,9 @@
 
 #include "vcl/Classes.h"
 #include "vcl/Color.h"
+#include "vcl/FormKeptText.h"
 #include "vcl/FormParser.h"
+#include "vcl/FormPlaceholders.h"
 #include "vcl/ScopeGuard.h"
 #include "vcl/Streaming.h"
 #include "vcl/SysUtils.h"
@@ -36,6 +38,47 @@ std::string SignatureName(TEventSignature Signature) {
     const auto Index = size_t(Signature);
     return Index < std::size(Names) ? Names[Index] : "event #" + std::to_string(Index);
 }
+
+// A property the class does not publish: lenient reading skips it apart from refused values.
+class TUnpublishedProperty : public Exception {
+  public:
+    using Exception::Exception;
+};
+
+// The reader's message without its "Form description, line N: " start.
+std::string WithoutPlace(const std::string& Message) {
+    const size_t Colon = Message.find(": ");
+    return Message.starts_with("Form description, line ") && Colon != std::string::npos
+               ? Message.substr(Colon + 2)
+               : Message;
+}
+
+// Where an object of an unknown class stands and how large it is, from its property lines.
+struct TPlaceholderBounds {
+    int Left = 0, Top = 0, Width = 0, Height = 0;
+    bool HasSize = false;
+    std::string Align;
+
+    void Take(const TFormProperty& P) {
+        if (P.Value.Kind == TFormValue::TKind::Ident && SameText(P.Path, "Align")) Align = P.Value.Text;
+        if (P.Value.Kind != TFormValue::TKind::Integer && P.Value.Kind != TFormValue::TKind::Float) return;
+        const double Raw =
+            P.Value.Kind == TFormValue::TKind::Integer ? double(P.Value.Integer) : P.Value.Float;
+        if (!(Raw > -1e6 && Raw < 1e6)) return; // nothing a screen shows
+        const int V = int(Raw);
+        // The classic designers store Left/Top/Width/Height; the cross-platform one Position and Size.
+        if (SameText(P.Path, "Left") || SameText(P.Path, "Position.X")) Left = V;
+        if (SameText(P.Path, "Top") || SameText(P.Path, "Position.Y")) Top = V;
+        if (SameText(P.Path, "Width") || SameText(P.Path, "Size.Width")) {
+            Width = V;
+            HasSize = true;
+        }
+        if (SameText(P.Path, "Height") || SameText(P.Path, "Size.Height")) {
+            Height = V;
+            HasSize = true;
+        }
+    }
+};
 
 // Runs a setter or factory and reports its Exception with the line and the property path.
 template <class F> void Guarded(int Line, const std::string& Path, F&& Action) {
@@ -107,10 +150,13 @@ struct TReferenceKeyHash {
 class TFormReader {
   public:
     TFormReader(std::string_view Text, TComponent& Root, const TFormReadOptions& Options)
-        : FText(Text), FRoot(Root), FOptions(Options) {}
+        : FText(Text), FBody(WithoutByteOrderMark(Text)), FRoot(Root), FOptions(Options),
+          FLenient(Options.Lenient) {}
 
     TFormReadReport Read(const TFormObject& Tree) {
         const size_t Count = Validate(Tree);
+        FReport.Inventory.Objects = Count + 1;
+        ++FReport.Inventory.Shown; // the root
         FRoot.ReserveComponents(Count);
         FCreated.reserve(Count);
         FRoot.BeginLoading();
@@ -118,9 +164,10 @@ class TFormReader {
             const auto Discard = ScopeFail([&] { DiscardCreated(); });
             if (!Tree.Name.empty()) Guarded(Tree.Line, "", [&] { FRoot.SetName(Tree.Name); });
             FRoot.SetFormOrderIndex(Tree.OrderIndex);
+            NoteHeader(Tree, Label(Tree));
             EnterComponent(FRoot, Label(Tree));
-            ReadValues(FRoot, FRoot.ClassInfo(), Tree.Properties, Label(Tree));
-            ReadChildren(Tree, FRoot);
+            ReadComponentValues(FRoot, Tree, Label(Tree));
+            ReadChildren(Tree, FRoot, Label(Tree));
             ResolveReferences();
         }
         FRoot.ReadStateDone();
@@ -135,7 +182,7 @@ class TFormReader {
 
     // Returns the number of components the tree creates.
     size_t Validate(const TFormObject& Tree) const {
-        CheckHeader(Tree);
+        if (!FLenient) CheckHeader(Tree);
         if (!FOptions.AnyRootClass && !SameText(Tree.ClassName, FRoot.ClassName()))
             RaiseFormError(Tree.Line,
                            "the root object is a " + Tree.ClassName + ", expected a " + FRoot.ClassName());
@@ -146,6 +193,10 @@ class TFormReader {
         return Count;
     }
 
+    static std::string_view WithoutByteOrderMark(std::string_view Text) {
+        return Text.starts_with("\xEF\xBB\xBF") ? Text.substr(3) : Text;
+    }
+
     static void CheckHeader(const TFormObject& Node) {
         if (Node.Header == TFormHeader::Object) return;
         const char* Keyword = Node.Header == TFormHeader::Inherited ? "inherited" : "inline";
@@ -153,12 +204,14 @@ class TFormReader {
                        std::string("'") + Keyword + "' objects are not supported; expected 'object'");
     }
 
-    static size_t ValidateChild(const TFormObject& Node, std::unordered_map<std::string, int>& NameLines) {
-        CheckHeader(Node);
-        const TClassInfo* Info = FindClass(Node.ClassName);
-        if (!Info) RaiseFormError(Node.Line, "unknown class '" + Node.ClassName + "'");
-        if (!Info->Create)
-            RaiseFormError(Node.Line, "class " + Info->Name + " cannot be created by a form description");
+    size_t ValidateChild(const TFormObject& Node, std::unordered_map<std::string, int>& NameLines) const {
+        if (!FLenient) {
+            CheckHeader(Node);
+            const TClassInfo* Info = FindClass(Node.ClassName);
+            if (!Info) RaiseFormError(Node.Line, "unknown class '" + Node.ClassName + "'");
+            if (!Info->Create)
+                RaiseFormError(Node.Line, "class " + Info->Name + " cannot be created by a form description");
+        }
         if (!Node.Name.empty()) {
             const auto [It, Inserted] = NameLines.emplace(LowerCase(Node.Name), Node.Line);
             if (!Inserted)
@@ -177,13 +230,146 @@ class TFormReader {
     // -----------------------------------------------------------------------------------------------
     // Components
 
-    void ReadChildren(const TFormObject& Node, TComponent& Parent) {
+    void ReadChildren(const TFormObject& Node, TComponent& Parent, const std::string& ParentPath) {
         for (const TFormObject& ChildNode : Node.Children) {
-            TComponent& Child = CreateChild(ChildNode, Parent);
-            EnterComponent(Child, Label(ChildNode));
-            ReadValues(Child, Child.ClassInfo(), ChildNode.Properties, Label(ChildNode));
-            ReadChildren(ChildNode, Child);
+            const std::string Path = ParentPath + "." + Label(ChildNode);
+            const TClassInfo* Info = FindClass(ChildNode.ClassName);
+            if (FLenient && (!Info || !Info->Create)) {
+                ReadPlaceholder(ChildNode, Parent, Path);
+                continue;
+            }
+            TComponent* Child =
+                FLenient ? TryCreateChild(ChildNode, Parent, Path) : &CreateChild(ChildNode, Parent);
+            if (!Child) continue;
+            ++FReport.Inventory.Shown;
+            NoteHeader(ChildNode, Path);
+            EnterComponent(*Child, Label(ChildNode));
+            ReadComponentValues(*Child, ChildNode, Label(ChildNode));
+            ReadChildren(ChildNode, *Child, Path);
         }
+    }
+
+    // -----------------------------------------------------------------------------------------------
+    // Lenient reading: placeholders, kept text and the inventory
+
+    // Without ancestors an inherited or inline object is read as a plain one (lenient reading only).
+    void NoteHeader(const TFormObject& Node, const std::string& Path) {
+        if (Node.Header == TFormHeader::Object) return;
+        FReport.Inventory.MissingAncestors.push_back(
+            {Node.Line, Path, "no ancestor form of class " + Node.ClassName + " found: read as 'object'"});
+    }
+
+    // Like CreateChild, but a class that fails to create or a parent that refuses the child keeps the
+    // object as text on the parent instead (nullptr).
+    TComponent* TryCreateChild(const TFormObject& Node, TComponent& Parent, const std::string& Path) {
+        const size_t Created = FCreated.size();
+        try {
+            return &CreateChild(Node, Parent);
+        } catch (const Exception& E) {
+            while (FCreated.size() > Created) {
+                delete FCreated.back();
+                FCreated.pop_back();
+            }
+            FReport.Inventory.KeptObjects.push_back({Node.Line, Path, WithoutPlace(E.Message())});
+            KeepObject(Parent, Node);
+            return nullptr;
+        }
+    }
+
+    // Node and everything inside it, as text on Holder: all of it counts as placeholders.
+    void KeepObject(TComponent& Holder, const TFormObject& Node) {
+        Holder.KeepFormText().Objects.push_back(
+            KeepFormText(FBody, Node.Offset, Node.End, RawBytesAreUtf8(Node)));
+        CountKept(Node);
+    }
+
+    void CountKept(const TFormObject& Node) {
+        ++FReport.Inventory.Placeholders;
+        for (const TFormObject& Child : Node.Children) CountKept(Child);
+    }
+
+    static bool RawBytesAreUtf8(const TFormObject& Node) { return Node.Properties.RawBytesAreUtf8; }
+
+    void NoteUnknownClass(const TFormObject& Node) {
+        auto& Classes = FReport.Inventory.UnknownClasses;
+        const auto [It, Inserted] = FUnknownClassIndex.try_emplace(LowerCase(Node.ClassName), Classes.size());
+        if (Inserted) Classes.push_back({Node.ClassName, 0, Node.Line});
+        ++Classes[It->second].Count;
+    }
+
+    // An object of a class the platform does not know (or cannot create): a placeholder control when
+    // it has a size and its parent holds controls, else a non-visual placeholder that keeps what is
+    // inside it as text. Either way all its properties are kept as text.
+    void ReadPlaceholder(const TFormObject& Node, TComponent& Parent, const std::string& Path) {
+        NoteUnknownClass(Node);
+        ++FReport.Inventory.Placeholders;
+        TPlaceholderBounds Bounds;
+        std::vector<std::string> Kept;
+        Kept.reserve(Node.Properties.Count);
+        ReadFormProperties(FText, Node.Properties, [&](const TFormProperty& P) {
+            Bounds.Take(P);
+            Kept.push_back(KeepFormText(FBody, P.Offset, P.End, Node.Properties.RawBytesAreUtf8));
+        });
+        auto* Container = dynamic_cast<TWinControl*>(&Parent);
+        TComponent* Placeholder = nullptr;
+        if (Bounds.HasSize && Container)
+            Placeholder = new TPlaceholderControl(&FRoot, Node.ClassName);
+        else
+            Placeholder = new TPlaceholderComponent(&FRoot, Node.ClassName);
+        FCreated.push_back(Placeholder);
+        Placeholder->BeginLoading();
+        Placeholder->SetFormOrderIndex(Node.OrderIndex);
+        if (!Node.Name.empty()) Guarded(Node.Line, "", [&] { Placeholder->SetName(Node.Name); });
+        Placeholder->KeepFormText().Properties = std::move(Kept);
+        if (auto* Control = dynamic_cast<TPlaceholderControl*>(Placeholder)) {
+            Control->SetParent(Container);
+            Control->SetBounds(Bounds.Left, Bounds.Top, Bounds.Width, Bounds.Height);
+            ApplyPlaceholderAlign(*Control, Bounds.Align);
+            ReadChildren(Node, *Control, Path);
+            return;
+        }
+        Placeholder->SetDesignInfo(
+            int32_t(uint32_t(uint16_t(Bounds.Left)) | (uint32_t(uint16_t(Bounds.Top)) << 16)));
+        for (const TFormObject& Child : Node.Children) KeepObject(*Placeholder, Child);
+    }
+
+    // A placeholder keeps its place in the parent's alignment when the platform's controls publish
+    // Align; the value stays in the kept text either way.
+    static void ApplyPlaceholderAlign(TPlaceholderControl& Control, const std::string& Align) {
+        if (Align.empty()) return;
+        const TPropInfo* Prop = TControl::StaticClassInfo().FindProperty("Align");
+        if (!Prop || Prop->Kind != TPropKind::Enumeration || !Prop->Type || !Prop->SetOrd) return;
+        const int Index = IndexOfName(Prop->Type->Names, Align);
+        if (Index < 0) return;
+        try {
+            Prop->SetOrd(Control, Index);
+        } catch (const Exception&) {
+            // The box stays where its bounds put it.
+        }
+    }
+
+    // A component's property lines. Lenient reading skips what cannot be applied and keeps its text.
+    void ReadComponentValues(TComponent& Component, const TFormObject& Node, const std::string& Owner) {
+        const TClassInfo& Info = Component.ClassInfo();
+        if (!FLenient) return ReadValues(Component, Info, Node.Properties, Owner);
+        ReadFormProperties(FText, Node.Properties, [&](const TFormProperty& P) {
+            try {
+                ApplyProperty(Component, Info, P, Owner);
+                return;
+            } catch (const TUnpublishedProperty& E) {
+                SkipProperty(Component, Info, Node, P, Owner, E, false);
+            } catch (const Exception& E) {
+                SkipProperty(Component, Info, Node, P, Owner, E, true);
+            }
+        });
+    }
+
+    void SkipProperty(TComponent& Component, const TClassInfo& Info, const TFormObject& Node,
+                      const TFormProperty& P, const std::string& Owner, const Exception& E, bool Refused) {
+        FReport.Inventory.SkippedProperties.push_back(
+            {P.Line, Owner + "." + P.Path, Info.Name + "." + P.Path, WithoutPlace(E.Message()), Refused});
+        Component.KeepFormText().Properties.push_back(
+            KeepFormText(FBody, P.Offset, P.End, Node.Properties.RawBytesAreUtf8));
     }
 
     TComponent& CreateChild(const TFormObject& Node, TComponent& Parent) {
@@ -237,7 +423,8 @@ class TFormReader {
             const TPropInfo* Prop = FindProperty(*TargetInfo, Segment);
             if (Prop && Dot == std::string::npos) return Apply({*Target, *Prop, P.Value, P.Line, Path});
             if (!Prop || Prop->Kind != TPropKind::Object || !Prop->GetObject)
-                RaiseFormError(P.Line, Path + ": unknown property '" + P.Path + "' of " + Info.Name);
+                throw TUnpublishedProperty("Form description, line " + std::to_string(P.Line) + ": " + Path +
+                                           ": unknown property '" + P.Path + "' of " + Info.Name);
             TPersistent* Sub = nullptr;
             Guarded(P.Line, Path, [&] { Sub = Prop->GetObject(*Target); });
             if (!Sub) RaiseFormError(P.Line, Path + ": " + Segment + " has no object to take the value");
@@ -395,6 +582,12 @@ class TFormReader {
         {
             const auto Close = ScopeFail([&] {
                 FCollections.pop_back();
+                // Lenient reading goes on: the half-filled collection is emptied, with the references
+                // waiting in its items, and its text is kept whole.
+                if (FLenient) {
+                    Collection.Clear();
+                    DropReferencesInto(Collection);
+                }
                 Collection.EndUpdate();
             });
             Collection.Clear();
@@ -458,11 +651,13 @@ class TFormReader {
         for (const TPendingReference& R : FReferences) {
             const size_t Dot = R.Name.find('.');
             TComponent* Target = nullptr;
-            if (Dot == std::string::npos) {
-                Target = FindLocal(R.Name);
-                if (!Target) RaiseFormError(R.Line, R.Path + ": unknown component '" + R.Name + "'");
-            } else if (SameText(R.Name.substr(0, Dot), FRoot.Name())) {
-                Target = FRoot.FindComponent(R.Name.substr(Dot + 1));
+            if (Dot == std::string::npos || SameText(R.Name.substr(0, Dot), FRoot.Name())) {
+                Target = Dot == std::string::npos ? FindLocal(R.Name)
+                                                  : FRoot.FindComponent(R.Name.substr(Dot + 1));
+                if (!Target && FLenient) {
+                    RefuseReference(R, "unknown component '" + R.Name + "'");
+                    continue;
+                }
                 if (!Target) RaiseFormError(R.Line, R.Path + ": unknown component '" + R.Name + "'");
             } else {
                 if (FOptions.FindGlobalComponent)
@@ -472,8 +667,21 @@ class TFormReader {
                     continue;
                 }
             }
+            if (FLenient && !FitsReference(R, *Target)) {
+                RefuseReference(R, R.Name + " is a " + Target->ClassName() + ", expected a " +
+                                       R.Prop->ReferenceClass->Name);
+                continue;
+            }
             CheckReferenceClass(R, *Target);
-            Guarded(R.Line, R.Path, [&] { R.Prop->SetComponent(*R.Instance, Target); });
+            if (FLenient) {
+                try {
+                    R.Prop->SetComponent(*R.Instance, Target);
+                } catch (const Exception& E) {
+                    RefuseReference(R, E.Message());
+                    continue;
+                }
+            } else
+                Guarded(R.Line, R.Path, [&] { R.Prop->SetComponent(*R.Instance, Target); });
             if (R.Component) R.Component->SetExternalReference(R.RelativePath, "");
         }
         FReferences.clear();
@@ -486,6 +694,24 @@ class TFormReader {
         Guarded(R.Line, R.Path, [&] { R.Prop->SetComponent(*R.Instance, nullptr); });
         if (R.Component) R.Component->SetExternalReference(R.RelativePath, R.Name);
         FReport.UnresolvedReferences.push_back({R.Line, R.Path, R.Name});
+    }
+
+    static bool FitsReference(const TPendingReference& R, const TComponent& Target) {
+        return !R.Prop->ReferenceClass || Target.ClassInfo().InheritsFrom(*R.Prop->ReferenceClass);
+    }
+
+    // Lenient reading: a reference that names no fitting component stays empty; the name is kept on
+    // the component for the writer, as for another form's component.
+    void RefuseReference(const TPendingReference& R, const std::string& Why) {
+        try {
+            R.Prop->SetComponent(*R.Instance, nullptr);
+        } catch (const Exception&) {
+            // Already empty.
+        }
+        if (R.Component) R.Component->SetExternalReference(R.RelativePath, R.Name);
+        const TClassInfo& Info = R.Component ? R.Component->ClassInfo() : FRoot.ClassInfo();
+        FReport.Inventory.SkippedProperties.push_back(
+            {R.Line, R.Path, Info.Name + "." + R.RelativePath, R.Path + ": " + Why, true});
     }
 
     static void CheckReferenceClass(const TPendingReference& R, const TComponent& Target) {
@@ -522,8 +748,11 @@ class TFormReader {
     }
 
     std::string_view FText;
+    std::string_view FBody; // FText after any byte-order mark: where the parser's offsets count from
     TComponent& FRoot;
     const TFormReadOptions& FOptions;
+    bool FLenient;
+    std::unordered_map<std::string, size_t> FUnknownClassIndex; // into the inventory's list
     TFormReadReport FReport;
     TComponent* FComponent = nullptr;
     std::string FComponentLabel;
