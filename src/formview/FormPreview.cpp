@@ -45,8 +45,12 @@ vcl::TFormReadOptions PreviewReadOptions(const TPreviewSettings& Settings) {
 }
 
 TPreviewForm::TPreviewForm(vcl::TComponent* AOwner, const std::string& Text, const TPreviewSettings& Settings)
-    : TForm(AOwner) {
+    : TForm(AOwner), FInfo(TForm::StaticClassInfo()) {
+    // A root that stores no size (a frame or a form that inherits it) has the classic defaults.
+    SetBounds(Left(), Top(), DefaultFormWidth, DefaultFormHeight);
     FReport = vcl::ReadComponentText(Text, *this, PreviewReadOptions(Settings));
+    if (vcl::IsValidIdent(FReport.Inventory.RootClass))
+        FInfo = vcl::TClassInfo{FReport.Inventory.RootClass, &TForm::StaticClassInfo(), nullptr, {}, {}};
 }
 
 TPreviewForm::TPreviewForm(vcl::TComponent* AOwner)

@@ -31,6 +31,10 @@ struct TPreviewSettings {
     std::string CodePage;
 };
 
+// The size of a form whose description stores none, as the classic form has it.
+constexpr int DefaultFormWidth = 320;
+constexpr int DefaultFormHeight = 240;
+
 // A plain TForm that reads the description it was created for, whatever its root class is called.
 class TPreviewForm : public vcl::TForm {
   public:
@@ -41,9 +45,12 @@ class TPreviewForm : public vcl::TForm {
     static void Prepare(std::string Text, TPreviewSettings Settings = {});
 
     [[nodiscard]] const vcl::TFormReadReport& Report() const { return FReport; }
+    // A TForm that answers the root class the file names, so that writing it back keeps the name.
+    const vcl::TClassInfo& ClassInfo() const override { return FInfo; }
 
   private:
     vcl::TFormReadReport FReport;
+    vcl::TClassInfo FInfo;
 };
 
 // Registers every standard component class and TqxLEDArray.

@@ -217,6 +217,10 @@ class TComponent : public TPersistent {
     // kept so that the writer gives it back.
     [[nodiscard]] int FormOrderIndex() const { return FFormOrderIndex; }
     void SetFormOrderIndex(int Value) { FFormOrderIndex = Value < 0 ? -1 : Value; }
+    // The keyword a form description opened this component with, as a TFormHeader value (FormParser.h):
+    // "object" (0), "inherited" (1) or "inline" (2); kept so that the writer gives it back.
+    [[nodiscard]] uint8_t FormHeader() const { return FFormHeader; }
+    void SetFormHeader(uint8_t Value) { FFormHeader = Value <= 2 ? Value : 0; }
 
     // A reference to a component of another form or module ("DataModule1.Table1") that the reader
     // could not resolve, by the property's path below this component ("DataSource",
@@ -288,6 +292,7 @@ class TComponent : public TPersistent {
     std::unique_ptr<TFormKeptText> FKeptFormText;
     int32_t FDesignInfo = 0;
     int FFormOrderIndex = -1;
+    uint8_t FFormHeader = 0;
 };
 
 // A published method: its name and the handler, one alternative per TEventSignature (same order).

@@ -35,6 +35,7 @@ struct TFormObjectNote {
 };
 
 struct TFormInventory {
+    std::string RootClass; // the root object's class as the file names it
     size_t Objects = 0;
     size_t Shown = 0;
     size_t Placeholders = 0;

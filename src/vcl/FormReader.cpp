@@ -156,6 +156,7 @@ class TFormReader {
     TFormReadReport Read(const TFormObject& Tree) {
         const size_t Count = Validate(Tree);
         FReport.Inventory.Objects = Count + 1;
+        FReport.Inventory.RootClass = Tree.ClassName;
         ++FReport.Inventory.Shown; // the root
         FRoot.ReserveComponents(Count);
         FCreated.reserve(Count);
@@ -164,6 +165,7 @@ class TFormReader {
             const auto Discard = ScopeFail([&] { DiscardCreated(); });
             if (!Tree.Name.empty()) Guarded(Tree.Line, "", [&] { FRoot.SetName(Tree.Name); });
             FRoot.SetFormOrderIndex(Tree.OrderIndex);
+            FRoot.SetFormHeader(uint8_t(Tree.Header));
             NoteHeader(Tree, Label(Tree));
             EnterComponent(FRoot, Label(Tree));
             ReadComponentValues(FRoot, Tree, Label(Tree));
@@ -219,7 +221,10 @@ class TFormReader {
                                               "' (first used on line " + std::to_string(It->second) + ")");
         }
         size_t Count = 1;
-        for (const TFormObject& Child : Node.Children) Count += ValidateChild(Child, NameLines);
+        // The objects of an inline frame belong to the frame: their names are its own.
+        std::unordered_map<std::string, int> FrameNames;
+        auto& Names = Node.Header == TFormHeader::Inline ? FrameNames : NameLines;
+        for (const TFormObject& Child : Node.Children) Count += ValidateChild(Child, Names);
         return Count;
     }
 
@@ -234,7 +239,9 @@ class TFormReader {
         for (const TFormObject& ChildNode : Node.Children) {
             const std::string Path = ParentPath + "." + Label(ChildNode);
             const TClassInfo* Info = FindClass(ChildNode.ClassName);
-            if (FLenient && (!Info || !Info->Create)) {
+            // An inline frame's objects are named in the frame's own scope: without its ancestor it is
+            // a placeholder that keeps them as text.
+            if (FLenient && (!Info || !Info->Create || ChildNode.Header == TFormHeader::Inline)) {
                 ReadPlaceholder(ChildNode, Parent, Path);
                 continue;
             }
@@ -252,9 +259,11 @@ class TFormReader {
     // -----------------------------------------------------------------------------------------------
     // Lenient reading: placeholders, kept text and the inventory
 
-    // Without ancestors an inherited or inline object is read as a plain one (lenient reading only).
+    // Without ancestors an inherited root or an inline frame is read as a plain object (lenient
+    // reading only). The inherited objects inside them come from the same ancestor: not noted again.
     void NoteHeader(const TFormObject& Node, const std::string& Path) {
-        if (Node.Header == TFormHeader::Object) return;
+        const bool Root = Path.find('.') == std::string::npos;
+        if (Node.Header == TFormHeader::Object || (Node.Header == TFormHeader::Inherited && !Root)) return;
         FReport.Inventory.MissingAncestors.push_back(
             {Node.Line, Path, "no ancestor form of class " + Node.ClassName + " found: read as 'object'"});
     }
@@ -301,6 +310,7 @@ class TFormReader {
     // it has a size and its parent holds controls, else a non-visual placeholder that keeps what is
     // inside it as text. Either way all its properties are kept as text.
     void ReadPlaceholder(const TFormObject& Node, TComponent& Parent, const std::string& Path) {
+        NoteHeader(Node, Path);
         NoteUnknownClass(Node);
         ++FReport.Inventory.Placeholders;
         TPlaceholderBounds Bounds;
@@ -319,17 +329,18 @@ class TFormReader {
         FCreated.push_back(Placeholder);
         Placeholder->BeginLoading();
         Placeholder->SetFormOrderIndex(Node.OrderIndex);
+        Placeholder->SetFormHeader(uint8_t(Node.Header));
         if (!Node.Name.empty()) Guarded(Node.Line, "", [&] { Placeholder->SetName(Node.Name); });
         Placeholder->KeepFormText().Properties = std::move(Kept);
         if (auto* Control = dynamic_cast<TPlaceholderControl*>(Placeholder)) {
             Control->SetParent(Container);
             Control->SetBounds(Bounds.Left, Bounds.Top, Bounds.Width, Bounds.Height);
             ApplyPlaceholderAlign(*Control, Bounds.Align);
-            ReadChildren(Node, *Control, Path);
-            return;
+            if (Node.Header != TFormHeader::Inline) return ReadChildren(Node, *Control, Path);
+        } else {
+            Placeholder->SetDesignInfo(
+                int32_t(uint32_t(uint16_t(Bounds.Left)) | (uint32_t(uint16_t(Bounds.Top)) << 16)));
         }
-        Placeholder->SetDesignInfo(
-            int32_t(uint32_t(uint16_t(Bounds.Left)) | (uint32_t(uint16_t(Bounds.Top)) << 16)));
         for (const TFormObject& Child : Node.Children) KeepObject(*Placeholder, Child);
     }
 
@@ -383,6 +394,7 @@ class TFormReader {
         FCreated.push_back(Child);
         Child->BeginLoading();
         Child->SetFormOrderIndex(Node.OrderIndex);
+        Child->SetFormHeader(uint8_t(Node.Header));
         if (!Node.Name.empty()) Guarded(Node.Line, "", [&] { Child->SetName(Node.Name); });
         Guarded(Node.Line, Label(Node), [&] { Child->SetParentComponent(&Parent); });
         return *Child;

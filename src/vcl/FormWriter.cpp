@@ -162,7 +162,9 @@ class TFormWriter {
         const std::string Name = C.Name().empty() ? "" : Identifier(C.Name(), Label, "the name") + ": ";
         const std::string Order =
             C.FormOrderIndex() >= 0 ? " [" + std::to_string(C.FormOrderIndex()) + "]" : "";
-        Line(Level, "object " + Name + Identifier(C.ClassName(), Label, "the class name") + Order);
+        static const char* const Keywords[] = {"object ", "inherited ", "inline "};
+        const char* Keyword = Keywords[C.FormHeader() <= 2 ? C.FormHeader() : 0];
+        Line(Level, Keyword + Name + Identifier(C.ClassName(), Label, "the class name") + Order);
         // The tables' object getters are non-const; writing only reads through them.
         auto& Instance = const_cast<TComponent&>(C);
         const TComponent* Outer = FComponent;
