@@ -23,17 +23,21 @@ namespace formview {
 // MiB; the reader's own limit per binary value is 64 MiB).
 constexpr size_t MaxFormFileSize = size_t(256) << 20;
 
-// How the previewer reads a form: leniently unless Strict (TFormReadOptions::Lenient), with the
-// ancestors' folders and the code page of TFormReadOptions.
+// How the previewer reads a form: leniently unless Strict (TFormReadOptions::Lenient), in the code
+// page of TFormReadOptions.
 struct TPreviewSettings {
     bool Strict = false;
-    std::vector<std::string> AncestorFolders;
     std::string CodePage;
 };
 
 // The size of a form whose description stores none, as the classic form has it.
 constexpr int DefaultFormWidth = 320;
 constexpr int DefaultFormHeight = 240;
+
+// A root that holds no control (a data module) shows each of its non-visual components as a small
+// labelled box at its design position, this high and as wide as DesignMarkerWidth says.
+constexpr int DesignMarkerHeight = 22;
+[[nodiscard]] int DesignMarkerWidth(const std::string& Caption);
 
 // A plain TForm that reads the description it was created for, whatever its root class is called.
 class TPreviewForm : public vcl::TForm {

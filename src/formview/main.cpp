@@ -17,7 +17,7 @@
 namespace {
 
 const char* const Usage =
-    "Usage: ledarray-formview FILE [--png OUT] [--page N] [--strict] [--ancestors DIR]... [--codepage NAME]\n"
+    "Usage: ledarray-formview FILE [--png OUT] [--page N] [--strict] [--codepage NAME]\n"
     "Shows the form description FILE (text form format, .dfm or .lfm) with every standard component\n"
     "and TqxLEDArray, without the program behind it: handlers stay empty and are listed on stderr.\n"
     "Objects of classes the platform does not know are shown as labelled boxes (placeholders), and\n"
@@ -28,8 +28,6 @@ const char* const Usage =
     "                   needed)\n"
     "  --page N         bring page N (from 1) of the form's first page control to the front\n"
     "  --strict         refuse the form at its first unknown class, property or value\n"
-    "  --ancestors DIR  look for the ancestor forms of inherited and inline objects in DIR (may be\n"
-    "                   given more than once)\n"
     "  --codepage NAME  the code page of a file that is not UTF-8 (windows-1251, Shift_JIS ...)\n"
     "  --help           this text\n"
     "\n"
@@ -60,15 +58,12 @@ TOptions ParseOptions(int Argc, char** Argv) {
             Options.Help = true;
         } else if (Arg == "--strict") {
             Options.Settings.Strict = true;
-        } else if (Arg == "--ancestors" || Arg == "--codepage") {
+        } else if (Arg == "--codepage") {
             if (I + 1 >= Argc || std::string_view(Argv[I + 1]).empty()) {
                 Options.Error = std::string(Arg) + " needs a value";
                 return Options;
             }
-            if (Arg == "--ancestors")
-                Options.Settings.AncestorFolders.push_back(Argv[++I]);
-            else
-                Options.Settings.CodePage = Argv[++I];
+            Options.Settings.CodePage = Argv[++I];
         } else if (Arg == "--png" || Arg == "--page") {
             if (I + 1 >= Argc) {
                 Options.Error = std::string(Arg) + " needs a value";

@@ -19,6 +19,7 @@
 #include "vcl/ScopeGuard.h"
 #include "vcl/Streaming.h"
 #include "vcl/SysUtils.h"
+#include "vcl/native/NativeText.h"
 
 namespace vcl {
 
@@ -782,6 +783,17 @@ class TFormReader {
 
 TFormReadReport ReadComponentText(const std::string& Text, TComponent& Root,
                                   const TFormReadOptions& Options) {
+    if (!Options.CodePage.empty()) {
+        bool Invalid = false;
+        const std::optional<std::string> Utf8 = native::DecodeCodePage(Options.CodePage, Text, Invalid);
+        if (!Utf8) throw Exception("Form description: unknown code page '" + Options.CodePage + "'");
+        if (Invalid)
+            throw Exception("Form description: the text holds bytes that are no characters of code page " +
+                            Options.CodePage);
+        TFormReadOptions Decoded = Options;
+        Decoded.CodePage.clear();
+        return ReadComponentText(*Utf8, Root, Decoded);
+    }
     const TFormObject Tree = ParseFormText(Text);
     return TFormReader(Text, Root, Options).Read(Tree);
 }

@@ -33,14 +33,13 @@ struct TFormReadOptions {
     // instead of refusing the form. An object of an unknown class becomes a placeholder
     // (FormPlaceholders.h); a property the class does not publish, or a value it refuses, is skipped
     // and the object still created; an object its parent cannot hold is kept as text; a reference
-    // that names no fitting component stays empty. Everything skipped or kept is given back by the
+    // that names no fitting component stays empty. An "inherited" or "inline" object is read as a
+    // plain one (its ancestor is not looked for) and listed; an inline frame, whose objects are named
+    // in its own scope, becomes a placeholder that keeps them as text. The header keyword is kept for
+    // the writer (TComponent::FormHeader). Everything skipped or kept is given back by the
     // writer as it was read, and listed in the report's inventory. A damaged text (a syntax error,
     // nesting, sizes or counts beyond the limits, duplicate names) is refused all the same.
     bool Lenient = false;
-    // Folders holding the ancestors of "inherited" and "inline" objects: the form file (.dfm, .lfm,
-    // .xfm, .fmx) whose root object is of the inherited class. Not found: strict reading refuses the
-    // form, lenient reading reads the object as a plain one and says so in the inventory.
-    std::vector<std::string> AncestorFolders;
     // The code page of a text that is not UTF-8 ("windows-1251", "Shift_JIS", "CP1250" ...): the text
     // is converted to UTF-8 before reading. Empty: UTF-8, or Windows-1252 when not valid UTF-8.
     std::string CodePage;
