@@ -5,8 +5,11 @@
 
 #include <QDir>
 #include <QImage>
+#include <fstream>
+#include <iterator>
 #include <string>
 
+#include "ClassTable.h"
 #include "FormPreview.h"
 #include "vcl/Streaming.h"
 
@@ -42,6 +45,19 @@ TEST_F(FormViewRealForms, EveryFileIsShownAndWritesBackToAFixedPoint) {
     // What the standard controls cover today; for the record, not a goal.
     RecordProperty("objects", int(Objects));
     RecordProperty("shown", int(Shown));
+}
+
+// The guide's table of published properties is the registry's: regenerate it with
+// ledarray-classtable when a class changes.
+TEST_F(FormViewRealForms, TheGuidesClassTableIsTheRegistrys) {
+    std::ifstream File(DOCS_DIR "/form-descriptions.md");
+    const std::string Guide((std::istreambuf_iterator<char>(File)), std::istreambuf_iterator<char>());
+    const std::string Begin = "<!-- class table begin -->\n", End = "<!-- class table end -->";
+    const size_t Start = Guide.find(Begin), Stop = Guide.find(End);
+    ASSERT_NE(Start, std::string::npos);
+    ASSERT_NE(Stop, std::string::npos);
+    EXPECT_EQ(Guide.substr(Start + Begin.size(), Stop - Start - Begin.size()),
+              formview::PublishedPropertiesTable());
 }
 
 } // namespace

@@ -365,21 +365,25 @@ class TFormReader {
         const TClassInfo& Info = Component.ClassInfo();
         if (!FLenient) return ReadValues(Component, Info, Node.Properties, Owner);
         ReadFormProperties(FText, Node.Properties, [&](const TFormProperty& P) {
+            bool Unpublished = false;
             try {
-                ApplyProperty(Component, Info, P, Owner);
-                return;
-            } catch (const TUnpublishedProperty& E) {
-                SkipProperty(Component, Info, Node, P, Owner, E, false);
+                ApplyProperty(Component, Info, P, Owner, &Unpublished);
+            } catch (const TUnpublishedProperty& E) { // below a collection item
+                return SkipProperty(Component, Info, Node, P, Owner, WithoutPlace(E.Message()), false);
             } catch (const Exception& E) {
-                SkipProperty(Component, Info, Node, P, Owner, E, true);
+                return SkipProperty(Component, Info, Node, P, Owner, WithoutPlace(E.Message()), true);
             }
+            if (Unpublished)
+                SkipProperty(Component, Info, Node, P, Owner,
+                             Owner + "." + P.Path + ": unknown property '" + P.Path + "' of " + Info.Name,
+                             false);
         });
     }
 
     void SkipProperty(TComponent& Component, const TClassInfo& Info, const TFormObject& Node,
-                      const TFormProperty& P, const std::string& Owner, const Exception& E, bool Refused) {
+                      const TFormProperty& P, const std::string& Owner, std::string Message, bool Refused) {
         FReport.Inventory.SkippedProperties.push_back(
-            {P.Line, Owner + "." + P.Path, Info.Name + "." + P.Path, WithoutPlace(E.Message()), Refused});
+            {P.Line, Owner + "." + P.Path, Info.Name + "." + P.Path, std::move(Message), Refused});
         Component.KeepFormText().Properties.push_back(
             KeepFormText(FBody, P.Offset, P.End, Node.Properties.RawBytesAreUtf8));
     }
@@ -425,8 +429,10 @@ class TFormReader {
     }
 
     // Follows a dotted path through sub-objects to the property it names, then applies the value.
+    // Unpublished, when given, is set instead of raising for a property the class does not publish
+    // (lenient reading meets thousands of them: an exception each would cost more than the reading).
     void ApplyProperty(TPersistent& Instance, const TClassInfo& Info, const TFormProperty& P,
-                       const std::string& Owner) {
+                       const std::string& Owner, bool* Unpublished = nullptr) {
         const std::string Path = Owner + "." + P.Path;
         TPersistent* Target = &Instance;
         const TClassInfo* TargetInfo = &Info;
@@ -435,6 +441,10 @@ class TFormReader {
             const std::string Segment = P.Path.substr(Start, Dot == std::string::npos ? Dot : Dot - Start);
             const TPropInfo* Prop = FindProperty(*TargetInfo, Segment);
             if (Prop && Dot == std::string::npos) return Apply({*Target, *Prop, P.Value, P.Line, Path});
+            if ((!Prop || Prop->Kind != TPropKind::Object || !Prop->GetObject) && Unpublished) {
+                *Unpublished = true;
+                return;
+            }
             if (!Prop || Prop->Kind != TPropKind::Object || !Prop->GetObject)
                 throw TUnpublishedProperty("Form description, line " + std::to_string(P.Line) + ": " + Path +
                                            ": unknown property '" + P.Path + "' of " + Info.Name);
