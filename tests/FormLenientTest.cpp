@@ -227,7 +227,7 @@ TEST_F(FormLenient, DamagedTextIsRefusedInBothModes) {
         {"object F: TMainForm\n  object G: TVendorGrid\n    Width = 10\n", "line 4: 'end' expected"},
         {"object F: TMainForm\nend\nend\n", "line 3: unexpected 'end'"},
         {"object F: TMainForm\n  Left = 1 ~\nend\n", "line 2: unexpected"},
-        {"object F: TMainForm\n  object A: TVendorX\n  end\n  object A: TVendorY\n  end\nend\n",
+        {"object F: TMainForm\n  object A: TButton\n  end\n  object A: TLabel\n  end\nend\n",
          "line 4: duplicate component name 'A'"},
     };
     for (const auto& [Text, Message] : Damaged)

@@ -5,11 +5,11 @@
 
 #include <QDir>
 #include <QImage>
+#include <QProcess>
 #include <fstream>
 #include <iterator>
 #include <string>
 
-#include "ClassTable.h"
 #include "FormPreview.h"
 #include "vcl/Streaming.h"
 
@@ -48,7 +48,8 @@ TEST_F(FormViewRealForms, EveryFileIsShownAndWritesBackToAFixedPoint) {
 }
 
 // The guide's table of published properties is the registry's: regenerate it with
-// ledarray-classtable when a class changes.
+// ledarray-classtable when a class changes. (The program's registry, not this process's, which holds
+// the test classes too.)
 TEST_F(FormViewRealForms, TheGuidesClassTableIsTheRegistrys) {
     std::ifstream File(DOCS_DIR "/form-descriptions.md");
     const std::string Guide((std::istreambuf_iterator<char>(File)), std::istreambuf_iterator<char>());
@@ -56,8 +57,12 @@ TEST_F(FormViewRealForms, TheGuidesClassTableIsTheRegistrys) {
     const size_t Start = Guide.find(Begin), Stop = Guide.find(End);
     ASSERT_NE(Start, std::string::npos);
     ASSERT_NE(Stop, std::string::npos);
+    QProcess Program;
+    Program.start(CLASSTABLE_EXE, {});
+    ASSERT_TRUE(Program.waitForFinished(30000));
+    EXPECT_EQ(Program.exitCode(), 0);
     EXPECT_EQ(Guide.substr(Start + Begin.size(), Stop - Start - Begin.size()),
-              formview::PublishedPropertiesTable());
+              Program.readAllStandardOutput().toStdString());
 }
 
 } // namespace

@@ -155,7 +155,8 @@ TEST_F(FormViewProgram, WritesThePictureTheEngineRendersAndNamesEachUnboundHandl
               "ledarray-formview: handler LedsClick is not bound, its events stay empty (line 13: "
               "Leds.OnClick; line 25: Button1.OnClick)\n"
               "ledarray-formview: reference dmShared.LedMenu to another form or module is left "
-              "empty (line 14: Leds.PopupMenu)\n");
+              "empty (line 14: Leds.PopupMenu)\n"
+              "ledarray-formview: objects: 3 shown: 3 placeholders: 0 skipped properties: 0\n");
 
     formview::TPreviewForm Preview(nullptr, PortersForm);
     const QImage Expected = formview::RenderForm(Preview);
