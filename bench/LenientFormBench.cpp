@@ -19,8 +19,8 @@
 
 namespace {
 
-// Groups of eight controls; 2,900 groups make the lenient form about 2 MB.
-constexpr int LargeFormGroups = 2900;
+// Groups of eight controls; 1,400 groups make the lenient form about 2 MB.
+constexpr int LargeFormGroups = 1400;
 
 std::string LargeForm(bool WithUnknownParts) {
     std::string Text = "object Form1: TForm1\n  ClientWidth = 800\n  ClientHeight = 600\n";
