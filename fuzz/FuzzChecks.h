@@ -17,7 +17,9 @@ bool CheckBitmapInput(const uint8_t* Data, size_t Size);
 // The icon reader: an icon that loads holds a 32-bit image.
 bool CheckIconInput(const uint8_t* Data, size_t Size);
 // The form-description reader, with the test classes of tests/FormTestClasses.h: a form that reads
-// writes as text that reads back and writes again to the same text.
+// writes as text that reads back and writes again to the same text; read leniently, it counts every
+// object once and its text (placeholders and kept text included) is a fixed point too, the same as
+// the strict one's when the strict reading succeeds.
 bool CheckFormInput(const uint8_t* Data, size_t Size);
 // The BDF font reader: a font that loads draws any text exactly as wide as TextWidth says.
 bool CheckBDFInput(const uint8_t* Data, size_t Size);

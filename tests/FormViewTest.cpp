@@ -155,7 +155,8 @@ TEST_F(FormViewProgram, WritesThePictureTheEngineRendersAndNamesEachUnboundHandl
               "ledarray-formview: handler LedsClick is not bound, its events stay empty (line 13: "
               "Leds.OnClick; line 25: Button1.OnClick)\n"
               "ledarray-formview: reference dmShared.LedMenu to another form or module is left "
-              "empty (line 14: Leds.PopupMenu)\n");
+              "empty (line 14: Leds.PopupMenu)\n"
+              "ledarray-formview: objects: 3 shown: 3 placeholders: 0 skipped properties: 0\n");
 
     formview::TPreviewForm Preview(nullptr, PortersForm);
     const QImage Expected = formview::RenderForm(Preview);
@@ -178,9 +179,9 @@ TEST_F(FormViewProgram, FailuresSayWhatIsWrongAndExitNonZero) {
     const std::string Truncated = "object F: TF\n  object B: TButton\n  end\n";
     const QString Bad = Dir.filePath("bad.dfm");
     const TCase Cases[] = {
-        {"unknown class",
+        {"unknown class, strict",
          UnknownClass,
-         {Bad, "--png", Dir.filePath("x.png")},
+         {Bad, "--png", Dir.filePath("x.png"), "--strict"},
          1,
          "bad.dfm: Form description, line 2: unknown class 'TDBGrid'\n"},
         {"truncated",
@@ -200,6 +201,7 @@ TEST_F(FormViewProgram, FailuresSayWhatIsWrongAndExitNonZero) {
          "The form has no page control, so it has only page 1"},
         {"page not a number", "", {Bad, "--page", "two"}, 2, "--page needs a page number from 1, not 'two'"},
         {"unknown option", "", {Bad, "--zoom"}, 2, "unknown option --zoom"},
+        {"code page without a name", "", {Bad, "--codepage"}, 2, "--codepage needs a value"},
         {"no file", "", {}, 2, "no form file given"},
     };
     for (const TCase& C : Cases) {
@@ -209,6 +211,43 @@ TEST_F(FormViewProgram, FailuresSayWhatIsWrongAndExitNonZero) {
         EXPECT_NE(Run.Stderr.find(C.Message), std::string::npos) << C.Name << ": " << Run.Stderr;
     }
     EXPECT_FALSE(QFile::exists(Dir.filePath("x.png")));
+}
+
+// Lenient by default: the picture is written, the inventory groups what is missing, the commonest
+// first, and ends with the line of counts.
+TEST_F(FormViewProgram, ListsWhatTheFormLacksAndStillWritesThePicture) {
+    const QString Form = Write("lacking.dfm", "object F: TVendorForm\n"
+                                              "  ClientWidth = 120\n"
+                                              "  ClientHeight = 80\n"
+                                              "  Position = poScreenCenter\n"
+                                              "  object A: TVendorActionList\n"
+                                              "  end\n"
+                                              "  object G1: TVendorGrid\n"
+                                              "    Width = 50\n"
+                                              "    Height = 30\n"
+                                              "  end\n"
+                                              "  object G2: TVendorGrid\n"
+                                              "    Left = 60\n"
+                                              "    Width = 50\n"
+                                              "    Height = 30\n"
+                                              "    object B: TButton\n"
+                                              "      Caption = 1\n"
+                                              "    end\n"
+                                              "  end\n"
+                                              "end\n");
+    const QString Png = Dir.filePath("lacking.png");
+    const TRun Run = RunFormView({Form, "--png", Png});
+    EXPECT_EQ(Run.ExitCode, 0) << Run.Stderr;
+    EXPECT_EQ(Run.Stderr, "ledarray-formview: unknown classes, shown as placeholders (3):\n"
+                          "ledarray-formview:   2 x TVendorGrid (first on line 7)\n"
+                          "ledarray-formview:   1 x TVendorActionList (first on line 5)\n"
+                          "ledarray-formview: properties not published, skipped (1):\n"
+                          "ledarray-formview:   1 x TForm.Position (first on line 4: F.Position)\n"
+                          "ledarray-formview: values refused, skipped (1):\n"
+                          "ledarray-formview:   1 x TButton.Caption (first on line 16: B.Caption: expected a "
+                          "string, found an integer)\n"
+                          "ledarray-formview: objects: 5 shown: 2 placeholders: 3 skipped properties: 2\n");
+    EXPECT_EQ(QImage(Png).size(), QSize(120, 80));
 }
 
 // A FIFO without a writer would block the reading for ever; a directory has no text to read.

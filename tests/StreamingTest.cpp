@@ -54,7 +54,7 @@ const char* const CanonicalForm = R"(object Form1: TTestForm
       Left = 4
       Top = 4
       Height = -3
-      Color = -2147483618
+      Color = -2147483623
       Caption =
         '0123456789012345678901234567890123456789012345678901234567890123' +
         'tail'
@@ -106,7 +106,7 @@ TEST_F(FormStreaming, ReadsEveryKindOfValue) {
     EXPECT_EQ(Panel.Buddy(), &Button);
 
     EXPECT_EQ(Button.Height(), -3);
-    EXPECT_EQ(Button.Color(), vcl::SystemColor(30));
+    EXPECT_EQ(Button.Color(), vcl::SystemColor(25));
     EXPECT_EQ(Button.Caption(), "0123456789012345678901234567890123456789012345678901234567890123tail");
     EXPECT_EQ(Button.Items()->Count(), 0);
 

@@ -2,13 +2,17 @@
 #include "FormPreview.h"
 
 #include <QWidget>
+#include <algorithm>
+#include <cstdint>
 #include <map>
 
 #include "qxLEDArray1_3.h"
 #include "vcl/ComCtrls.h"
+#include "vcl/FormPlaceholders.h"
 #include "vcl/RegularFile.h"
 #include "vcl/StandardClasses.h"
 #include "vcl/SysUtils.h"
+#include "vcl/native/NativePlaceholders.h"
 
 namespace formview {
 
@@ -19,11 +23,9 @@ std::string& PreparedText() {
     return Text;
 }
 
-vcl::TFormReadOptions PreviewOptions() {
-    vcl::TFormReadOptions Options;
-    Options.AnyRootClass = true;
-    Options.LeaveUnknownHandlersEmpty = true;
-    return Options;
+TPreviewSettings& PreparedSettings() {
+    static TPreviewSettings Settings;
+    return Settings;
 }
 
 std::string Places(const std::vector<const vcl::TFormReadNote*>& Notes) {
@@ -34,15 +36,69 @@ std::string Places(const std::vector<const vcl::TFormReadNote*>& Notes) {
     return Text;
 }
 
-} // namespace
+// A data module's non-visual component where the designer shows it: a small labelled box. Owned by
+// no one (never written back); the form it stands on frees it.
+class TDesignMarker : public vcl::TWinControl {
+  public:
+    TDesignMarker(vcl::TForm& Form, const vcl::TComponent& Marked)
+        : TWinControl(nullptr), FCaption(vcl::PlaceholderCaption(Marked)) {
+        const int32_t Design = Marked.DesignInfo();
+        const int Left = int16_t(Design & 0xFFFF);
+        const int Top = int16_t(uint32_t(Design) >> 16);
+        SetBounds(Left, Top, DesignMarkerWidth(FCaption), DesignMarkerHeight);
+        SetParent(&Form);
+    }
 
-TPreviewForm::TPreviewForm(vcl::TComponent* AOwner, const std::string& Text) : TForm(AOwner) {
-    FReport = vcl::ReadComponentText(Text, *this, PreviewOptions());
+  protected:
+    std::unique_ptr<vcl::TWindowPeer> CreatePeer() override {
+        return vcl::native::CreatePlaceholderPeer(*this, FCaption);
+    }
+
+  private:
+    std::string FCaption;
+};
+
+// A data module (or any root holding only non-visual components) shows them as markers.
+void ShowDesignMarkers(vcl::TForm& Form) {
+    if (Form.ControlCount() > 0) return;
+    std::vector<const vcl::TComponent*> Marked;
+    for (int I = 0; I < Form.ComponentCount(); ++I)
+        if (!Form.Components(I)->HasParent()) Marked.push_back(Form.Components(I));
+    for (const vcl::TComponent* C : Marked) new TDesignMarker(Form, *C);
 }
 
-TPreviewForm::TPreviewForm(vcl::TComponent* AOwner) : TPreviewForm(AOwner, PreparedText()) {}
+} // namespace
 
-void TPreviewForm::Prepare(std::string Text) { PreparedText() = std::move(Text); }
+int DesignMarkerWidth(const std::string& Caption) {
+    return 8 + 7 * int(std::min<size_t>(Caption.size(), 40));
+}
+
+vcl::TFormReadOptions PreviewReadOptions(const TPreviewSettings& Settings) {
+    vcl::TFormReadOptions Options;
+    Options.AnyRootClass = true;
+    Options.LeaveUnknownHandlersEmpty = true;
+    Options.Lenient = !Settings.Strict;
+    Options.CodePage = Settings.CodePage;
+    return Options;
+}
+
+TPreviewForm::TPreviewForm(vcl::TComponent* AOwner, const std::string& Text, const TPreviewSettings& Settings)
+    : TForm(AOwner), FInfo(TForm::StaticClassInfo()) {
+    // A root that stores no size (a frame or a form that inherits it) has the classic defaults.
+    SetBounds(Left(), Top(), DefaultFormWidth, DefaultFormHeight);
+    FReport = vcl::ReadComponentText(Text, *this, PreviewReadOptions(Settings));
+    if (vcl::IsValidIdent(FReport.Inventory.RootClass))
+        FInfo = vcl::TClassInfo{FReport.Inventory.RootClass, &TForm::StaticClassInfo(), nullptr, {}, {}};
+    ShowDesignMarkers(*this);
+}
+
+TPreviewForm::TPreviewForm(vcl::TComponent* AOwner)
+    : TPreviewForm(AOwner, PreparedText(), PreparedSettings()) {}
+
+void TPreviewForm::Prepare(std::string Text, TPreviewSettings Settings) {
+    PreparedText() = std::move(Text);
+    PreparedSettings() = std::move(Settings);
+}
 
 void RegisterPreviewClasses() {
     vcl::RegisterStandardClasses();

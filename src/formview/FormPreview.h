@@ -23,19 +23,38 @@ namespace formview {
 // MiB; the reader's own limit per binary value is 64 MiB).
 constexpr size_t MaxFormFileSize = size_t(256) << 20;
 
+// How the previewer reads a form: leniently unless Strict (TFormReadOptions::Lenient), in the code
+// page of TFormReadOptions.
+struct TPreviewSettings {
+    bool Strict = false;
+    std::string CodePage;
+};
+
+// The size of a form whose description stores none, as the classic form has it.
+constexpr int DefaultFormWidth = 320;
+constexpr int DefaultFormHeight = 240;
+
+// A root that holds no control (a data module) shows each of its non-visual components as a small
+// labelled box at its design position, this high and as wide as DesignMarkerWidth says.
+constexpr int DesignMarkerHeight = 22;
+[[nodiscard]] int DesignMarkerWidth(const std::string& Caption);
+
 // A plain TForm that reads the description it was created for, whatever its root class is called.
 class TPreviewForm : public vcl::TForm {
   public:
     // Reads Text (Exception "Form description, line N: ..." on errors).
-    TPreviewForm(vcl::TComponent* AOwner, const std::string& Text);
-    // For TApplication::CreateForm: reads the text given to Prepare beforehand.
+    TPreviewForm(vcl::TComponent* AOwner, const std::string& Text, const TPreviewSettings& Settings = {});
+    // For TApplication::CreateForm: reads the text and settings given to Prepare beforehand.
     explicit TPreviewForm(vcl::TComponent* AOwner);
-    static void Prepare(std::string Text);
+    static void Prepare(std::string Text, TPreviewSettings Settings = {});
 
     [[nodiscard]] const vcl::TFormReadReport& Report() const { return FReport; }
+    // A TForm that answers the root class the file names, so that writing it back keeps the name.
+    const vcl::TClassInfo& ClassInfo() const override { return FInfo; }
 
   private:
     vcl::TFormReadReport FReport;
+    vcl::TClassInfo FInfo;
 };
 
 // Registers every standard component class and TqxLEDArray.
@@ -43,6 +62,9 @@ void RegisterPreviewClasses();
 
 // The form file's bytes; Exception when it cannot be read or is larger than MaxFormFileSize.
 std::string ReadFormFile(const std::string& FileName);
+
+// The reader's options for Settings.
+[[nodiscard]] vcl::TFormReadOptions PreviewReadOptions(const TPreviewSettings& Settings);
 
 // One line per unbound handler name (each name once, with every place it is used) and one per
 // unresolved reference.

@@ -7,7 +7,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "FormInventoryReport.h"
 #include "FormPreview.h"
 #include "vcl/AtomicFile.h"
 #include "vcl/SysUtils.h"
@@ -15,23 +17,29 @@
 namespace {
 
 const char* const Usage =
-    "Usage: ledarray-formview FILE [--png OUT] [--page N]\n"
+    "Usage: ledarray-formview FILE [--png OUT] [--page N] [--strict] [--codepage NAME]\n"
     "Shows the form description FILE (text form format, .dfm or .lfm) with every standard component\n"
     "and TqxLEDArray, without the program behind it: handlers stay empty and are listed on stderr.\n"
+    "Objects of classes the platform does not know are shown as labelled boxes (placeholders), and\n"
+    "properties it cannot take are skipped; stderr lists them, grouped and the commonest first, and\n"
+    "ends with the line \"objects: N shown: K placeholders: P skipped properties: S\".\n"
     "\n"
-    "  --png OUT   write the form's window to the PNG file OUT instead of showing it (no display\n"
-    "              needed)\n"
-    "  --page N    bring page N (from 1) of the form's first page control to the front\n"
-    "  --help      this text\n"
+    "  --png OUT        write the form's window to the PNG file OUT instead of showing it (no display\n"
+    "                   needed)\n"
+    "  --page N         bring page N (from 1) of the form's first page control to the front\n"
+    "  --strict         refuse the form at its first unknown class, property or value\n"
+    "  --codepage NAME  the code page of a file that is not UTF-8 (windows-1251, Shift_JIS ...)\n"
+    "  --help           this text\n"
     "\n"
-    "Exit status: 0 on success, 1 when the file cannot be read or shown (the message names the line),\n"
-    "2 for a wrong command line.\n";
+    "Exit status: 0 when the form was shown or its picture written, 1 when the file cannot be read or\n"
+    "shown (the message names the line), 2 for a wrong command line.\n";
 
 struct TOptions {
     std::string File;
     std::string Png;
     int Page = 1;
     bool Help = false;
+    formview::TPreviewSettings Settings;
     std::string Error;
 };
 
@@ -48,6 +56,14 @@ TOptions ParseOptions(int Argc, char** Argv) {
         const std::string_view Arg = Argv[I];
         if (Arg == "--help" || Arg == "-h") {
             Options.Help = true;
+        } else if (Arg == "--strict") {
+            Options.Settings.Strict = true;
+        } else if (Arg == "--codepage") {
+            if (I + 1 >= Argc || std::string_view(Argv[I + 1]).empty()) {
+                Options.Error = std::string(Arg) + " needs a value";
+                return Options;
+            }
+            Options.Settings.CodePage = Argv[++I];
         } else if (Arg == "--png" || Arg == "--page") {
             if (I + 1 >= Argc) {
                 Options.Error = std::string(Arg) + " needs a value";
@@ -75,14 +91,18 @@ TOptions ParseOptions(int Argc, char** Argv) {
     return Options;
 }
 
-void ReportOpenEnds(const formview::TPreviewForm& Form) {
-    for (const std::string& Line : formview::DescribeReport(Form.Report()))
-        std::fprintf(stderr, "ledarray-formview: %s\n", Line.c_str());
+// The unbound handlers and references, then (lenient reading) the inventory, its counts last.
+void ReportOpenEnds(const formview::TPreviewForm& Form, const TOptions& Options) {
+    std::vector<std::string> Lines = formview::DescribeReport(Form.Report());
+    if (!Options.Settings.Strict)
+        for (std::string& Line : formview::DescribeInventory(Form.Report().Inventory))
+            Lines.push_back(std::move(Line));
+    for (const std::string& Line : Lines) std::fprintf(stderr, "ledarray-formview: %s\n", Line.c_str());
 }
 
 int WritePng(const std::string& Text, const TOptions& Options) {
-    formview::TPreviewForm Form(nullptr, Text);
-    ReportOpenEnds(Form);
+    formview::TPreviewForm Form(nullptr, Text, Options.Settings);
+    ReportOpenEnds(Form, Options);
     formview::ShowPage(Form, Options.Page);
     const QImage Picture = formview::RenderForm(Form);
     if (Picture.isNull())
@@ -104,10 +124,10 @@ int WritePng(const std::string& Text, const TOptions& Options) {
 int ShowWindow(const std::string& Text, const TOptions& Options) {
     vcl::Application->Initialize();
     vcl::Application->SetTitle("ledarray-formview");
-    formview::TPreviewForm::Prepare(Text);
+    formview::TPreviewForm::Prepare(Text, Options.Settings);
     formview::TPreviewForm* Form = nullptr;
     vcl::Application->CreateForm(Form);
-    ReportOpenEnds(*Form);
+    ReportOpenEnds(*Form, Options);
     formview::ShowPage(*Form, Options.Page);
     vcl::Application->Run();
     return 0;

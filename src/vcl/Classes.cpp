@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "vcl/FormKeptText.h"
 #include "vcl/ScopeGuard.h"
 #include "vcl/SysUtils.h"
 
@@ -254,6 +255,11 @@ void TComponent::SetExternalReference(const std::string& PropPath, const std::st
 }
 
 const TMethodBinding* TComponent::FindMethod(const std::string&) const { return nullptr; }
+
+TFormKeptText& TComponent::KeepFormText() {
+    if (!FKeptFormText) FKeptFormText = std::make_unique<TFormKeptText>();
+    return *FKeptFormText;
+}
 
 void TComponent::GetChildren(const std::function<void(TComponent*)>& Proc, const TComponent* Root) const {
     // A root lists the owned components that have no parent of their own (non-visual components);

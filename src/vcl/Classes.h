@@ -36,6 +36,7 @@ class TComponent;
 class TCollection;
 class TCollectionItem;
 struct TClassInfo;
+struct TFormKeptText;
 
 // ---------------------------------------------------------------------------------------------------
 // Events
@@ -221,12 +222,21 @@ class TComponent : public TPersistent {
     // kept so that the writer gives it back.
     [[nodiscard]] int FormOrderIndex() const { return FFormOrderIndex; }
     void SetFormOrderIndex(int Value) { FFormOrderIndex = Value < 0 ? -1 : Value; }
+    // The keyword a form description opened this component with, as a TFormHeader value (FormParser.h):
+    // "object" (0), "inherited" (1) or "inline" (2); kept so that the writer gives it back.
+    [[nodiscard]] uint8_t FormHeader() const { return FFormHeader; }
+    void SetFormHeader(uint8_t Value) { FFormHeader = Value <= 2 ? Value : 0; }
 
     // A reference to a component of another form or module ("DataModule1.Table1") that the reader
     // could not resolve, by the property's path below this component ("DataSource",
     // "Items[0].Link"); kept for the writer. "" when none.
     [[nodiscard]] std::string ExternalReference(const std::string& PropPath) const;
     void SetExternalReference(const std::string& PropPath, const std::string& Name);
+
+    // What a lenient form reading could not apply to this component or create inside it, as the text
+    // it was read from (FormKeptText.h); the writer gives it back. nullptr when nothing was kept.
+    [[nodiscard]] const TFormKeptText* KeptFormText() const { return FKeptFormText.get(); }
+    TFormKeptText& KeepFormText();
 
     // Published methods of this component (a form's event handlers), by name.
     [[nodiscard]] virtual const TMethodBinding* FindMethod(const std::string& MethodName) const;
@@ -284,8 +294,10 @@ class TComponent : public TPersistent {
     std::unordered_map<std::string, TComponent*> FNameIndex;
     std::vector<std::pair<std::string, std::string>> FEventNames;
     std::vector<std::pair<std::string, std::string>> FExternalReferences;
+    std::unique_ptr<TFormKeptText> FKeptFormText;
     int32_t FDesignInfo = 0;
     int FFormOrderIndex = -1;
+    uint8_t FFormHeader = 0;
 };
 
 // A published method: its name and the handler, one alternative per TEventSignature (same order).

@@ -32,6 +32,11 @@ constexpr TColor clAqua = 0xFFFF00;
 constexpr TColor clWhite = 0xFFFFFF;
 constexpr TColor clNone = 0x1FFFFFFF;
 constexpr TColor clDefault = 0x20000000;
+// The classic named colours beyond the sixteen.
+constexpr TColor clMoneyGreen = 0xC0DCC0;
+constexpr TColor clSkyBlue = 0xF0CAA6;
+constexpr TColor clCream = 0xF0FBFF;
+constexpr TColor clMedGray = 0xA4A0A0;
 
 constexpr TColor SystemColor(int Index) { return TColor(0x80000000u | uint32_t(Index)); }
 
@@ -60,8 +65,15 @@ constexpr TColor cl3DDkShadow = SystemColor(21);
 constexpr TColor cl3DLight = SystemColor(22);
 constexpr TColor clInfoText = SystemColor(23);
 constexpr TColor clInfoBk = SystemColor(24);
+constexpr TColor clHotLight = SystemColor(26);
+constexpr TColor clGradientActiveCaption = SystemColor(27);
+constexpr TColor clGradientInactiveCaption = SystemColor(28);
+constexpr TColor clMenuHighlight = SystemColor(29);
+constexpr TColor clMenuBar = SystemColor(30);
+// The other designer's form background (its own system colour, drawn as the button face).
+constexpr TColor clForm = SystemColor(31);
 
-constexpr int SystemColorCount = 25;
+constexpr int SystemColorCount = 32;
 
 // The RGB value of a system colour; any other value is returned unchanged.
 TColor ColorToRGB(TColor Color);

@@ -1,9 +1,40 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/Font.h"
 
+#include <iterator>
+
 namespace vcl {
 
-const TTypeInfo FontCharsetTypeInfo{"TFontCharset", {"ANSI_CHARSET", "DEFAULT_CHARSET", "SYMBOL_CHARSET"}};
+namespace {
+
+struct TCharsetName {
+    const char* Name;
+    int Code;
+};
+
+constexpr TCharsetName CharsetNames[] = {
+    {"ANSI_CHARSET", 0},      {"DEFAULT_CHARSET", 1},    {"SYMBOL_CHARSET", 2},
+    {"MAC_CHARSET", 77},      {"SHIFTJIS_CHARSET", 128}, {"HANGEUL_CHARSET", 129},
+    {"JOHAB_CHARSET", 130},   {"GB2312_CHARSET", 134},   {"CHINESEBIG5_CHARSET", 136},
+    {"GREEK_CHARSET", 161},   {"TURKISH_CHARSET", 162},  {"VIETNAMESE_CHARSET", 163},
+    {"HEBREW_CHARSET", 177},  {"ARABIC_CHARSET", 178},   {"BALTIC_CHARSET", 186},
+    {"RUSSIAN_CHARSET", 204}, {"THAI_CHARSET", 222},     {"EASTEUROPE_CHARSET", 238},
+    {"OEM_CHARSET", 255},
+};
+
+TTypeInfo CharsetTypeInfo() {
+    TTypeInfo Info{"TFontCharset", {}};
+    for (const TCharsetName& C : CharsetNames) Info.Names.emplace_back(C.Name);
+    return Info;
+}
+
+} // namespace
+
+const TTypeInfo FontCharsetTypeInfo = CharsetTypeInfo();
+
+int FontCharsetCode(TFontCharset Charset) {
+    return Charset < std::size(CharsetNames) ? CharsetNames[Charset].Code : 1;
+}
 const TTypeInfo FontStylesTypeInfo{"TFontStyles", {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"}};
 
 const TClassInfo& TFont::StaticClassInfo() {

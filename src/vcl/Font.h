@@ -15,12 +15,16 @@
 
 namespace vcl {
 
-// Charsets with a name in form files. Only these can be stored, so the setter ignores other values.
+// Charsets with a name in form files, by their place in FontCharsetTypeInfo (ANSI_CHARSET,
+// DEFAULT_CHARSET, SYMBOL_CHARSET, then the others in the order of their classic codes). Only these
+// can be stored, so the setter ignores other values; FontCharsetCode gives the classic code.
 using TFontCharset = uint8_t;
 constexpr TFontCharset ANSI_CHARSET = 0;
 constexpr TFontCharset DEFAULT_CHARSET = 1;
 constexpr TFontCharset SYMBOL_CHARSET = 2;
 extern const TTypeInfo FontCharsetTypeInfo;
+// The classic code of a charset (GREEK_CHARSET: 161); 1 (DEFAULT_CHARSET) for a value without a name.
+[[nodiscard]] int FontCharsetCode(TFontCharset Charset);
 
 enum TFontStyle : uint8_t { fsBold, fsItalic, fsUnderline, fsStrikeOut };
 using TFontStyles = uint8_t; // bit i = TFontStyle i

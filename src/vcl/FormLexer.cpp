@@ -125,6 +125,7 @@ void TFormLexer::SkipBlanks() {
 }
 
 void TFormLexer::Advance() {
+    FPreviousEnd = FPos;
     SkipBlanks();
     FToken = TFormToken();
     FToken.Line = FLine;
@@ -173,10 +174,17 @@ void TFormLexer::ReadNumber() {
         FPos += 2;
         while (IsDigit(Peek())) ++FPos;
     }
+    // The classic writer marks single, currency and date values by a suffix: 1.5s, 12.3c, 45000d.
+    const size_t NumberEnd = FPos;
+    if (const char S = Peek();
+        (S == 's' || S == 'S' || S == 'c' || S == 'C' || S == 'd' || S == 'D') && !IsIdentChar(Peek(1))) {
+        IsFloat = true;
+        ++FPos;
+    }
     if (IsIdentChar(Peek())) RaiseFormError(FLine, "unexpected " + DescribeChar(Peek()) + " after a number");
     FToken.Text = std::string(FText.substr(Start, FPos - Start));
     const char* First = FText.data() + Start;
-    const char* Last = FText.data() + FPos;
+    const char* Last = FText.data() + NumberEnd;
     if (IsFloat) {
         FToken.Kind = TFormTokenKind::Float;
         const auto [Ptr, Err] = std::from_chars(First, Last, FToken.Float);

@@ -41,6 +41,8 @@ class TFormLexer {
     // The current token, moved out, and the lexer advanced past it.
     TFormToken Take();
     void Advance();
+    // Where the token before the current one ends (the current one's Offset when it is the first).
+    [[nodiscard]] size_t PreviousEnd() const { return FPreviousEnd; }
 
   private:
     [[nodiscard]] bool AtEnd() const { return FPos >= FText.size(); }
@@ -61,6 +63,7 @@ class TFormLexer {
 
     std::string_view FText;
     size_t FPos = 0;
+    size_t FPreviousEnd = 0;
     int FLine = 1;
     bool FRawBytesAreUtf8 = true;
     TFormToken FToken;

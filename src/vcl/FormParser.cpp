@@ -81,6 +81,7 @@ class TFormParser {
     TFormObject ParseObject(int Depth) {
         TFormObject Object;
         Object.Line = Token().Line;
+        Object.Offset = Token().Offset;
         CheckDepth(Depth, Object.Line);
         if (IsKeyword("object"))
             Object.Header = TFormHeader::Object;
@@ -100,6 +101,7 @@ class TFormParser {
         if (!IsKeyword("end"))
             Expected(Object.Children.empty() ? "a property, 'object' or 'end'" : "'object' or 'end'");
         FLexer.Advance();
+        Object.End = FLexer.PreviousEnd();
         return Object;
     }
 
@@ -142,10 +144,12 @@ class TFormParser {
     TFormProperty ParseProperty(int Depth) {
         TFormProperty Property;
         Property.Line = Token().Line;
+        Property.Offset = Token().Offset;
         Property.Path = TakeIdent("a property name");
         while (IsSymbol('.')) Property.Path += '.' + TakeNamePart(Property.Path);
         TakeSymbol('=', "'=' after '" + Property.Path + "'");
         Property.Value = ParseValue(Depth);
+        Property.End = FLexer.PreviousEnd();
         return Property;
     }
 

@@ -10,7 +10,8 @@
 //     object Child: TClass ... end
 //   end
 //
-// Values: integers (-12, $1F), floats (1.5, 2e-3), strings ('it''s' #13#10 'x', pieces joined by
+// Values: integers (-12, $1F), floats (1.5, 2e-3, with the classic suffixes 1.5s 2.5c 45000d), strings
+// ('it''s' #13#10 'x', pieces joined by
 // "+" across lines; #nnn is a Unicode code point stored as UTF-8, a surrogate pair #55357#56832 one
 // character; see TFormLexer for raw bytes), identifiers (also dotted: Module1.Table1), sets [a, b],
 // lists ( v1 v2 ), collections < item Prop = v end ... > and binary data { 0A1B ... }.
@@ -66,6 +67,8 @@ struct TFormValue {
 
 struct TFormProperty {
     int Line = 0;
+    size_t Offset = 0; // where its name starts and its value ends, in the text after any byte-order mark
+    size_t End = 0;
     std::string Path; // "Width", "Font.Name"
     TFormValue Value;
 };
@@ -75,6 +78,8 @@ enum class TFormHeader : uint8_t { Object, Inherited, Inline };
 struct TFormObject {
     TFormHeader Header = TFormHeader::Object;
     int Line = 0;
+    size_t Offset = 0; // where its header starts and its "end" ends, in the text after any byte-order mark
+    size_t End = 0;
     std::string Name; // empty for "object TClass"
     std::string ClassName;
     int OrderIndex = -1; // "[N]" after the class name; -1 when none is given

@@ -13,10 +13,13 @@
 
 #include "vcl/Classes.h"
 #include "vcl/Color.h"
+#include "vcl/FormKeptText.h"
 #include "vcl/FormParser.h"
+#include "vcl/FormPlaceholders.h"
 #include "vcl/ScopeGuard.h"
 #include "vcl/Streaming.h"
 #include "vcl/SysUtils.h"
+#include "vcl/native/NativeText.h"
 
 namespace vcl {
 
@@ -36,6 +39,47 @@ std::string SignatureName(TEventSignature Signature) {
     const auto Index = size_t(Signature);
     return Index < std::size(Names) ? Names[Index] : "event #" + std::to_string(Index);
 }
+
+// A property the class does not publish: lenient reading skips it apart from refused values.
+class TUnpublishedProperty : public Exception {
+  public:
+    using Exception::Exception;
+};
+
+// The reader's message without its "Form description, line N: " start.
+std::string WithoutPlace(const std::string& Message) {
+    const size_t Colon = Message.find(": ");
+    return Message.starts_with("Form description, line ") && Colon != std::string::npos
+               ? Message.substr(Colon + 2)
+               : Message;
+}
+
+// Where an object of an unknown class stands and how large it is, from its property lines.
+struct TPlaceholderBounds {
+    int Left = 0, Top = 0, Width = 0, Height = 0;
+    bool HasSize = false;
+    std::string Align;
+
+    void Take(const TFormProperty& P) {
+        if (P.Value.Kind == TFormValue::TKind::Ident && SameText(P.Path, "Align")) Align = P.Value.Text;
+        if (P.Value.Kind != TFormValue::TKind::Integer && P.Value.Kind != TFormValue::TKind::Float) return;
+        const double Raw =
+            P.Value.Kind == TFormValue::TKind::Integer ? double(P.Value.Integer) : P.Value.Float;
+        if (!(Raw > -1e6 && Raw < 1e6)) return; // nothing a screen shows
+        const int V = int(Raw);
+        // The classic designers store Left/Top/Width/Height; the cross-platform one Position and Size.
+        if (SameText(P.Path, "Left") || SameText(P.Path, "Position.X")) Left = V;
+        if (SameText(P.Path, "Top") || SameText(P.Path, "Position.Y")) Top = V;
+        if (SameText(P.Path, "Width") || SameText(P.Path, "Size.Width")) {
+            Width = V;
+            HasSize = true;
+        }
+        if (SameText(P.Path, "Height") || SameText(P.Path, "Size.Height")) {
+            Height = V;
+            HasSize = true;
+        }
+    }
+};
 
 // Runs a setter or factory and reports its Exception with the line and the property path.
 template <class F> void Guarded(int Line, const std::string& Path, F&& Action) {
@@ -111,10 +155,14 @@ struct TReferenceKeyHash {
 class TFormReader {
   public:
     TFormReader(std::string_view Text, TComponent& Root, const TFormReadOptions& Options)
-        : FText(Text), FRoot(Root), FOptions(Options) {}
+        : FText(Text), FBody(WithoutByteOrderMark(Text)), FRoot(Root), FOptions(Options),
+          FLenient(Options.Lenient) {}
 
     TFormReadReport Read(const TFormObject& Tree) {
         const size_t Count = Validate(Tree);
+        FReport.Inventory.Objects = Count + 1;
+        FReport.Inventory.RootClass = Tree.ClassName;
+        ++FReport.Inventory.Shown; // the root
         FRoot.ReserveComponents(Count);
         FCreated.reserve(Count);
         FRoot.BeginLoading();
@@ -122,9 +170,11 @@ class TFormReader {
             const auto Discard = ScopeFail([&] { DiscardCreated(); });
             if (!Tree.Name.empty()) Guarded(Tree.Line, "", [&] { FRoot.SetName(Tree.Name); });
             FRoot.SetFormOrderIndex(Tree.OrderIndex);
+            FRoot.SetFormHeader(uint8_t(Tree.Header));
+            NoteHeader(Tree, Label(Tree));
             EnterComponent(FRoot, Label(Tree));
-            ReadValues(FRoot, FRoot.ClassInfo(), Tree.Properties, Label(Tree));
-            ReadChildren(Tree, FRoot);
+            ReadComponentValues(FRoot, Tree, Label(Tree));
+            ReadChildren(Tree, FRoot, Label(Tree));
             ResolveReferences();
         }
         FRoot.ReadStateDone();
@@ -139,7 +189,7 @@ class TFormReader {
 
     // Returns the number of components the tree creates.
     size_t Validate(const TFormObject& Tree) const {
-        CheckHeader(Tree);
+        if (!FLenient) CheckHeader(Tree);
         if (!FOptions.AnyRootClass && !SameText(Tree.ClassName, FRoot.ClassName()))
             RaiseFormError(Tree.Line,
                            "the root object is a " + Tree.ClassName + ", expected a " + FRoot.ClassName());
@@ -150,6 +200,10 @@ class TFormReader {
         return Count;
     }
 
+    static std::string_view WithoutByteOrderMark(std::string_view Text) {
+        return Text.starts_with("\xEF\xBB\xBF") ? Text.substr(3) : Text;
+    }
+
     static void CheckHeader(const TFormObject& Node) {
         if (Node.Header == TFormHeader::Object) return;
         const char* Keyword = Node.Header == TFormHeader::Inherited ? "inherited" : "inline";
@@ -157,12 +211,14 @@ class TFormReader {
                        std::string("'") + Keyword + "' objects are not supported; expected 'object'");
     }
 
-    static size_t ValidateChild(const TFormObject& Node, std::unordered_map<std::string, int>& NameLines) {
-        CheckHeader(Node);
-        const TClassInfo* Info = FindClass(Node.ClassName);
-        if (!Info) RaiseFormError(Node.Line, "unknown class '" + Node.ClassName + "'");
-        if (!Info->Create)
-            RaiseFormError(Node.Line, "class " + Info->Name + " cannot be created by a form description");
+    size_t ValidateChild(const TFormObject& Node, std::unordered_map<std::string, int>& NameLines) const {
+        if (!FLenient) {
+            CheckHeader(Node);
+            const TClassInfo* Info = FindClass(Node.ClassName);
+            if (!Info) RaiseFormError(Node.Line, "unknown class '" + Node.ClassName + "'");
+            if (!Info->Create)
+                RaiseFormError(Node.Line, "class " + Info->Name + " cannot be created by a form description");
+        }
         if (!Node.Name.empty()) {
             const auto [It, Inserted] = NameLines.emplace(LowerCase(Node.Name), Node.Line);
             if (!Inserted)
@@ -170,7 +226,10 @@ class TFormReader {
                                               "' (first used on line " + std::to_string(It->second) + ")");
         }
         size_t Count = 1;
-        for (const TFormObject& Child : Node.Children) Count += ValidateChild(Child, NameLines);
+        // The objects of an inline frame belong to the frame: their names are its own.
+        std::unordered_map<std::string, int> FrameNames;
+        auto& Names = Node.Header == TFormHeader::Inline ? FrameNames : NameLines;
+        for (const TFormObject& Child : Node.Children) Count += ValidateChild(Child, Names);
         return Count;
     }
 
@@ -181,13 +240,156 @@ class TFormReader {
     // -----------------------------------------------------------------------------------------------
     // Components
 
-    void ReadChildren(const TFormObject& Node, TComponent& Parent) {
+    void ReadChildren(const TFormObject& Node, TComponent& Parent, const std::string& ParentPath) {
         for (const TFormObject& ChildNode : Node.Children) {
-            TComponent& Child = CreateChild(ChildNode, Parent);
-            EnterComponent(Child, Label(ChildNode));
-            ReadValues(Child, Child.ClassInfo(), ChildNode.Properties, Label(ChildNode));
-            ReadChildren(ChildNode, Child);
+            const std::string Path = ParentPath + "." + Label(ChildNode);
+            const TClassInfo* Info = FindClass(ChildNode.ClassName);
+            // An inline frame's objects are named in the frame's own scope: without its ancestor it is
+            // a placeholder that keeps them as text.
+            if (FLenient && (!Info || !Info->Create || ChildNode.Header == TFormHeader::Inline)) {
+                ReadPlaceholder(ChildNode, Parent, Path);
+                continue;
+            }
+            TComponent* Child =
+                FLenient ? TryCreateChild(ChildNode, Parent, Path) : &CreateChild(ChildNode, Parent);
+            if (!Child) continue;
+            ++FReport.Inventory.Shown;
+            NoteHeader(ChildNode, Path);
+            EnterComponent(*Child, Label(ChildNode));
+            ReadComponentValues(*Child, ChildNode, Label(ChildNode));
+            ReadChildren(ChildNode, *Child, Path);
         }
+    }
+
+    // -----------------------------------------------------------------------------------------------
+    // Lenient reading: placeholders, kept text and the inventory
+
+    // Without ancestors an inherited root or an inline frame is read as a plain object (lenient
+    // reading only). The inherited objects inside them come from the same ancestor: not noted again.
+    void NoteHeader(const TFormObject& Node, const std::string& Path) {
+        const bool Root = Path.find('.') == std::string::npos;
+        if (Node.Header == TFormHeader::Object || (Node.Header == TFormHeader::Inherited && !Root)) return;
+        FReport.Inventory.MissingAncestors.push_back(
+            {Node.Line, Path, "no ancestor form of class " + Node.ClassName + " found: read as 'object'"});
+    }
+
+    // Like CreateChild, but a class that fails to create or a parent that refuses the child keeps the
+    // object as text on the parent instead (nullptr).
+    TComponent* TryCreateChild(const TFormObject& Node, TComponent& Parent, const std::string& Path) {
+        const size_t Created = FCreated.size();
+        try {
+            return &CreateChild(Node, Parent);
+        } catch (const Exception& E) {
+            while (FCreated.size() > Created) {
+                delete FCreated.back();
+                FCreated.pop_back();
+            }
+            FReport.Inventory.KeptObjects.push_back({Node.Line, Path, WithoutPlace(E.Message())});
+            KeepObject(Parent, Node);
+            return nullptr;
+        }
+    }
+
+    // Node and everything inside it, as text on Holder: all of it counts as placeholders.
+    void KeepObject(TComponent& Holder, const TFormObject& Node) {
+        Holder.KeepFormText().Objects.push_back(
+            KeepFormText(FBody, Node.Offset, Node.End, RawBytesAreUtf8(Node)));
+        CountKept(Node);
+    }
+
+    void CountKept(const TFormObject& Node) {
+        ++FReport.Inventory.Placeholders;
+        for (const TFormObject& Child : Node.Children) CountKept(Child);
+    }
+
+    static bool RawBytesAreUtf8(const TFormObject& Node) { return Node.Properties.RawBytesAreUtf8; }
+
+    void NoteUnknownClass(const TFormObject& Node) {
+        auto& Classes = FReport.Inventory.UnknownClasses;
+        const auto [It, Inserted] = FUnknownClassIndex.try_emplace(LowerCase(Node.ClassName), Classes.size());
+        if (Inserted) Classes.push_back({Node.ClassName, 0, Node.Line});
+        ++Classes[It->second].Count;
+    }
+
+    // An object of a class the platform does not know (or cannot create): a placeholder control when
+    // it has a size and its parent holds controls, else a non-visual placeholder that keeps what is
+    // inside it as text. Either way all its properties are kept as text.
+    void ReadPlaceholder(const TFormObject& Node, TComponent& Parent, const std::string& Path) {
+        NoteHeader(Node, Path);
+        NoteUnknownClass(Node);
+        ++FReport.Inventory.Placeholders;
+        TPlaceholderBounds Bounds;
+        std::vector<std::string> Kept;
+        Kept.reserve(Node.Properties.Count);
+        ReadFormProperties(FText, Node.Properties, [&](const TFormProperty& P) {
+            Bounds.Take(P);
+            Kept.push_back(KeepFormText(FBody, P.Offset, P.End, Node.Properties.RawBytesAreUtf8));
+        });
+        auto* Container = dynamic_cast<TWinControl*>(&Parent);
+        TComponent* Placeholder = nullptr;
+        if (Bounds.HasSize && Container)
+            Placeholder = new TPlaceholderControl(&FRoot, Node.ClassName);
+        else
+            Placeholder = new TPlaceholderComponent(&FRoot, Node.ClassName);
+        FCreated.push_back(Placeholder);
+        Placeholder->BeginLoading();
+        Placeholder->SetFormOrderIndex(Node.OrderIndex);
+        Placeholder->SetFormHeader(uint8_t(Node.Header));
+        if (!Node.Name.empty()) Guarded(Node.Line, "", [&] { Placeholder->SetName(Node.Name); });
+        Placeholder->KeepFormText().Properties = std::move(Kept);
+        if (auto* Control = dynamic_cast<TPlaceholderControl*>(Placeholder)) {
+            Control->SetParent(Container);
+            Control->SetBounds(Bounds.Left, Bounds.Top, Bounds.Width, Bounds.Height);
+            ApplyPlaceholderAlign(*Control, Bounds.Align);
+            if (Node.Header != TFormHeader::Inline) return ReadChildren(Node, *Control, Path);
+        } else {
+            Placeholder->SetDesignInfo(
+                int32_t(uint32_t(uint16_t(Bounds.Left)) | (uint32_t(uint16_t(Bounds.Top)) << 16)));
+        }
+        for (const TFormObject& Child : Node.Children) KeepObject(*Placeholder, Child);
+    }
+
+    // A placeholder keeps its place in the parent's alignment when the platform's controls publish
+    // Align; the value stays in the kept text either way.
+    static void ApplyPlaceholderAlign(TPlaceholderControl& Control, const std::string& Align) {
+        if (Align.empty()) return;
+        const TPropInfo* Prop = TControl::StaticClassInfo().FindProperty("Align");
+        if (!Prop || Prop->Kind != TPropKind::Enumeration || !Prop->Type || !Prop->SetOrd) return;
+        const int Index = IndexOfName(Prop->Type->Names, Align);
+        if (Index < 0) return;
+        try {
+            Prop->SetOrd(Control, Index);
+        } catch (const Exception&) {
+            // The box stays where its bounds put it.
+        }
+    }
+
+    // A component's property lines. Lenient reading skips what cannot be applied and keeps its text.
+    void ReadComponentValues(TComponent& Component, const TFormObject& Node, const std::string& Owner) {
+        const TClassInfo& Info = Component.ClassInfo();
+        if (!FLenient) return ReadValues(Component, Info, Node.Properties, Owner);
+        ReadFormProperties(FText, Node.Properties, [&](const TFormProperty& P) {
+            bool Unpublished = false;
+            try {
+                ApplyProperty(Component, Info, P, Owner, &Unpublished);
+            } catch (const TUnpublishedProperty& E) { // below a collection item
+                return SkipProperty(Component, Info, Node, P, Owner, WithoutPlace(E.Message()), false);
+            } catch (const Exception& E) {
+                return SkipProperty(Component, Info, Node, P, Owner, WithoutPlace(E.Message()), true);
+            }
+            if (Unpublished)
+                SkipProperty(Component, Info, Node, P, Owner,
+                             Owner + "." + P.Path + ": unknown property '" + P.Path + "' of " + Info.Name,
+                             false);
+        });
+    }
+
+    void SkipProperty(TComponent& Component, const TClassInfo& Info, const TFormObject& Node,
+                      const TFormProperty& P, const std::string& Owner, std::string Message, bool Refused) {
+        FReport.Inventory.SkippedProperties.push_back(
+            {P.Line, Owner + "." + P.Path, Info.Name + "." + P.Path, std::move(Message), Refused});
+        Component.KeepFormText().Properties.push_back(
+            KeepFormText(FBody, P.Offset, P.End, Node.Properties.RawBytesAreUtf8));
     }
 
     TComponent& CreateChild(const TFormObject& Node, TComponent& Parent) {
@@ -201,6 +403,7 @@ class TFormReader {
         FCreated.push_back(Child);
         Child->BeginLoading();
         Child->SetFormOrderIndex(Node.OrderIndex);
+        Child->SetFormHeader(uint8_t(Node.Header));
         if (!Node.Name.empty()) Guarded(Node.Line, "", [&] { Child->SetName(Node.Name); });
         Guarded(Node.Line, Label(Node), [&] { Child->SetParentComponent(&Parent); });
         return *Child;
@@ -230,8 +433,10 @@ class TFormReader {
     }
 
     // Follows a dotted path through sub-objects to the property it names, then applies the value.
+    // Unpublished, when given, is set instead of raising for a property the class does not publish
+    // (lenient reading meets thousands of them: an exception each would cost more than the reading).
     void ApplyProperty(TPersistent& Instance, const TClassInfo& Info, const TFormProperty& P,
-                       const std::string& Owner) {
+                       const std::string& Owner, bool* Unpublished = nullptr) {
         const std::string Path = Owner + "." + P.Path;
         TPersistent* Target = &Instance;
         const TClassInfo* TargetInfo = &Info;
@@ -240,8 +445,13 @@ class TFormReader {
             const std::string Segment = P.Path.substr(Start, Dot == std::string::npos ? Dot : Dot - Start);
             const TPropInfo* Prop = FindProperty(*TargetInfo, Segment);
             if (Prop && Dot == std::string::npos) return Apply({*Target, *Prop, P.Value, P.Line, Path});
+            if ((!Prop || Prop->Kind != TPropKind::Object || !Prop->GetObject) && Unpublished) {
+                *Unpublished = true;
+                return;
+            }
             if (!Prop || Prop->Kind != TPropKind::Object || !Prop->GetObject)
-                RaiseFormError(P.Line, Path + ": unknown property '" + P.Path + "' of " + Info.Name);
+                throw TUnpublishedProperty("Form description, line " + std::to_string(P.Line) + ": " + Path +
+                                           ": unknown property '" + P.Path + "' of " + Info.Name);
             TPersistent* Sub = nullptr;
             Guarded(P.Line, Path, [&] { Sub = Prop->GetObject(*Target); });
             if (!Sub) RaiseFormError(P.Line, Path + ": " + Segment + " has no object to take the value");
@@ -408,6 +618,12 @@ class TFormReader {
         {
             const auto Close = ScopeFail([&] {
                 FCollections.pop_back();
+                // Lenient reading goes on: the half-filled collection is emptied, with the references
+                // waiting in its items, and its text is kept whole.
+                if (FLenient) {
+                    Collection.Clear();
+                    DropReferencesInto(Collection);
+                }
                 Collection.EndUpdate();
             });
             Collection.Clear();
@@ -471,11 +687,13 @@ class TFormReader {
         for (const TPendingReference& R : FReferences) {
             const size_t Dot = R.Name.find('.');
             TComponent* Target = nullptr;
-            if (Dot == std::string::npos) {
-                Target = FindLocal(R.Name);
-                if (!Target) RaiseFormError(R.Line, R.Path + ": unknown component '" + R.Name + "'");
-            } else if (SameText(R.Name.substr(0, Dot), FRoot.Name())) {
-                Target = FRoot.FindComponent(R.Name.substr(Dot + 1));
+            if (Dot == std::string::npos || SameText(R.Name.substr(0, Dot), FRoot.Name())) {
+                Target = Dot == std::string::npos ? FindLocal(R.Name)
+                                                  : FRoot.FindComponent(R.Name.substr(Dot + 1));
+                if (!Target && FLenient) {
+                    RefuseReference(R, "unknown component '" + R.Name + "'");
+                    continue;
+                }
                 if (!Target) RaiseFormError(R.Line, R.Path + ": unknown component '" + R.Name + "'");
             } else {
                 if (FOptions.FindGlobalComponent)
@@ -485,8 +703,21 @@ class TFormReader {
                     continue;
                 }
             }
+            if (FLenient && !FitsReference(R, *Target)) {
+                RefuseReference(R, R.Name + " is a " + Target->ClassName() + ", expected a " +
+                                       R.Prop->ReferenceClass->Name);
+                continue;
+            }
             CheckReferenceClass(R, *Target);
-            Guarded(R.Line, R.Path, [&] { R.Prop->SetComponent(*R.Instance, Target); });
+            if (FLenient) {
+                try {
+                    R.Prop->SetComponent(*R.Instance, Target);
+                } catch (const Exception& E) {
+                    RefuseReference(R, E.Message());
+                    continue;
+                }
+            } else
+                Guarded(R.Line, R.Path, [&] { R.Prop->SetComponent(*R.Instance, Target); });
             if (R.Component) R.Component->SetExternalReference(R.RelativePath, "");
         }
         FReferences.clear();
@@ -499,6 +730,24 @@ class TFormReader {
         Guarded(R.Line, R.Path, [&] { R.Prop->SetComponent(*R.Instance, nullptr); });
         if (R.Component) R.Component->SetExternalReference(R.RelativePath, R.Name);
         FReport.UnresolvedReferences.push_back({R.Line, R.Path, R.Name});
+    }
+
+    static bool FitsReference(const TPendingReference& R, const TComponent& Target) {
+        return !R.Prop->ReferenceClass || Target.ClassInfo().InheritsFrom(*R.Prop->ReferenceClass);
+    }
+
+    // Lenient reading: a reference that names no fitting component stays empty; the name is kept on
+    // the component for the writer, as for another form's component.
+    void RefuseReference(const TPendingReference& R, const std::string& Why) {
+        try {
+            R.Prop->SetComponent(*R.Instance, nullptr);
+        } catch (const Exception&) {
+            // Already empty.
+        }
+        if (R.Component) R.Component->SetExternalReference(R.RelativePath, R.Name);
+        const TClassInfo& Info = R.Component ? R.Component->ClassInfo() : FRoot.ClassInfo();
+        FReport.Inventory.SkippedProperties.push_back(
+            {R.Line, R.Path, Info.Name + "." + R.RelativePath, R.Path + ": " + Why, true});
     }
 
     static void CheckReferenceClass(const TPendingReference& R, const TComponent& Target) {
@@ -535,8 +784,11 @@ class TFormReader {
     }
 
     std::string_view FText;
+    std::string_view FBody; // FText after any byte-order mark: where the parser's offsets count from
     TComponent& FRoot;
     const TFormReadOptions& FOptions;
+    bool FLenient;
+    std::unordered_map<std::string, size_t> FUnknownClassIndex; // into the inventory's list
     TFormReadReport FReport;
     TComponent* FComponent = nullptr;
     std::string FComponentLabel;
@@ -554,6 +806,17 @@ class TFormReader {
 
 TFormReadReport ReadComponentText(const std::string& Text, TComponent& Root,
                                   const TFormReadOptions& Options) {
+    if (!Options.CodePage.empty()) {
+        bool Invalid = false;
+        const std::optional<std::string> Utf8 = native::DecodeCodePage(Options.CodePage, Text, Invalid);
+        if (!Utf8) throw Exception("Form description: unknown code page '" + Options.CodePage + "'");
+        if (Invalid)
+            throw Exception("Form description: the text holds bytes that are no characters of code page " +
+                            Options.CodePage);
+        TFormReadOptions Decoded = Options;
+        Decoded.CodePage.clear();
+        return ReadComponentText(*Utf8, Root, Decoded);
+    }
     const TFormObject Tree = ParseFormText(Text);
     return TFormReader(Text, Root, Options).Read(Tree);
 }

@@ -6,6 +6,7 @@
 
 #include "vcl/Classes.h"
 #include "vcl/Color.h"
+#include "vcl/FormKeptText.h"
 #include "vcl/FormLexer.h"
 #include "vcl/FormParser.h"
 #include "vcl/Streaming.h"
@@ -161,17 +162,24 @@ class TFormWriter {
         const std::string Name = C.Name().empty() ? "" : Identifier(C.Name(), Label, "the name") + ": ";
         const std::string Order =
             C.FormOrderIndex() >= 0 ? " [" + std::to_string(C.FormOrderIndex()) + "]" : "";
-        Line(Level, "object " + Name + Identifier(C.ClassName(), Label, "the class name") + Order);
+        static const char* const Keywords[] = {"object ", "inherited ", "inline "};
+        const char* Keyword = Keywords[C.FormHeader() <= 2 ? C.FormHeader() : 0];
+        Line(Level, Keyword + Name + Identifier(C.ClassName(), Label, "the class name") + Order);
         // The tables' object getters are non-const; writing only reads through them.
         auto& Instance = const_cast<TComponent&>(C);
         const TComponent* Outer = FComponent;
         FComponent = &C;
         WriteProperties(Instance, C.ClassInfo(), {Label, "", Level + 1, 0, 0}, true);
+        const TFormKeptText* Kept = C.KeptFormText();
+        if (Kept)
+            for (const std::string& Piece : Kept->Properties) WriteKept(Piece, Level + 1);
         C.GetChildren(
             [&](TComponent* Child) {
                 if (Child) WriteComponent(*Child, Root, Level + 1);
             },
             &Root);
+        if (Kept)
+            for (const std::string& Piece : Kept->Objects) WriteKept(Piece, Level + 1);
         FComponent = Outer;
         Line(Level, "end");
     }
@@ -305,6 +313,11 @@ class TFormWriter {
             WriteProperties(*Collection.GetItem(I), Collection.ItemClassInfo(), ItemPlace, false);
             Line(Place.Level + 1, I + 1 < Collection.Count() ? "end" : "end>");
         }
+    }
+
+    // Text a lenient reading kept as it was: given back unchanged, at this place's indent.
+    void WriteKept(const std::string& Piece, int Level) {
+        for (const std::string_view Text : KeptFormTextLines(Piece)) Line(Level, std::string(Text));
     }
 
     void WriteString(const std::string& Name, const std::string& Value, int Level) {

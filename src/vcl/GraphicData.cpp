@@ -5,6 +5,7 @@
 
 #include "vcl/Bitmap.h"
 #include "vcl/ByteReader.h"
+#include "vcl/EncodedImage.h"
 #include "vcl/Icon.h"
 #include "vcl/SysUtils.h"
 
@@ -39,6 +40,7 @@ std::vector<uint8_t> WriteBitmapData(const TBitmap& Bitmap) {
 std::vector<uint8_t> WriteGraphicData(const TGraphic& Graphic) {
     if (const auto* Bitmap = dynamic_cast<const TBitmap*>(&Graphic)) return WriteBitmapData(*Bitmap);
     if (dynamic_cast<const TIcon*>(&Graphic)) return Graphic.SaveToBytes();
+    if (const auto* Image = dynamic_cast<const TEncodedImage*>(&Graphic)) return Image->Data();
     throw Exception("Cannot store a graphic of class " + Graphic.ClassName());
 }
 
@@ -46,12 +48,14 @@ void ReadGraphicData(TGraphic& Graphic, std::span<const uint8_t> Data) {
     if (auto* Bitmap = dynamic_cast<TBitmap*>(&Graphic)) return ReadBitmapData(*Bitmap, Data);
     if (dynamic_cast<TIcon*>(&Graphic))
         return Graphic.LoadFromBytes(std::vector<uint8_t>(Data.begin(), Data.end()));
+    if (auto* Image = dynamic_cast<TEncodedImage*>(&Graphic)) return Image->ReadData(Data);
     throw Exception("Cannot read a graphic of class " + Graphic.ClassName());
 }
 
 std::unique_ptr<TGraphic> CreateGraphic(const std::string& ClassName) {
     if (SameText(ClassName, "TBitmap")) return std::make_unique<TBitmap>();
     if (SameText(ClassName, "TIcon")) return std::make_unique<TIcon>();
+    if (IsEncodedImageClass(ClassName)) return std::make_unique<TEncodedImage>(ClassName);
     return nullptr;
 }
 

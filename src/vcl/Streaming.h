@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "vcl/Classes.h"
+#include "vcl/FormInventory.h"
 
 namespace vcl {
 
@@ -28,6 +29,20 @@ struct TFormReadOptions {
     // Finds a component of another form or module for a dotted reference ("DataModule1.Table1");
     // may be empty, or answer nullptr.
     std::function<TComponent*(const std::string& Name)> FindGlobalComponent;
+    // Lenient reading (a previewer, a porter's first look): what the platform cannot take is kept
+    // instead of refusing the form. An object of an unknown class becomes a placeholder
+    // (FormPlaceholders.h); a property the class does not publish, or a value it refuses, is skipped
+    // and the object still created; an object its parent cannot hold is kept as text; a reference
+    // that names no fitting component stays empty. An "inherited" or "inline" object is read as a
+    // plain one (its ancestor is not looked for) and listed; an inline frame, whose objects are named
+    // in its own scope, becomes a placeholder that keeps them as text. The header keyword is kept for
+    // the writer (TComponent::FormHeader). Everything skipped or kept is given back by the
+    // writer as it was read, and listed in the report's inventory. A damaged text (a syntax error,
+    // nesting, sizes or counts beyond the limits, duplicate names) is refused all the same.
+    bool Lenient = false;
+    // The code page of a text that is not UTF-8 ("windows-1251", "Shift_JIS", "CP1250" ...): the text
+    // is converted to UTF-8 before reading. Empty: UTF-8, or Windows-1252 when not valid UTF-8.
+    std::string CodePage;
 };
 
 // Something the reader left open: where (line, property path) and which name.
@@ -40,6 +55,7 @@ struct TFormReadNote {
 struct TFormReadReport {
     std::vector<TFormReadNote> UnboundHandlers;      // with LeaveUnknownHandlersEmpty
     std::vector<TFormReadNote> UnresolvedReferences; // dotted references nobody could resolve
+    TFormInventory Inventory;                        // the counts always; the lists with Lenient
 };
 
 // Reads a form description whose root object is of Root's class ("object Form1: TForm1 ... end").
