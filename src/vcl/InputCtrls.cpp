@@ -24,10 +24,6 @@ template <class T> TClassInfo Describe(const char* Name) {
                       {}};
 }
 
-void Append(std::vector<TPropInfo>& List, std::vector<TPropInfo> More) {
-    for (TPropInfo& P : More) List.push_back(std::move(P));
-}
-
 // The first MaxLength characters (UTF-8 sequences count as one).
 std::string CutToLength(const std::string& Text, int MaxLength) {
     if (MaxLength <= 0) return Text;
@@ -49,13 +45,14 @@ const TClassInfo& TEdit::StaticClassInfo() {
         using E = TEdit;
         TClassInfo I = Describe<E>("TEdit");
         I.Properties = StandardControlProperties(clWindow, false, true);
-        Append(I.Properties, {
-                                 OrdProp("MaxLength", TPropKind::Integer, &E::MaxLength, &E::SetMaxLength, 0),
-                                 StringProp("PasswordChar", &E::PasswordChar, &E::SetPasswordChar),
-                                 OrdProp("ReadOnly", TPropKind::Boolean, &E::ReadOnly, &E::SetReadOnly, 0),
-                                 StringProp("Text", &E::Text, &E::SetText),
-                                 EventProp("OnChange", &E::SetOnChange, TEventSignature::Notify),
-                             });
+        AppendProperties(I.Properties,
+                         {
+                             OrdProp("MaxLength", TPropKind::Integer, &E::MaxLength, &E::SetMaxLength, 0),
+                             StringProp("PasswordChar", &E::PasswordChar, &E::SetPasswordChar),
+                             OrdProp("ReadOnly", TPropKind::Boolean, &E::ReadOnly, &E::SetReadOnly, 0),
+                             StringProp("Text", &E::Text, &E::SetText),
+                             EventProp("OnChange", &E::SetOnChange, TEventSignature::Notify),
+                         });
         return I;
     }();
     return Info;
@@ -118,14 +115,15 @@ const TClassInfo& TMemo::StaticClassInfo() {
         using M = TMemo;
         TClassInfo I = Describe<M>("TMemo");
         I.Properties = StandardControlProperties(clWindow, false, true);
-        Append(I.Properties, {
-                                 ObjectProp("Lines", &M::LinesObject),
-                                 OrdProp("ReadOnly", TPropKind::Boolean, &M::ReadOnly, &M::SetReadOnly, 0),
-                                 OrdProp("ScrollBars", TPropKind::Enumeration, &M::ScrollBars,
-                                         &M::SetScrollBars, ssNone, &ScrollStyleTypeInfo),
-                                 OrdProp("WordWrap", TPropKind::Boolean, &M::WordWrap, &M::SetWordWrap, 1),
-                                 EventProp("OnChange", &M::SetOnChange, TEventSignature::Notify),
-                             });
+        AppendProperties(I.Properties,
+                         {
+                             ObjectProp("Lines", &M::LinesObject),
+                             OrdProp("ReadOnly", TPropKind::Boolean, &M::ReadOnly, &M::SetReadOnly, 0),
+                             OrdProp("ScrollBars", TPropKind::Enumeration, &M::ScrollBars, &M::SetScrollBars,
+                                     ssNone, &ScrollStyleTypeInfo),
+                             OrdProp("WordWrap", TPropKind::Boolean, &M::WordWrap, &M::SetWordWrap, 1),
+                             EventProp("OnChange", &M::SetOnChange, TEventSignature::Notify),
+                         });
         return I;
     }();
     return Info;
@@ -186,14 +184,15 @@ const TClassInfo& TCheckBox::StaticClassInfo() {
         using C = TCheckBox;
         TClassInfo I = Describe<C>("TCheckBox");
         I.Properties = StandardControlProperties(clBtnFace, true, true);
-        Append(I.Properties,
-               {
-                   OrdProp("AllowGrayed", TPropKind::Boolean, &C::AllowGrayed, &C::SetAllowGrayed, 0),
-                   StringProp("Caption", &C::Caption, &C::SetCaption),
-                   OrdProp("Checked", TPropKind::Boolean, &C::Checked, &C::SetChecked, 0),
-                   OrdProp("State", TPropKind::Enumeration, &C::State, &C::SetState, cbUnchecked,
-                           &CheckBoxStateTypeInfo),
-               });
+        AppendProperties(
+            I.Properties,
+            {
+                OrdProp("AllowGrayed", TPropKind::Boolean, &C::AllowGrayed, &C::SetAllowGrayed, 0),
+                StringProp("Caption", &C::Caption, &C::SetCaption),
+                OrdProp("Checked", TPropKind::Boolean, &C::Checked, &C::SetChecked, 0),
+                OrdProp("State", TPropKind::Enumeration, &C::State, &C::SetState, cbUnchecked,
+                        &CheckBoxStateTypeInfo),
+            });
         // State says it all; Checked is written only as part of it.
         I.Properties[I.Properties.size() - 2].Stored = [](const TPersistent&) { return false; };
         return I;
@@ -246,10 +245,11 @@ const TClassInfo& TRadioButton::StaticClassInfo() {
         using R = TRadioButton;
         TClassInfo I = Describe<R>("TRadioButton");
         I.Properties = StandardControlProperties(clBtnFace, true, false);
-        Append(I.Properties, {
-                                 StringProp("Caption", &R::Caption, &R::SetCaption),
-                                 OrdProp("Checked", TPropKind::Boolean, &R::Checked, &R::SetChecked, 0),
-                             });
+        AppendProperties(I.Properties,
+                         {
+                             StringProp("Caption", &R::Caption, &R::SetCaption),
+                             OrdProp("Checked", TPropKind::Boolean, &R::Checked, &R::SetChecked, 0),
+                         });
         return I;
     }();
     return Info;
@@ -302,16 +302,17 @@ const TClassInfo& TComboBox::StaticClassInfo() {
         using C = TComboBox;
         TClassInfo I = Describe<C>("TComboBox");
         I.Properties = StandardControlProperties(clWindow, false, true);
-        Append(I.Properties,
-               {
-                   OrdProp("DropDownCount", TPropKind::Integer, &C::DropDownCount, &C::SetDropDownCount, 8),
-                   OrdProp("ItemIndex", TPropKind::Integer, &C::ItemIndex, &C::SetItemIndex, -1),
-                   OrdProp("Style", TPropKind::Enumeration, &C::Style, &C::SetStyle, csDropDown,
-                           &ComboBoxStyleTypeInfo),
-                   StringProp("Text", &C::Text, &C::SetText),
-                   ObjectProp("Items", &C::ItemsObject),
-                   EventProp("OnChange", &C::SetOnChange, TEventSignature::Notify),
-               });
+        AppendProperties(
+            I.Properties,
+            {
+                OrdProp("DropDownCount", TPropKind::Integer, &C::DropDownCount, &C::SetDropDownCount, 8),
+                OrdProp("ItemIndex", TPropKind::Integer, &C::ItemIndex, &C::SetItemIndex, -1),
+                OrdProp("Style", TPropKind::Enumeration, &C::Style, &C::SetStyle, csDropDown,
+                        &ComboBoxStyleTypeInfo),
+                StringProp("Text", &C::Text, &C::SetText),
+                ObjectProp("Items", &C::ItemsObject),
+                EventProp("OnChange", &C::SetOnChange, TEventSignature::Notify),
+            });
         return I;
     }();
     return Info;
@@ -391,12 +392,13 @@ const TClassInfo& TListBox::StaticClassInfo() {
         using L = TListBox;
         TClassInfo I = Describe<L>("TListBox");
         I.Properties = StandardControlProperties(clWindow, false, true);
-        Append(I.Properties,
-               {
-                   OrdProp("ItemIndex", TPropKind::Integer, &L::ItemIndex, &L::SetItemIndex, -1),
-                   OrdProp("MultiSelect", TPropKind::Boolean, &L::MultiSelect, &L::SetMultiSelect, 0),
-                   ObjectProp("Items", &L::ItemsObject),
-               });
+        AppendProperties(
+            I.Properties,
+            {
+                OrdProp("ItemIndex", TPropKind::Integer, &L::ItemIndex, &L::SetItemIndex, -1),
+                OrdProp("MultiSelect", TPropKind::Boolean, &L::MultiSelect, &L::SetMultiSelect, 0),
+                ObjectProp("Items", &L::ItemsObject),
+            });
         return I;
     }();
     return Info;

@@ -15,14 +15,6 @@ const TTypeInfo BevelShapeTypeInfo{
     {"bsBox", "bsFrame", "bsTopLine", "bsBottomLine", "bsLeftLine", "bsRightLine", "bsSpacer"}};
 const TTypeInfo BevelStyleTypeInfo{"TBevelStyle", {"bsLowered", "bsRaised"}};
 
-namespace {
-
-void Append(std::vector<TPropInfo>& List, std::vector<TPropInfo> More) {
-    for (TPropInfo& P : More) List.push_back(std::move(P));
-}
-
-} // namespace
-
 // ---------------------------------------------------------------------------------------------------
 // TPanel
 
@@ -35,22 +27,23 @@ const TClassInfo& TPanel::StaticClassInfo() {
                      {},
                      {}};
         I.Properties = StandardControlProperties(clBtnFace, false, false);
-        Append(I.Properties,
-               {
-                   OrdProp("Alignment", TPropKind::Enumeration, &P::Alignment, &P::SetAlignment, taCenter,
-                           &AlignmentTypeInfo),
-                   OrdProp("BevelInner", TPropKind::Enumeration, &P::BevelInner, &P::SetBevelInner, bvNone,
-                           &BevelCutTypeInfo),
-                   OrdProp("BevelOuter", TPropKind::Enumeration, &P::BevelOuter, &P::SetBevelOuter, bvRaised,
-                           &BevelCutTypeInfo),
-                   OrdProp("BevelWidth", TPropKind::Integer, &P::BevelWidth, &P::SetBevelWidth, 1),
-                   OrdProp("BorderStyle", TPropKind::Enumeration, &P::BorderStyle, &P::SetBorderStyle, bsNone,
-                           &BorderStyleTypeInfo),
-                   OrdProp("BorderWidth", TPropKind::Integer, &P::BorderWidth, &P::SetBorderWidth, 0),
-                   StringProp("Caption", &P::Caption, &P::SetCaption),
-                   OrdProp("ParentBackground", TPropKind::Boolean, &P::ParentBackground,
-                           &P::SetParentBackground, 1),
-               });
+        AppendProperties(
+            I.Properties,
+            {
+                OrdProp("Alignment", TPropKind::Enumeration, &P::Alignment, &P::SetAlignment, taCenter,
+                        &AlignmentTypeInfo),
+                OrdProp("BevelInner", TPropKind::Enumeration, &P::BevelInner, &P::SetBevelInner, bvNone,
+                        &BevelCutTypeInfo),
+                OrdProp("BevelOuter", TPropKind::Enumeration, &P::BevelOuter, &P::SetBevelOuter, bvRaised,
+                        &BevelCutTypeInfo),
+                OrdProp("BevelWidth", TPropKind::Integer, &P::BevelWidth, &P::SetBevelWidth, 1),
+                OrdProp("BorderStyle", TPropKind::Enumeration, &P::BorderStyle, &P::SetBorderStyle, bsNone,
+                        &BorderStyleTypeInfo),
+                OrdProp("BorderWidth", TPropKind::Integer, &P::BorderWidth, &P::SetBorderWidth, 0),
+                StringProp("Caption", &P::Caption, &P::SetCaption),
+                OrdProp("ParentBackground", TPropKind::Boolean, &P::ParentBackground, &P::SetParentBackground,
+                        1),
+            });
         return I;
     }();
     return Info;
@@ -133,11 +126,11 @@ const TClassInfo& TGroupBox::StaticClassInfo() {
                      {},
                      {}};
         I.Properties = StandardControlProperties(clBtnFace, true, false);
-        Append(I.Properties, {
-                                 StringProp("Caption", &G::Caption, &G::SetCaption),
-                                 OrdProp("ParentBackground", TPropKind::Boolean, &G::ParentBackground,
-                                         &G::SetParentBackground, 1),
-                             });
+        AppendProperties(I.Properties, {
+                                           StringProp("Caption", &G::Caption, &G::SetCaption),
+                                           OrdProp("ParentBackground", TPropKind::Boolean,
+                                                   &G::ParentBackground, &G::SetParentBackground, 1),
+                                       });
         return I;
     }();
     return Info;

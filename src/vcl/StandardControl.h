@@ -9,6 +9,11 @@
 
 namespace vcl {
 
+// Adds a derived class's own properties to those its description inherits.
+inline void AppendProperties(std::vector<TPropInfo>& List, std::vector<TPropInfo> More) {
+    for (TPropInfo& P : More) List.push_back(std::move(P));
+}
+
 class TStandardControl : public TWinControl {
   public:
     static const TClassInfo& StaticClassInfo();

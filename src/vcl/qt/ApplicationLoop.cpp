@@ -6,13 +6,10 @@
 #include <cstdio>
 
 #include "vcl/native/NativeForms.h"
+#include "vcl/qt/GuiRunning.h"
 #include "vcl/qt/ScreenScaling.h"
 
 namespace vcl::native {
-
-namespace {
-bool GuiRunning() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
-} // namespace
 
 std::shared_ptr<void> CreateGuiApplication(int& Argc, char** Argv) {
     if (QCoreApplication::instance()) return nullptr;

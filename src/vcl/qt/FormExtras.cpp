@@ -11,13 +11,12 @@
 
 #include "vcl/Menus.h"
 #include "vcl/native/NativeFormExtras.h"
+#include "vcl/qt/GuiRunning.h"
 #include "vcl/qt/WindowPeer.h"
 
 namespace vcl::native {
 
 namespace {
-
-bool GuiRunning() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
 
 std::vector<QEventLoop*>& ModalLoops() {
     static std::vector<QEventLoop*> Loops;

@@ -11,13 +11,12 @@
 #include <QSignalBlocker>
 
 #include "vcl/native/NativeInputCtrls.h"
+#include "vcl/qt/GuiRunning.h"
 #include "vcl/qt/WindowPeer.h"
 
 namespace vcl::native {
 
 namespace {
-
-bool GuiRunning() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
 
 template <class W> W* WidgetOf(TWindowPeer& Peer) {
     return qobject_cast<W*>(static_cast<qt::TQtWindowPeer&>(Peer).Widget());

@@ -10,13 +10,12 @@
 #include "vcl/native/NativeLayoutCtrls.h"
 #include "vcl/qt/ControlWidget.h"
 #include "vcl/qt/FontMapping.h"
+#include "vcl/qt/GuiRunning.h"
 #include "vcl/qt/WindowPeer.h"
 
 namespace vcl::native {
 
 namespace {
-
-bool GuiRunning() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
 
 class TStatusBarWidget : public qt::TControlWidget {
   public:

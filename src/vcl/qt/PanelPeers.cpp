@@ -14,13 +14,12 @@
 #include "vcl/native/NativePanels.h"
 #include "vcl/qt/ControlWidget.h"
 #include "vcl/qt/FontMapping.h"
+#include "vcl/qt/GuiRunning.h"
 #include "vcl/qt/WindowPeer.h"
 
 namespace vcl::native {
 
 namespace {
-
-bool GuiRunning() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
 
 // One bevel of Width pixels inside Rect (shrunk by it): light top and left, dark bottom and right
 // for a raised cut, the other way round for a lowered one; a space cut draws nothing.

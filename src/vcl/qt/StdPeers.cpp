@@ -10,13 +10,12 @@
 #include "vcl/StdCtrls.h"
 #include "vcl/native/NativeStdCtrls.h"
 #include "vcl/qt/FontMapping.h"
+#include "vcl/qt/GuiRunning.h"
 #include "vcl/qt/WindowPeer.h"
 
 namespace vcl::qt {
 
 namespace {
-
-bool GuiRunning() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
 
 class TQtLabelPeer : public TQtWindowPeer {
   public:
