@@ -41,7 +41,7 @@ class TQtButtonPeer : public TQtWindowPeer {
 namespace vcl::native {
 
 std::unique_ptr<TWindowPeer> CreateLabelPeer(TLabel& Label) {
-    if (!qt::GuiRunning()) return nullptr;
+    if (!GuiRunning()) return nullptr;
     auto* Widget = new QLabel(qt::ParentContainer(Label));
     Widget->setTextFormat(Qt::PlainText);
     Widget->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -119,7 +119,7 @@ void ApplyLabel(TWindowPeer& Peer, const TLabel& Source) {
 }
 
 std::unique_ptr<TWindowPeer> CreateButtonPeer(TButton& Button) {
-    if (!qt::GuiRunning()) return nullptr;
+    if (!GuiRunning()) return nullptr;
     auto* Widget = new QPushButton(qt::ParentContainer(Button));
     Widget->setAutoDefault(false);
     QObject::connect(Widget, &QPushButton::clicked, Widget,
