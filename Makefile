@@ -27,7 +27,7 @@ CTEST = QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error -j 
 .DEFAULT_GOAL := all
 
 .PHONY: help all deps deps-demo configure run demo test check-format test-plain test-sanitize bench fuzz \
-  screenshots docs package install clean
+  screenshots docs package install python clean
 
 help:
 	@echo "Targets (measured from a fresh clone on a 2-core machine, packages already installed):"
@@ -43,6 +43,7 @@ help:
 	@echo "  make docs          the API reference with Doxygen (under a minute)"
 	@echo "  make package       Release build in build-package/ and its runtime and -dev .debs (about 6 min CPU)"
 	@echo "  make install       install into PREFIX (default /usr/local; after make all)"
+	@echo "  make python        build the Python module qxledarray and install it with the libraries into PREFIX"
 	@echo "  make clean         remove every build folder"
 
 deps:
@@ -116,6 +117,15 @@ package: deps
 PREFIX ?= /usr/local
 install: all
 	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The Python module for PyQt6 (python3-pyqt6, pyqt6-dev, sip-tools, python3-sipbuild, python3-dev) and
+# the shared libraries it loads, installed where the system's python3 finds them under PREFIX
+# (/usr/local/lib/python3.X/dist-packages by default).
+python: deps configure
+	@grep -q '^LEDARRAY_PYTHON_DIR:' $(BUILD)/CMakeCache.txt || { echo "The Python module was not configured (see cmake's messages above)"; exit 1; }
+	cmake --build $(BUILD) -j $(JOBS) --target qxledarray-python
+	cmake --install $(BUILD) --prefix $(PREFIX) --component runtime
+	cmake --install $(BUILD) --prefix $(PREFIX) --component python
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(BENCH_BUILD) $(PACKAGE_BUILD) build-fuzz

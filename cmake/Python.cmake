@@ -57,7 +57,7 @@ add_custom_command(
           --no-compile --concatenate 1 --build-dir build --quiet
   WORKING_DIRECTORY ${LEDARRAY_SIP_DIR}
   DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/python/qxledarray.sip ${LEDARRAY_SIP_DIR}/pyproject.toml
-  COMMENT "Generating the Python binding with sip")
+  COMMENT "Generating the Python binding with sip" VERBATIM)
 
 set(LEDARRAY_PYTHON_MODULE_DIR ${PROJECT_BINARY_DIR}/python)
 add_library(qxledarray-python MODULE ${LEDARRAY_SIP_SOURCE})
@@ -65,7 +65,9 @@ add_library(qxledarray-python MODULE ${LEDARRAY_SIP_SOURCE})
 set_target_properties(qxledarray-python PROPERTIES OUTPUT_NAME qxledarray PREFIX "" SUFFIX ${LEDARRAY_PYQT_SUFFIX}
                       LIBRARY_OUTPUT_DIRECTORY ${LEDARRAY_PYTHON_MODULE_DIR} CXX_VISIBILITY_PRESET hidden
                       COMPILE_WARNING_AS_ERROR OFF)
-target_include_directories(qxledarray-python PRIVATE ${LEDARRAY_SIP_DIR}/build/qxledarray ${LEDARRAY_PYQT_INCLUDE})
+# sip writes sip.h beside the module's folder.
+target_include_directories(qxledarray-python PRIVATE ${LEDARRAY_SIP_DIR}/build/qxledarray ${LEDARRAY_SIP_DIR}/build
+                                                     ${LEDARRAY_PYQT_INCLUDE})
 target_link_libraries(qxledarray-python PRIVATE qxledarray-widgets Qt6::Widgets)
 
 if(LEDARRAY_INSTALL)

@@ -17,6 +17,7 @@ endif()
 
 set(LEDARRAY_QML_DIR ${PROJECT_BINARY_DIR}/qml)
 qt_add_library(qxledarray-quick)
+set_target_properties(qxledarray-quick PROPERTIES AUTOMOC ON)
 qt_add_qml_module(qxledarray-quick
   URI QxLEDArray
   VERSION 1.3

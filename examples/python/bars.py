@@ -36,7 +36,11 @@ class Spectrum(QWidget):
     def __init__(self):
         super().__init__()
         self.setWindowTitle("LED spectrum (PyQt6)")
-        self.leds = QxLEDArrayWidget(numColumns=COLUMNS, numRows=ROWS, ledWidth=9, ledHeight=5, spacing=2)
+        self.leds = QxLEDArrayWidget()
+        self.leds.setNumColumns(COLUMNS)
+        self.leds.setNumRows(ROWS)
+        self.leds.setLedWidth(9)
+        self.leds.setLedHeight(5)
         self.leds.setShape(QxLEDArrayWidget.ShapeType.stRoundRect)
         self.leds.setBackgroundColor(QColor("black"))
         self.leds.setShowHighlight(False)

@@ -132,7 +132,9 @@ class QxLEDArrayItemHost final : public TWindowPeer {
     QxLEDArrayItem& FItem;
 };
 
-std::unique_ptr<TWindowPeer> TItemLEDArray::CreatePeer() { return std::make_unique<QxLEDArrayItemHost>(FItem); }
+std::unique_ptr<TWindowPeer> TItemLEDArray::CreatePeer() {
+    return std::make_unique<QxLEDArrayItemHost>(FItem);
+}
 
 // ---------------------------------------------------------------------------------------------------
 // Private: sizes in logical or device pixels, and the change reports behind the NOTIFY signals
@@ -145,8 +147,8 @@ struct QxLEDArrayItem::Private {
     SizeUnit Unit = LogicalPixels;
     bool Fit = false;
     PreviewPattern Preview = CheckerPreview;
-    qreal Ratio = 1;           // the device pixel ratio the control's sizes were rounded for
-    QPoint Centring;           // device pixels between the item's corner and the array's (fit mode)
+    qreal Ratio = 1;            // the device pixel ratio the control's sizes were rounded for
+    QPoint Centring;            // device pixels between the item's corner and the array's (fit mode)
     bool SurfaceChanged = true; // the surface differs from the texture the scene graph has
     bool CheckPosted = false;
 
@@ -302,8 +304,10 @@ struct QxLEDArrayItem::Private {
         EmitColor(&PropertyValues::BackgroundColor, Leds.BackgroundColor(),
                   &QxLEDArrayItem::backgroundColorChanged);
         EmitColor(&PropertyValues::OutlineColor, Leds.OutlineColor(), &QxLEDArrayItem::outlineColorChanged);
-        EmitColor(&PropertyValues::DisabledColor, Leds.DisabledColor(), &QxLEDArrayItem::disabledColorChanged);
-        if (Report(&PropertyValues::Palette, PaletteValues(*Leds.Palette()))) emit Q.ledPaletteChanged(Q.ledPalette());
+        EmitColor(&PropertyValues::DisabledColor, Leds.DisabledColor(),
+                  &QxLEDArrayItem::disabledColorChanged);
+        if (Report(&PropertyValues::Palette, PaletteValues(*Leds.Palette())))
+            emit Q.ledPaletteChanged(Q.ledPalette());
         if (Report(&PropertyValues::LEDStyle, Leds.LEDStyle())) emit Q.ledStyleChanged(Q.ledStyle());
         Emit(&PropertyValues::Brightness, Leds.Brightness(), &QxLEDArrayItem::brightnessChanged);
     }
@@ -332,7 +336,8 @@ struct QxLEDArrayItem::Private {
         Set(Where, [&](TqxLEDArray&) { ApplySizes(); });
     }
     // Writing the colour a property already shows changes nothing, so a system colour stays one.
-    void SetColor(const char* Where, TColor Current, const QColor& Value, void (TqxLEDArray::*Setter)(TColor)) {
+    void SetColor(const char* Where, TColor Current, const QColor& Value,
+                  void (TqxLEDArray::*Setter)(TColor)) {
         if (!Value.isValid() || Shown(Current) == Value.toRgb()) return;
         Set(Where, [&](TqxLEDArray& L) { (L.*Setter)(ToTColor(Value)); });
     }
@@ -518,8 +523,10 @@ bool QxLEDArrayItem::setLeds(const QVariant& image) {
     QImage Image;
     if (image.canConvert<QImage>() && image.metaType() == QMetaType::fromType<QImage>()) {
         Image = image.value<QImage>();
-    } else if (image.metaType() == QMetaType::fromType<QUrl>() || image.metaType() == QMetaType::fromType<QString>()) {
-        const QUrl Url = image.metaType() == QMetaType::fromType<QUrl>() ? image.toUrl() : QUrl(image.toString());
+    } else if (image.metaType() == QMetaType::fromType<QUrl>() ||
+               image.metaType() == QMetaType::fromType<QString>()) {
+        const QUrl Url =
+            image.metaType() == QMetaType::fromType<QUrl>() ? image.toUrl() : QUrl(image.toString());
         const QString Path = Url.isLocalFile() ? Url.toLocalFile() : image.toString();
         if (!Image.load(Path)) {
             qWarning("LEDArray.setLeds: cannot read an image from \"%s\"", qUtf8Printable(Path));
@@ -577,8 +584,8 @@ QSGNode* QxLEDArrayItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     const QSize Device(Surface->Width(), Surface->Height());
     if (d->SurfaceChanged || !Node->texture() || Node->texture()->textureSize() != Device) {
         // A copy: the scene graph may upload it after the GUI thread has drawn into the surface again.
-        const QImage Frame = QImage(Surface->Bits(), Device.width(), Device.height(), Surface->BytesPerScanLine(),
-                                    QImage::Format_RGB32)
+        const QImage Frame = QImage(Surface->Bits(), Device.width(), Device.height(),
+                                    Surface->BytesPerScanLine(), QImage::Format_RGB32)
                                  .copy();
         Node->setTexture(window()->createTextureFromImage(Frame));
         d->SurfaceChanged = false;
@@ -610,14 +617,19 @@ void QxLEDArrayItem::mousePressEvent(QMouseEvent* event) {
     event->accept();
     const QPoint P = d->DevicePoint(event->position());
     d->Leds.FPressed.reset();
-    Call("mousePress", [&] { d->Leds.DispatchMouseDown(qt::ToMouseButton(event->button()), qt::ToShiftState(event->modifiers(), event->buttons()), P.x(), P.y()); });
+    Call("mousePress", [&] {
+        d->Leds.DispatchMouseDown(qt::ToMouseButton(event->button()),
+                                  qt::ToShiftState(event->modifiers(), event->buttons()), P.x(), P.y());
+    });
     if (const std::optional<QPoint> Pressed = std::exchange(d->Leds.FPressed, std::nullopt))
         emit ledPressed(Pressed->x(), Pressed->y());
 }
 
 void QxLEDArrayItem::mouseMoveEvent(QMouseEvent* event) {
     const QPoint P = d->DevicePoint(event->position());
-    Call("mouseMove", [&] { d->Leds.DispatchMouseMove(qt::ToShiftState(event->modifiers(), event->buttons()), P.x(), P.y()); });
+    Call("mouseMove", [&] {
+        d->Leds.DispatchMouseMove(qt::ToShiftState(event->modifiers(), event->buttons()), P.x(), P.y());
+    });
 }
 
 void QxLEDArrayItem::mouseReleaseEvent(QMouseEvent* event) {
@@ -625,9 +637,15 @@ void QxLEDArrayItem::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint P = d->DevicePoint(event->position());
     d->Leds.Clicked.reset();
     const QPointer<QxLEDArrayItem> Alive(this);
-    Call("mouseRelease", [&] { d->Leds.DispatchMouseUp(qt::ToMouseButton(event->button()), qt::ToShiftState(event->modifiers(), event->buttons()), P.x(), P.y()); });
+    Call("mouseRelease", [&] {
+        d->Leds.DispatchMouseUp(qt::ToMouseButton(event->button()),
+                                qt::ToShiftState(event->modifiers(), event->buttons()), P.x(), P.y());
+    });
     if (!Alive) return; // OnClick destroyed the item
-    // Last: a handler may destroy the item, and nothing of it is touched afterwards.
+    // From the event loop, once Qt Quick has finished delivering the release: its delivery goes on
+    // using the item after this handler returns, so a handler that deletes the item at once (not
+    // only with destroy() or deleteLater()) must not run inside it. An item gone by then drops it.
     if (const std::optional<QPoint> Clicked = std::exchange(d->Leds.Clicked, std::nullopt))
-        emit ledClicked(Clicked->x(), Clicked->y());
+        QMetaObject::invokeMethod(
+            this, [this, Clicked] { emit ledClicked(Clicked->x(), Clicked->y()); }, Qt::QueuedConnection);
 }

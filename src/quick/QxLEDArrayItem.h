@@ -49,8 +49,8 @@
 /// rounds the sizes again.
 ///
 /// **Input.** A left-button press and release over an LED emit ledPressed() and ledClicked() (the
-/// control's click rule, and its OnClick); ledClicked is emitted last, after the control is done with
-/// the click, so a handler may destroy the item.
+/// control's click rule, and its OnClick). ledClicked comes from the event loop right after the
+/// release has been delivered, so a handler may destroy the item, even with a plain C++ delete.
 ///
 /// **Bad input.** Nothing throws into QML: a value the control refuses is ignored with a console
 /// warning; setLeds() converts an image of any format and refuses a null one with a warning.

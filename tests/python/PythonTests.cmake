@@ -3,7 +3,7 @@
 # module's build parts the test is still listed, and reports itself skipped with the reason.
 if(LEDARRAY_PYTHON_MODULE_DIR)
   add_test(NAME Python.qxledarray
-           COMMAND ${LEDARRAY_PYTHON} -m unittest -v ${CMAKE_CURRENT_SOURCE_DIR}/python/test_qxledarray.py)
+           COMMAND ${LEDARRAY_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/python/test_qxledarray.py -v)
   set_tests_properties(Python.qxledarray PROPERTIES
                        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;PYTHONPATH=${LEDARRAY_PYTHON_MODULE_DIR}")
   # ctest does not build: the module is built with everything else (make all, make test).

@@ -94,7 +94,8 @@ class Widget(unittest.TestCase):
     def test_bad_input_raises(self):
         cases = [
             (TypeError, lambda: self.leds.setNumColumns("five")),
-            (TypeError, lambda: self.leds.setLed(0, 0, 42)),
+            (TypeError, lambda: self.leds.setLed(0, 0, [255, 0, 0])),
+            (TypeError, lambda: self.leds.led("a", 0)),
             (TypeError, lambda: self.leds.setLeds("not an image")),
             (IndexError, lambda: self.leds.setLed(5, 0, QColor("red"))),
             (IndexError, lambda: self.leds.led(0, -1)),

@@ -36,7 +36,9 @@ class Warnings {
     static inline int Counted = 0;
 
   private:
-    static void Count(QtMsgType Type, const QMessageLogContext&, const QString&) { Counted += Type == QtWarningMsg; }
+    static void Count(QtMsgType Type, const QMessageLogContext&, const QString&) {
+        Counted += Type == QtWarningMsg;
+    }
     QtMessageHandler Previous = nullptr;
 };
 
@@ -104,15 +106,16 @@ TEST_P(ItemLooks, SamePixelsAsTheWidget) {
     EXPECT_TRUE(imagetest::ImagesEqual(*Expected, *Actual, std::string("item-vs-widget-") + GetParam().Name));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Quick, ItemLooks,
-    testing::Values(Look{"Ellipse", QxLEDArrayWidget::stEllipse, QxLEDArrayWidget::btLowered,
-                         QxLEDArrayWidget::lsClassic, 9, 2},
-                    Look{"RoundRectRaised", QxLEDArrayWidget::stRoundRect, QxLEDArrayWidget::btRaised,
-                         QxLEDArrayWidget::lsClassic, 12, 3},
-                    Look{"LitRectangles", QxLEDArrayWidget::stRectangle, QxLEDArrayWidget::btNone,
-                         QxLEDArrayWidget::lsLit, 10, 4}),
-    [](const testing::TestParamInfo<Look>& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Quick, ItemLooks,
+                         testing::Values(Look{"Ellipse", QxLEDArrayWidget::stEllipse,
+                                              QxLEDArrayWidget::btLowered, QxLEDArrayWidget::lsClassic, 9, 2},
+                                         Look{"RoundRectRaised", QxLEDArrayWidget::stRoundRect,
+                                              QxLEDArrayWidget::btRaised, QxLEDArrayWidget::lsClassic, 12, 3},
+                                         Look{"LitRectangles", QxLEDArrayWidget::stRectangle,
+                                              QxLEDArrayWidget::btNone, QxLEDArrayWidget::lsLit, 10, 4}),
+                         [](const testing::TestParamInfo<Look>& Info) {
+                             return std::string(Info.param.Name);
+                         });
 
 // At any ratio: the scene shows the control's surface 1:1 on device pixels, and every LED has the
 // logical size times the ratio, rounded once.
@@ -163,7 +166,8 @@ TEST(Frames, ATextureOnlyWhenTheStatesChanged) {
     const auto Frame = [&] {
         const size_t Before = Item->Textures.size();
         Item->update();
-        return QTest::qWaitFor([&] { return Item->Textures.size() > Before; }) ? Item->Textures.back() : nullptr;
+        return QTest::qWaitFor([&] { return Item->Textures.size() > Before; }) ? Item->Textures.back()
+                                                                               : nullptr;
     };
     const QSGTexture* First = Frame();
     ASSERT_NE(First, nullptr);
@@ -222,7 +226,7 @@ TEST(QmlModule, PropertiesEnumsInvokablesAndBadInput) {
 
     QVariant Width;
     ASSERT_TRUE(QMetaObject::invokeMethod(Qml.Root.get(), "paint", Q_RETURN_ARG(QVariant, Width)));
-    EXPECT_EQ(Width.toInt(), 11); // two glyphs of five columns and one gap
+    EXPECT_EQ(Width.toInt(), TqxLEDArray::TextWidth("HI"));
     EXPECT_EQ(Item->led(0, 1), QColor(Qt::red));
 
     // Out of range: ignored as by the widget, no signal.
@@ -289,6 +293,7 @@ TEST(Clicks, SignalsNameTheLEDAndTheItemMayBeDestroyed) {
     QSignalSpy Pressed(S.Item, &QxLEDArrayItem::ledPressed);
     QSignalSpy Clicked(S.Item, &QxLEDArrayItem::ledClicked);
     QTest::mouseClick(&S.Window, Qt::LeftButton, {}, Centre(3, 2));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Clicked.count() > 0; }));
     ASSERT_EQ(Clicked.count(), 1);
     EXPECT_EQ(Clicked[0][0].toInt(), 3);
     EXPECT_EQ(Clicked[0][1].toInt(), 2);
@@ -297,7 +302,7 @@ TEST(Clicks, SignalsNameTheLEDAndTheItemMayBeDestroyed) {
     QPointer<QxLEDArrayItem> Item(S.Item);
     QObject::connect(S.Item, &QxLEDArrayItem::ledClicked, S.Item, [&] { delete Item.data(); });
     QTest::mouseClick(&S.Window, Qt::LeftButton, {}, Centre(1, 1));
-    EXPECT_TRUE(Item.isNull());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Item.isNull(); }));
     QTest::mouseClick(&S.Window, Qt::LeftButton, {}, Centre(1, 1)); // nothing there any more
 }
 
