@@ -51,6 +51,22 @@ class Widget(unittest.TestCase):
         self.leds.setLedPalette([QColor("red"), QColor("lime")])
         self.assertEqual(self.leds.ledPalette(), [QColor("red"), QColor("lime")])
 
+    def test_keywords_set_properties_and_connect_signals(self):
+        clicks = []
+        parent = QWidget()
+        leds = QxLEDArrayWidget(parent, numColumns=7, backgroundColor=QColor("red"),
+                                ledClicked=lambda column, row: clicks.append((column, row)))
+        self.assertIs(leds.parentWidget(), parent)
+        self.assertEqual((leds.numColumns(), leds.backgroundColor()), (7, QColor("red")))
+        leds.ledClicked.emit(1, 2)
+        self.assertEqual(clicks, [(1, 2)])
+        self.assertEqual(QxLEDArrayWidget(numRows=0).numRows(), QxLEDArrayWidget().numRows())  # ignored
+        cases = [dict(noSuchProperty=1), dict(ledPalette=5), dict(parent=5)]
+        for keywords in cases:
+            with self.subTest(keywords=keywords), self.assertRaises(TypeError):
+                QxLEDArrayWidget(**keywords)
+        sip.delete(parent)
+
     def test_state_round_trip(self):
         self.leds.setLed(4, 2, QColor(10, 20, 30))
         self.assertEqual(self.leds.led(4, 2), QColor(10, 20, 30))
