@@ -105,12 +105,14 @@ docs: deps configure
 	cmake --build $(BUILD) --target docs
 
 # The .debs (CPack) from a Release build of the libraries and the Designer plugin of its own:
-# build-package/libqxledarray1_1.3_amd64.deb (shared libraries, plugin) and
-# build-package/qxledarray-dev_1.3_amd64.deb (headers, CMake package, pkg-config file).
+# build-package/libqxledarray1_1.3_amd64.deb (shared libraries, Designer plugin, QML module),
+# build-package/qxledarray-dev_1.3_amd64.deb (headers, CMake package, pkg-config file), and when
+# PyQt6's build parts are there build-package/python3-qxledarray_1.3_amd64.deb (the Python module, in
+# Debian's folder for the system's python3). The QML module is in the runtime package.
 PACKAGE_BUILD ?= build-package
 package: deps
 	cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DLEDARRAY_TESTS=OFF -DLEDARRAY_BENCH=OFF \
-	  -DLEDARRAY_DEMO=OFF -DLEDARRAY_EXAMPLES=OFF $(CMAKE_FLAGS)
+	  -DLEDARRAY_DEMO=OFF -DLEDARRAY_EXAMPLES=OFF -DLEDARRAY_PYTHON_DIR=lib/python3/dist-packages $(CMAKE_FLAGS)
 	cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target package
 
 # PREFIX=/usr/local by default; the Designer plugin goes where Qt's plugins are under that prefix.
