@@ -3,17 +3,16 @@
 // every frame (a scroll by one column), LEDs of 5 x 5 with spacing 1 (606 x 606 device pixels).
 //   - the widget: the control's paint cycle, then its surface onto the widget's backing store
 //     (QWidget::repaint, as the widget's own benchmark measures it);
-//   - the item: one whole scene graph frame on the software backend, through QQuickRenderControl into
-//     an image (polish: the paint cycle; synchronisation: the surface becomes a texture; rendering: the
-//     texture onto the target), which is what the window's render loop runs for each frame.
+//   - the item: one whole scene graph frame on the software backend, taken with grabWindow (polish: the
+//     paint cycle; synchronisation: the surface becomes a texture; rendering: the scene into an image),
+//     what the window's render loop runs for each frame, with an image of the window's size in place
+//     of the backing store.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QImage>
-#include <QQuickRenderControl>
-#include <QQuickRenderTarget>
 #include <QQuickWindow>
-#include <QSGRendererInterface>
+#include <cstdlib>
 
 #include "OffscreenGui.h"
 #include "QxLEDArrayItem.h"
@@ -56,41 +55,33 @@ void WidgetFrame100x100(benchmark::State& State) {
 }
 
 void QuickFrame100x100(benchmark::State& State) {
+    // The software scene graph, chosen the way the tests choose it: the choice is read once per
+    // process, when the first window needs it, and no other benchmark makes a Qt Quick window.
+    setenv("QT_QUICK_BACKEND", "software", 1);
     TOffscreenGui Gui;
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    QQuickRenderControl Control;
-    QQuickWindow Window(&Control);
+    QQuickWindow Window;
     auto* Item = new QxLEDArrayItem(Window.contentItem());
     Configure(*Item);
-    const QSize Size(int(Item->implicitWidth()), int(Item->implicitHeight()));
-    Item->setSize(Size);
-    Window.resize(Size);
-    QImage Target(Size, QImage::Format_ARGB32_Premultiplied);
-    Window.setRenderTarget(QQuickRenderTarget::fromPaintDevice(&Target));
-    if (!Control.initialize()) {
-        State.SkipWithError("QQuickRenderControl did not initialise the software scene graph");
+    Window.resize(int(Item->implicitWidth()), int(Item->implicitHeight()));
+    Window.show();
+    QApplication::processEvents();
+    // The frame must show the item: the middle of the window is not the window's colour.
+    const QImage First = Window.grabWindow();
+    if (First.isNull() || First.pixel(First.width() / 2, First.height() / 2) == Window.color().rgba()) {
+        State.SkipWithError("the item was not rendered");
         return;
     }
-    const auto Frame = [&] {
-        Control.polishItems();
-        Control.beginFrame();
-        Control.sync();
-        Control.render();
-        Control.endFrame();
-    };
-    Frame();
-    // The frame must show the item: its top-left LED (past border and bevel) is not the window's colour.
-    if (Target.pixel(Target.width() / 2, Target.height() / 2) == Window.color().rgba()) {
-        State.SkipWithError("the item was not rendered");
+    Item->scroll(1, 0);
+    if (Window.grabWindow() == First) {
+        State.SkipWithError("a frame did not show the changed states");
         return;
     }
     for (auto _ : State) {
         Item->scroll(1, 0);
-        Frame();
-        benchmark::ClobberMemory();
+        const QImage Frame = Window.grabWindow();
+        benchmark::DoNotOptimize(Frame.constBits());
     }
     State.SetItemsProcessed(State.iterations() * Columns * Rows);
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Unknown);
 }
 
 } // namespace
