@@ -301,9 +301,10 @@ TEST(Clicks, SignalsNameTheLEDAndTheItemMayBeDestroyed) {
 
     QPointer<QxLEDArrayItem> Item(S.Item);
     QObject::connect(S.Item, &QxLEDArrayItem::ledClicked, S.Item, [&] { delete Item.data(); });
-    QTest::mouseClick(&S.Window, Qt::LeftButton, {}, Centre(1, 1));
+    const QPoint Target = Centre(1, 1); // worked out while the item (and its geometry) still exists
+    QTest::mouseClick(&S.Window, Qt::LeftButton, {}, Target);
     EXPECT_TRUE(QTest::qWaitFor([&] { return Item.isNull(); }));
-    QTest::mouseClick(&S.Window, Qt::LeftButton, {}, Centre(1, 1)); // nothing there any more
+    QTest::mouseClick(&S.Window, Qt::LeftButton, {}, Target); // nothing there any more
 }
 
 TEST(Clicks, QmlHandlerDestroysTheItem) {
