@@ -30,7 +30,7 @@ CTEST = QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error -j 
 .DEFAULT_GOAL := all
 
 .PHONY: help all deps deps-demo configure run demo test check-format test-plain test-sanitize bench fuzz \
-  screenshots docs package install clean
+  screenshots docs package install python clean
 
 help:
 	@echo "Targets (measured from a fresh clone on a 2-core machine, packages already installed):"
@@ -46,6 +46,7 @@ help:
 	@echo "  make docs          the API reference with Doxygen (under a minute)"
 	@echo "  make package       Release build in build-package/ and its runtime and -dev .debs (about 6 min CPU)"
 	@echo "  make install       install into PREFIX (default /usr/local; after make all)"
+	@echo "  make python        build the Python module qxledarray and install it with the libraries into PREFIX"
 	@echo "  make clean         remove every build folder"
 
 deps:
@@ -107,18 +108,29 @@ docs: deps configure
 	cmake --build $(BUILD) --target docs
 
 # The .debs (CPack) from a Release build of the libraries and the Designer plugin of its own:
-# build-package/libqxledarray1_1.3_amd64.deb (shared libraries, plugin) and
-# build-package/qxledarray-dev_1.3_amd64.deb (headers, CMake package, pkg-config file).
+# build-package/libqxledarray1_1.3_amd64.deb (shared libraries, Designer plugin, QML module),
+# build-package/qxledarray-dev_1.3_amd64.deb (headers, CMake package, pkg-config file), and when
+# PyQt6's build parts are there build-package/python3-qxledarray_1.3_amd64.deb (the Python module, in
+# Debian's folder for the system's python3). The QML module is in the runtime package.
 PACKAGE_BUILD ?= build-package
 package: deps
 	cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DLEDARRAY_TESTS=OFF -DLEDARRAY_BENCH=OFF \
-	  -DLEDARRAY_DEMO=OFF -DLEDARRAY_EXAMPLES=OFF $(CMAKE_FLAGS)
+	  -DLEDARRAY_DEMO=OFF -DLEDARRAY_EXAMPLES=OFF -DLEDARRAY_PYTHON_DIR=lib/python3/dist-packages $(CMAKE_FLAGS)
 	cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target package
 
 # PREFIX=/usr/local by default; the Designer plugin goes where Qt's plugins are under that prefix.
 PREFIX ?= /usr/local
 install: all
 	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The Python module for PyQt6 (python3-pyqt6, pyqt6-dev, sip-tools, python3-sipbuild, python3-dev) and
+# the shared libraries it loads, installed where the system's python3 finds them under PREFIX
+# (/usr/local/lib/python3.X/dist-packages by default).
+python: deps configure
+	@grep -q '^LEDARRAY_PYTHON_DIR:' $(BUILD)/CMakeCache.txt || { echo "The Python module was not configured (see cmake's messages above)"; exit 1; }
+	cmake --build $(BUILD) -j $(JOBS) --target qxledarray-python
+	cmake --install $(BUILD) --prefix $(PREFIX) --component runtime
+	cmake --install $(BUILD) --prefix $(PREFIX) --component python
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(BENCH_BUILD) $(PACKAGE_BUILD) build-fuzz

@@ -11,9 +11,9 @@ include(CMakePackageConfigHelpers)
 set(LEDARRAY_INCLUDE_DIR ${CMAKE_INSTALL_INCLUDEDIR}/qxLEDArray)
 set(LEDARRAY_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/qxLEDArray)
 
-# Two components, as distributions split a library: "runtime" (the shared libraries with their SONAME
-# links, and the Designer plugin) and "dev" (headers, the unversioned .so links, static libraries,
-# the CMake package and the pkg-config file).
+# Components, as distributions split a library: "runtime" (the shared libraries with their SONAME
+# links, the Designer plugin and the QML module) and "dev" (headers, the unversioned .so links, static
+# libraries, the CMake package and the pkg-config file); "python" (the Python module) when it is built.
 install(TARGETS vcl qxledarray qxledarray-widgets
         EXPORT qxLEDArrayTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev
@@ -62,6 +62,9 @@ set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL runtime dev)
+if(TARGET qxledarray-python)
+  list(APPEND CPACK_COMPONENTS_ALL python)
+endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION libs)
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME ${LEDARRAY_RUNTIME_PACKAGE})
@@ -75,8 +78,19 @@ set(CPACK_DEBIAN_DEV_PACKAGE_NAME qxledarray-dev)
 set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
 set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS "${LEDARRAY_RUNTIME_PACKAGE} (= ${PROJECT_VERSION}), qt6-base-dev")
 set(CPACK_DEBIAN_RUNTIME_DESCRIPTION "TqxLEDArray, its platform layer and QxLEDArrayWidget as shared libraries,
- and the Qt Designer plugin.")
+ the Qt Designer plugin and the QML module QxLEDArray.")
 set(CPACK_DEBIAN_DEV_DESCRIPTION "Headers, the CMake package qxLEDArray and the pkg-config file qxledarray.")
+# The Python module on its own, as Debian ships Python bindings: built for one Python version (its
+# file name says which), so it depends on that version as well as on PyQt6 and the libraries.
+if(TARGET qxledarray-python)
+  string(REGEX MATCH "python3\\.([0-9]+)" Unused "${LEDARRAY_PYQT_INCLUDE}")
+  math(EXPR NextMinor "${CMAKE_MATCH_1} + 1")
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_NAME python3-qxledarray)
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_SECTION python)
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_DEPENDS
+      "${LEDARRAY_RUNTIME_PACKAGE} (= ${PROJECT_VERSION}), python3-pyqt6, python3 (>= 3.${CMAKE_MATCH_1}), python3 (<< 3.${NextMinor})")
+  set(CPACK_DEBIAN_PYTHON_DESCRIPTION "The Python module qxledarray: QxLEDArrayWidget for PyQt6.")
+endif()
 # The dynamic linker's cache is refreshed by the trigger Debian's library packages use.
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA ${CMAKE_CURRENT_SOURCE_DIR}/cmake/deb/triggers)
 include(CPack)

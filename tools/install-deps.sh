@@ -13,9 +13,14 @@ demo_packages=(g++ cmake make qt6-base-dev fonts-dejavu-core)
 # pkg-config: the installed-package test; doxygen: make docs; clang-format: the format check `make test`
 # runs first (tools/check-format.sh). fonts-dejavu-core is also the typeface the LED-font tests
 # rasterise and whose text heights the scaling tests measure. xfonts-base and pcf2bdf: the test that
-# loads a system bitmap font as BDF (skipped without them).
+# loads a system bitmap font as BDF (skipped without them). Qt Quick's development files and QML
+# modules: the QML module QxLEDArray, its tests and the qml tool for examples/qml. PyQt6, its .sip
+# files, sip and Python's headers: the Python module qxledarray and its test.
 test_packages=(libgtest-dev libbenchmark-dev qt6-tools-dev libqt6uitools6 clang-format libqt6opengl6-dev
-               pkg-config doxygen xfonts-base pcf2bdf)
+               pkg-config doxygen xfonts-base pcf2bdf
+               qt6-declarative-dev qml6-module-qtquick qml6-module-qtquick-window
+               qml6-module-qtqml-workerscript qml-qt6 qt6-declarative-dev-tools
+               python3-pyqt6 pyqt6-dev sip-tools python3-sipbuild python3-dev)
 packages=("${demo_packages[@]}")
 if [ "${1:-}" = "--demo" ]; then
   shift

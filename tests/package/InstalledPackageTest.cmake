@@ -4,7 +4,9 @@
 # With FORM_CONSUMER_DIR and FORM (a build with the Designer plugin), also builds that program, which
 # loads the form through QUiLoader and the installed plugin and uses the widget it gets.
 #   cmake -DBUILD_DIR=... -DEXAMPLE_DIR=... -DWORK_DIR=... -DGENERATOR=... -DCXX=... [-DLAUNCHER=...]
-#         [-DSHARED=ON] [-DFORM_CONSUMER_DIR=... -DFORM=...] -P
+# With QML_MODULE, checks the QML module QxLEDArray (qmldir, type information, plugin finding the
+# installed libraries); with PYTHON (an interpreter), imports the installed Python module qxledarray.
+#         [-DSHARED=ON] [-DFORM_CONSUMER_DIR=... -DFORM=...] [-DQML_MODULE=ON] [-DPYTHON=...] -P
 function(run)
   execute_process(COMMAND ${ARGV} RESULT_VARIABLE Result OUTPUT_VARIABLE Out ERROR_VARIABLE Err)
   if(NOT Result EQUAL 0)
@@ -92,6 +94,49 @@ if(PKG_CONFIG)
   if(SHARED AND PlainSize GREATER 1048576)
     message(FATAL_ERROR "A program linking the shared libraries is ${PlainSize} bytes")
   endif()
+endif()
+
+# A plugin or module that loads the shared libraries finds the installed ones, not the build's.
+function(check_links_installed Module)
+  if(SHARED)
+    run(ldd ${Module})
+    if(NOT LAST_OUTPUT MATCHES "libqxledarray-widgets\\.so\\.1 => ${Prefix}" OR LAST_OUTPUT MATCHES "not found")
+      message(FATAL_ERROR "${Module} does not find the installed libraries:\n${LAST_OUTPUT}")
+    endif()
+  endif()
+endfunction()
+
+if(QML_MODULE)
+  file(GLOB_RECURSE Qmldir ${Prefix}/qmldir)
+  list(FILTER Qmldir INCLUDE REGEX "/QxLEDArray/qmldir$")
+  if(NOT Qmldir)
+    message(FATAL_ERROR "QML module QxLEDArray not installed (no qmldir)")
+  endif()
+  get_filename_component(QmlModuleDir ${Qmldir} DIRECTORY)
+  file(READ ${Qmldir} QmldirText)
+  if(NOT QmldirText MATCHES "module QxLEDArray" OR NOT QmldirText MATCHES "plugin ([^ \n]+)")
+    message(FATAL_ERROR "qmldir names no module or plugin:\n${QmldirText}")
+  endif()
+  set(QmlPlugin ${QmlModuleDir}/lib${CMAKE_MATCH_1}.so)
+  if(NOT EXISTS ${QmlPlugin} OR NOT EXISTS ${QmlModuleDir}/qxledarray-quick.qmltypes)
+    message(FATAL_ERROR "QML module incomplete in ${QmlModuleDir}: no ${QmlPlugin} or qmltypes")
+  endif()
+  check_links_installed(${QmlPlugin})
+endif()
+
+if(PYTHON)
+  file(GLOB_RECURSE PythonModule ${Prefix}/qxledarray.*.so)
+  if(NOT PythonModule)
+    message(FATAL_ERROR "Python module qxledarray not installed")
+  endif()
+  check_links_installed(${PythonModule})
+  get_filename_component(PythonDir ${PythonModule} DIRECTORY)
+  set(ENV{PYTHONPATH} ${PythonDir})
+  run(${PYTHON} -c "import qxledarray\nprint(qxledarray.__file__)") # no ";": run() would split there
+  if(NOT LAST_OUTPUT MATCHES "^${PythonDir}/")
+    message(FATAL_ERROR "python imported qxledarray from elsewhere: ${LAST_OUTPUT}")
+  endif()
+  unset(ENV{PYTHONPATH})
 endif()
 
 set(Launcher)

@@ -39,6 +39,14 @@ if(LEDARRAY_DESIGNER_PLUGIN_DIR AND TARGET Qt6::UiTools)
   set(LEDARRAY_FORM_CONSUMER -DFORM_CONSUMER_DIR=${CMAKE_CURRENT_SOURCE_DIR}/package/form-consumer
                              -DFORM=${PROJECT_SOURCE_DIR}/examples/designer/LedPanel.ui)
 endif()
+# The QML module and the Python module are checked when this build makes them.
+set(LEDARRAY_INSTALLED_MODULES)
+if(LEDARRAY_QML_DIR)
+  list(APPEND LEDARRAY_INSTALLED_MODULES -DQML_MODULE=ON)
+endif()
+if(LEDARRAY_PYTHON_MODULE_DIR)
+  list(APPEND LEDARRAY_INSTALLED_MODULES -DPYTHON=${LEDARRAY_PYTHON})
+endif()
 if(LEDARRAY_INSTALL AND NOT LEDARRAY_SANITIZE)
   add_test(NAME InstalledPackage.QtWidgetExample
            COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${PROJECT_BINARY_DIR}
@@ -46,7 +54,7 @@ if(LEDARRAY_INSTALL AND NOT LEDARRAY_SANITIZE)
                    -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/installed-package
                    -DGENERATOR=${CMAKE_GENERATOR} -DCXX=${CMAKE_CXX_COMPILER}
                    -DLAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER} -DSHARED=${BUILD_SHARED_LIBS}
-                   ${LEDARRAY_FORM_CONSUMER}
+                   ${LEDARRAY_FORM_CONSUMER} ${LEDARRAY_INSTALLED_MODULES}
                    -P ${CMAKE_CURRENT_SOURCE_DIR}/package/InstalledPackageTest.cmake)
   set_tests_properties(InstalledPackage.QtWidgetExample PROPERTIES
                        ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
