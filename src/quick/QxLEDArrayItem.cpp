@@ -180,7 +180,8 @@ struct QxLEDArrayItem::Private {
 
     // Fit mode: the largest LEDs whose array fits Content (none for a content too small).
     [[nodiscard]] QSize FittedLEDs(const Sizes& D, QSize Content) const {
-        const int64_t Margin = int64_t(D.BorderWidth) + (Leds.BevelType() == ::btNone ? 0 : D.BevelWidth);
+        const int64_t Margin =
+            int64_t(D.BorderWidth) + (Leds.BevelType() == qxled::btNone ? 0 : D.BevelWidth);
         const auto Fitted = [&](int64_t Length, int64_t Count) {
             const int64_t Free = Length - 2 * Margin - (Count - 1) * D.Spacing;
             return int(std::clamp<int64_t>(Free / Count, 0, INT_MAX));

@@ -12,7 +12,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 
-#include "qxLEDArray1_3.h"
+#include "qxLEDArrayControl.h"
 
 /// A QQuickItem that shows one TqxLEDArray; in QML the element `LEDArray` of the module `QxLEDArray`
 /// (version 1.3).
@@ -83,19 +83,19 @@ class QxLEDArrayItem : public QQuickItem {
 
   public:
     /// The enumerations of QxLEDArrayWidget, with the same names and values.
-    enum BevelType : int { btLowered = ::btLowered, btNone = ::btNone, btRaised = ::btRaised };
+    enum BevelType : int { btLowered = qxled::btLowered, btNone = qxled::btNone, btRaised = qxled::btRaised };
     Q_ENUM(BevelType)
     enum ShapeType : int {
-        stEllipse = ::stEllipse,
-        stRectangle = ::stRectangle,
-        stRoundRect = ::stRoundRect
+        stEllipse = qxled::stEllipse,
+        stRectangle = qxled::stRectangle,
+        stRoundRect = qxled::stRoundRect
     };
     Q_ENUM(ShapeType)
     enum SizeUnit : int { LogicalPixels, DevicePixels };
     Q_ENUM(SizeUnit)
     enum PreviewPattern : int { NoPreview, CheckerPreview, RainbowPreview, TextPreview };
     Q_ENUM(PreviewPattern)
-    enum LEDStyle : int { lsClassic = ::lsClassic, lsLit = ::lsLit };
+    enum LEDStyle : int { lsClassic = qxled::lsClassic, lsLit = qxled::lsLit };
     Q_ENUM(LEDStyle)
 
     /// An item with a default control (4 x 4 LEDs of 8 x 8).
