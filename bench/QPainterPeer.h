@@ -105,7 +105,8 @@ class TQPainterPeer {
                 Points << QPoint(X + W / 2, Y + H / 2);
                 for (const QPoint& Q : Points)
                     if (!Same(Q.x(), Q.y()))
-                        return "LED " + std::to_string(I) + "," + std::to_string(J) + " differs at its centre or highlight";
+                        return "LED " + std::to_string(I) + "," + std::to_string(J) +
+                               " differs at its centre or highlight";
             }
         if ((Exact && Differing > 0) || Differing * 5 > Compared)
             return std::to_string(Differing) + " of " + std::to_string(Compared) + " LED pixels differ";

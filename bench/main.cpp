@@ -38,7 +38,10 @@ TGoalVerdict JudgeGoal(const std::string& Goal, double Ratio) {
         const double Limit = std::strtod(Bound.c_str(), &End);
         if (End == Bound.c_str()) return TGoalVerdict::None;
         const std::string O = Op;
-        const bool Ok = O == "<=" ? Ratio <= Limit : O == ">=" ? Ratio >= Limit : O == "<" ? Ratio < Limit : Ratio > Limit;
+        const bool Ok = O == "<="   ? Ratio <= Limit
+                        : O == ">=" ? Ratio >= Limit
+                        : O == "<"  ? Ratio < Limit
+                                    : Ratio > Limit;
         return Ok ? TGoalVerdict::Met : TGoalVerdict::Missed;
     }
     return TGoalVerdict::None;

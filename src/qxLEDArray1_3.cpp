@@ -93,19 +93,6 @@ uint32_t DimWord(uint32_t Word, int Brightness) {
     return Out;
 }
 
-// Writes one row of 24-bit pixels. Every pixel but the last is a 4-byte store whose fourth byte the
-// next pixel overwrites; the last is written byte by byte so nothing lands past the row.
-template <class ToWord> void StoreRow(uint8_t* Line, const int32_t* States, int Count, ToWord Word) {
-    int C = 0;
-    for (; C + 1 < Count; ++C, Line += 3) {
-        const uint32_t W = Word(States[C]);
-        std::memcpy(Line, &W, 4);
-    }
-    if (C < Count) {
-        StoreLE24(Line, Word(States[C]));
-    }
-}
-
 // The palette's colours resolved once, each turned into a pixel word by ToPixel, then the disabled
 // colour: the last slot, which a state outside the palette takes.
 template <class ToPixel>
@@ -520,18 +507,23 @@ void TqxLEDArray::SaveToBitmap(TBitmap* Bitmap) const {
     // it is remade at that size and format at once instead of resized and converted pixel by pixel.
     Bitmap->ResetForWriting(FNumColumns, FNumRows, pf24bit, {});
     // The palette's colours are resolved once instead of once per LED; a state outside the palette
-    // takes the last slot, the disabled colour.
-    std::vector<uint32_t> Resolved;
-    if (FUsePalette) Resolved = ResolvePalette(*FPalette, FDisabledColor, ColorToBGR);
-    const uint32_t Disabled = uint32_t(Resolved.size()) - 1;
+    // takes the last slot, the disabled colour. Its rows are looked up into one row of 32-bit pixels,
+    // then packed to 24 bits; colours are packed straight from the states.
+    std::vector<uint32_t> Resolved, Row;
+    if (FUsePalette) {
+        Resolved = ResolvePalette(*FPalette, FDisabledColor, ColorToPixel32);
+        Row.resize(size_t(FNumColumns));
+    }
+    const auto Columns = size_t(FNumColumns);
     for (int R = 0; R < FNumRows; ++R) {
         uint8_t* Line = Bitmap->ScanLine(R);
-        const int32_t* States = FStates.data() + size_t(R) * size_t(FNumColumns);
-        if (FUsePalette)
-            StoreRow(Line, States, FNumColumns,
-                     [&](int32_t S) { return Resolved[std::min(uint32_t(S), Disabled)]; });
-        else
-            StoreRow(Line, States, FNumColumns, [](int32_t S) { return ColorToBGR(S); });
+        const int32_t* States = FStates.data() + size_t(R) * Columns;
+        if (FUsePalette) {
+            IndicesToPixels32(States, Row.data(), Columns, Resolved.data(), uint32_t(Resolved.size() - 1));
+            Pixels32ToBgr24(Row.data(), Line, Columns);
+        } else {
+            ColorsToBgr24(States, Line, Columns);
+        }
     }
 }
 
