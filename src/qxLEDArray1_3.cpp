@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <numeric>
 #include <tuple>
 #include <utility>
 
@@ -423,14 +424,13 @@ TColor TqxLEDArray::GetColor(int I, int J) const {
 }
 
 void TqxLEDArray::ReAllocate(int OldColumns, int OldRows) {
-    FScratch.assign(size_t(FNumColumns) * size_t(FNumRows), 0);
+    // A grid of its own, and the old one freed on the way out (a cleared vector would keep it).
+    std::vector<int32_t> Grid(size_t(FNumColumns) * size_t(FNumRows), 0);
     const int Columns = std::min(FNumColumns, OldColumns);
     const int Rows = std::min(FNumRows, OldRows);
     for (int R = 0; R < Rows; ++R)
-        std::copy_n(FStates.begin() + ptrdiff_t(R) * OldColumns, Columns,
-                    FScratch.begin() + ptrdiff_t(R) * FNumColumns);
-    FStates.swap(FScratch);
-    FScratch.clear();
+        std::copy_n(FStates.begin() + ptrdiff_t(R) * OldColumns, Columns, Grid.begin() + ptrdiff_t(R) * FNumColumns);
+    FStates.swap(Grid);
     GridChanged();
 }
 
@@ -481,18 +481,25 @@ void TqxLEDArray::Scroll(int DX, int DY) {
     const int ShiftY = NormalisedShift(DY, Rows);
     HandleNeeded(); // the repaint request needs the window: raise before anything moves
     if (ShiftX != 0 || ShiftY != 0) {
-        // One pass: new row r is old row (r + ShiftY) mod Rows rotated left by ShiftX, built in the
-        // scratch grid with two block copies per row, then swapped in.
-        FScratch.resize(FStates.size());
+        // In place, with one row of scratch: new row r is old row (r + ShiftY) mod Rows rotated left
+        // by ShiftX. The rows move along the cycles of that permutation, each copied once (two block
+        // copies for the rotation); the first row of each cycle waits in the scratch row.
         const size_t Width = size_t(Columns);
         const size_t Head = Width - size_t(ShiftX);
-        for (int R = 0; R < Rows; ++R) {
-            const int32_t* Source = FStates.data() + size_t((R + ShiftY) % Rows) * Width;
-            int32_t* Target = FScratch.data() + size_t(R) * Width;
+        FScratch.resize(Width);
+        auto Row = [&](int R) { return FStates.data() + size_t(R) * Width; };
+        auto RotatedCopy = [&](int32_t* Target, const int32_t* Source) {
             std::memcpy(Target, Source + ShiftX, Head * sizeof(int32_t));
             std::memcpy(Target + Head, Source, size_t(ShiftX) * sizeof(int32_t));
+        };
+        const int Cycles = std::gcd(Rows, ShiftY == 0 ? Rows : ShiftY);
+        for (int Start = 0; Start < Cycles; ++Start) {
+            std::memcpy(FScratch.data(), Row(Start), Width * sizeof(int32_t));
+            int R = Start;
+            for (int Next = (R + ShiftY) % Rows; Next != Start; R = Next, Next = (R + ShiftY) % Rows)
+                RotatedCopy(Row(R), Row(Next));
+            RotatedCopy(Row(R), FScratch.data());
         }
-        FStates.swap(FScratch);
         GridChanged();
     }
     InvalidateRect();
