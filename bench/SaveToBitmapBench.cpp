@@ -6,6 +6,8 @@
 //     a new image each time): QImage::convertToFormat from a 32-bit image whose bytes
 //     are the states' (Format_RGBX8888: R, G, B, x) to 24-bit B, G, R rows (Format_BGR888), the
 //     bitmap's layout. Its result is held to the bitmap's bytes, so the peer does the subject's work.
+// Qt converts a large image in several threads, so every benchmark here counts the CPU time of the
+// whole process, not of the calling thread alone.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -87,14 +89,16 @@ void QtConvertTo24(benchmark::State& State) {
 
 } // namespace
 
-BENCHMARK_CAPTURE(SaveToBitmap, RGB, false, false)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(SaveToBitmap, Palette, true, false)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(SaveToBitmap, RGBNewBitmap, false, true)->Unit(benchmark::kMicrosecond);
-BENCHMARK(StateGridMemmove)->Unit(benchmark::kMicrosecond);
-BENCHMARK(QtConvertTo24)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SaveToBitmap, RGB, false, false)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SaveToBitmap, Palette, true, false)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SaveToBitmap, RGBNewBitmap, false, true)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(StateGridMemmove)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(QtConvertTo24)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 
 namespace {
-const bool SaveRatios = AddBenchRatio({"SaveToBitmap/RGB", "StateGridMemmove", "<= 2"}) &&
-                        AddBenchRatio({"SaveToBitmap/Palette", "StateGridMemmove", "<= 2"}) &&
-                        AddBenchRatio({"SaveToBitmap/RGBNewBitmap", "QtConvertTo24", "< 1"});
+const bool SaveRatios = AddBenchRatio({"SaveToBitmap/RGB/process_time", "StateGridMemmove/process_time", "<= 2"}) &&
+                        AddBenchRatio({"SaveToBitmap/Palette/process_time", "StateGridMemmove/process_time", "<= 2"}) &&
+                        AddBenchRatio({"SaveToBitmap/RGBNewBitmap/process_time", "QtConvertTo24/process_time", "< 1"});
 } // namespace

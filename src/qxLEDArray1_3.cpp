@@ -429,7 +429,8 @@ void TqxLEDArray::ReAllocate(int OldColumns, int OldRows) {
     const int Columns = std::min(FNumColumns, OldColumns);
     const int Rows = std::min(FNumRows, OldRows);
     for (int R = 0; R < Rows; ++R)
-        std::copy_n(FStates.begin() + ptrdiff_t(R) * OldColumns, Columns, Grid.begin() + ptrdiff_t(R) * FNumColumns);
+        std::copy_n(FStates.begin() + ptrdiff_t(R) * OldColumns, Columns,
+                    Grid.begin() + ptrdiff_t(R) * FNumColumns);
     FStates.swap(Grid);
     GridChanged();
 }
@@ -514,23 +515,17 @@ void TqxLEDArray::SaveToBitmap(TBitmap* Bitmap) const {
     // it is remade at that size and format at once instead of resized and converted pixel by pixel.
     Bitmap->ResetForWriting(FNumColumns, FNumRows, pf24bit, {});
     // The palette's colours are resolved once instead of once per LED; a state outside the palette
-    // takes the last slot, the disabled colour. Its rows are looked up into one row of 32-bit pixels,
-    // then packed to 24 bits; colours are packed straight from the states.
-    std::vector<uint32_t> Resolved, Row;
-    if (FUsePalette) {
-        Resolved = ResolvePalette(*FPalette, FDisabledColor, ColorToPixel32);
-        Row.resize(size_t(FNumColumns));
-    }
+    // takes the last slot, the disabled colour.
+    std::vector<uint32_t> Resolved;
+    if (FUsePalette) Resolved = ResolvePalette(*FPalette, FDisabledColor, ColorToPixel32);
     const auto Columns = size_t(FNumColumns);
     for (int R = 0; R < FNumRows; ++R) {
         uint8_t* Line = Bitmap->ScanLine(R);
         const int32_t* States = FStates.data() + size_t(R) * Columns;
-        if (FUsePalette) {
-            IndicesToPixels32(States, Row.data(), Columns, Resolved.data(), uint32_t(Resolved.size() - 1));
-            Pixels32ToBgr24(Row.data(), Line, Columns);
-        } else {
+        if (FUsePalette)
+            IndicesToBgr24(States, Line, Columns, Resolved.data(), uint32_t(Resolved.size() - 1));
+        else
             ColorsToBgr24(States, Line, Columns);
-        }
     }
 }
 
@@ -644,7 +639,21 @@ void TqxLEDArray::EraseBackground(TCanvas& Target) {
     const TRect Client = ClientRect();
     if (FBackgroundBitmap->Empty()) {
         Target.Brush().SetColor(FBackgroundColor);
-        Target.FillRect(Client);
+        // On the image path the paint that follows writes every pixel of the LED block (FastBlit):
+        // only the frame around the block is filled, so those pixels are not written twice.
+        const int64_t Margin = MarginWide();
+        const TRect Block{SaturatedInt(Margin), SaturatedInt(Margin), SaturatedInt(Margin + FNumColumns),
+                          SaturatedInt(Margin + FNumRows)};
+        const TRect Covered = Block.Intersected(Client);
+        if (!FastPathApplies() || Covered.Left >= Covered.Right || Covered.Top >= Covered.Bottom) {
+            Target.FillRect(Client);
+            return;
+        }
+        for (const TRect& Band : {TRect{Client.Left, Client.Top, Client.Right, Covered.Top},
+                                  TRect{Client.Left, Covered.Bottom, Client.Right, Client.Bottom},
+                                  TRect{Client.Left, Covered.Top, Covered.Left, Covered.Bottom},
+                                  TRect{Covered.Right, Covered.Top, Client.Right, Covered.Bottom}})
+            if (Band.Left < Band.Right && Band.Top < Band.Bottom) Target.FillRect(Band);
     } else {
         Target.CopyRect(Client, FBackgroundBitmap->Canvas(),
                         Rect(0, 0, FBackgroundBitmap->Width(), FBackgroundBitmap->Height()));

@@ -33,7 +33,7 @@ TEST(ColorRows, EveryVariantMatchesThePixelRuleAtEveryLength) {
                 V.Colors(States.data(), Colors.data(), Count);
                 V.Indices(Indices.data(), Looked.data(), Count, Table.data(), Last);
                 V.ColorsBgr24(States.data(), Colors24.data(), Count);
-                V.PixelsBgr24(Looked.data(), Pixels24.data(), Count);
+                V.IndicesBgr24(Indices.data(), Pixels24.data(), Count, Table.data(), Last);
                 for (size_t K = 0; K < Count; ++K) {
                     ASSERT_EQ(Colors[K], ColorToPixel32(States[K]))
                         << V.Name << " count " << Count << " at " << K;

@@ -36,12 +36,15 @@ void ColorsBgr24Portable(const int32_t* Colors, uint8_t* Pixels, size_t Count) {
     }
 }
 
-// 32-bit pixels (bytes B, G, R, x) to 24-bit ones: the fourth byte dropped.
-void PixelsBgr24Portable(const uint32_t* From, uint8_t* Pixels, size_t Count) {
+// Indices looked up in a table of 32-bit pixels (bytes B, G, R, x), stored as 24-bit pixels.
+void IndicesBgr24Portable(const int32_t* Indices, uint8_t* Pixels, size_t Count, const uint32_t* Table,
+                          uint32_t Last) {
     for (size_t K = 0; K < Count; ++K, Pixels += 3) {
-        Pixels[0] = uint8_t(From[K]);
-        Pixels[1] = uint8_t(From[K] >> 8);
-        Pixels[2] = uint8_t(From[K] >> 16);
+        const uint32_t Index = uint32_t(Indices[K]);
+        const uint32_t Pixel = Table[Index < Last ? Index : Last];
+        Pixels[0] = uint8_t(Pixel);
+        Pixels[1] = uint8_t(Pixel >> 8);
+        Pixels[2] = uint8_t(Pixel >> 16);
     }
 }
 
@@ -87,16 +90,31 @@ __attribute__((target("avx2"))) void ColorsAvx2(const int32_t* Colors, uint32_t*
     ColorsPortable(Colors + K, Pixels + K, Count - K);
 }
 
-// The table's entries in two registers, the last one repeated past its end.
+// The table's entries (Last < 16) in two registers. Lanes past the last entry stay zero: the
+// indices are clamped to Last first, so no lookup reaches them, and the masked loads read nothing
+// beyond the table.
 struct TPermuteTable {
     __m256i Low, High;
 };
 
 __attribute__((target("avx2"))) TPermuteTable LoadPermuteTable(const uint32_t* Table, uint32_t Last) {
-    alignas(32) uint32_t Entries[16];
-    for (uint32_t K = 0; K < 16; ++K) Entries[K] = Table[K < Last ? K : Last];
-    return {_mm256_load_si256(reinterpret_cast<const __m256i*>(Entries)),
-            _mm256_load_si256(reinterpret_cast<const __m256i*>(Entries + 8))};
+    const __m256i Lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i Entries = _mm256_set1_epi32(int32_t(Last) + 1);
+    const __m256i InLow = _mm256_cmpgt_epi32(Entries, Lanes);
+    const __m256i InHigh = _mm256_cmpgt_epi32(Entries, _mm256_add_epi32(Lanes, _mm256_set1_epi32(8)));
+    const auto* Base = reinterpret_cast<const int*>(Table);
+    return {_mm256_maskload_epi32(Base, InLow), _mm256_maskload_epi32(Base + 8, InHigh)};
+}
+
+// Eight lookups in a table of up to 16 entries. The permute reads the low three bits of each index;
+// bit 3 picks the register.
+__attribute__((target("avx2"))) inline void LookupSixteen(const TPermuteTable& T, const int32_t* Indices,
+                                                          uint32_t* Pixels, __m256i Limit) {
+    const __m256i I = _mm256_min_epu32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(Indices)), Limit);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(Pixels),
+                        _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(T.Low, I),
+                                           _mm256_permutevar8x32_epi32(T.High, I),
+                                           _mm256_cmpgt_epi32(I, _mm256_set1_epi32(7))));
 }
 
 // Tables of up to 16 entries (Last < 16) stay in two registers and are looked up with a lane
@@ -105,7 +123,6 @@ __attribute__((target("avx2"))) void IndicesPermuteAvx2(const int32_t* Indices, 
                                                         size_t Count, const uint32_t* Table, uint32_t Last) {
     const TPermuteTable T = LoadPermuteTable(Table, Last);
     const __m256i Limit = _mm256_set1_epi32(int32_t(Last));
-    const __m256i Seven = _mm256_set1_epi32(7);
     size_t K = 0;
     if (Last < 8) {
         for (; K + 8 <= Count; K += 8) {
@@ -116,15 +133,11 @@ __attribute__((target("avx2"))) void IndicesPermuteAvx2(const int32_t* Indices, 
                                 _mm256_permutevar8x32_epi32(T.Low, I));
         }
     } else {
-        for (; K + 8 <= Count; K += 8) {
-            const __m256i I =
-                _mm256_min_epu32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(Indices + K)), Limit);
-            // The permute reads the low three bits; bit 3 picks the register.
-            const __m256i FromLow = _mm256_permutevar8x32_epi32(T.Low, I);
-            const __m256i FromHigh = _mm256_permutevar8x32_epi32(T.High, I);
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(Pixels + K),
-                                _mm256_blendv_epi8(FromLow, FromHigh, _mm256_cmpgt_epi32(I, Seven)));
+        for (; K + 16 <= Count; K += 16) {
+            LookupSixteen(T, Indices + K, Pixels + K, Limit);
+            LookupSixteen(T, Indices + K + 8, Pixels + K + 8, Limit);
         }
+        for (; K + 8 <= Count; K += 8) LookupSixteen(T, Indices + K, Pixels + K, Limit);
     }
     IndicesPortable(Indices + K, Pixels + K, Count - K, Table, Last);
 }
@@ -189,8 +202,47 @@ void ColorsBgr24Ssse3(const int32_t* Colors, uint8_t* Pixels, size_t Count) {
     ToBgr24Ssse3<2, 0>(reinterpret_cast<const uint32_t*>(Colors), Pixels, Count);
 }
 
-void PixelsBgr24Ssse3(const uint32_t* From, uint8_t* Pixels, size_t Count) {
-    ToBgr24Ssse3<0, 2>(From, Pixels, Count);
+// Looked up a stretch at a time into a small buffer that stays in the first-level cache, then packed.
+template <void (*Lookup)(const int32_t*, uint32_t*, size_t, const uint32_t*, uint32_t)>
+void IndicesBgr24Staged(const int32_t* Indices, uint8_t* Pixels, size_t Count, const uint32_t* Table,
+                        uint32_t Last) {
+    constexpr size_t Stretch = 256;
+    uint32_t Looked[Stretch];
+    for (size_t K = 0; K < Count; K += Stretch) {
+        const size_t N = std::min(Stretch, Count - K);
+        Lookup(Indices + K, Looked, N, Table, Last);
+        ToBgr24Ssse3<0, 2>(Looked, Pixels + 3 * K, N);
+    }
+}
+
+// Palettes of up to 16 entries: the permute lookup and the packing in registers, eight pixels (24
+// bytes, two stores that end exactly at the last pixel) at a time.
+__attribute__((target("avx2"))) void IndicesBgr24Avx2(const int32_t* Indices, uint8_t* Pixels, size_t Count,
+                                                      const uint32_t* Table, uint32_t Last) {
+    if (Last >= 16) {
+        IndicesBgr24Staged<IndicesPortable>(Indices, Pixels, Count, Table, Last);
+        return;
+    }
+    const TPermuteTable T = LoadPermuteTable(Table, Last);
+    const __m256i Limit = _mm256_set1_epi32(int32_t(Last));
+    const __m256i Seven = _mm256_set1_epi32(7);
+    // Per 128-bit lane: four pixels' B, G, R bytes to the lane's first 12 bytes; then the two lanes'
+    // 12 bytes joined into the register's first 24.
+    const __m256i Pack = _mm256_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1, 0, 1, 2, 4,
+                                          5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
+    const __m256i Join = _mm256_setr_epi32(0, 1, 2, 4, 5, 6, 3, 7);
+    size_t K = 0;
+    for (; K + 8 <= Count; K += 8, Pixels += 24) {
+        const __m256i I =
+            _mm256_min_epu32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(Indices + K)), Limit);
+        const __m256i Looked =
+            _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(T.Low, I), _mm256_permutevar8x32_epi32(T.High, I),
+                               _mm256_cmpgt_epi32(I, Seven));
+        const __m256i Packed = _mm256_permutevar8x32_epi32(_mm256_shuffle_epi8(Looked, Pack), Join);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(Pixels), _mm256_castsi256_si128(Packed));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(Pixels + 16), _mm256_extracti128_si256(Packed, 1));
+    }
+    IndicesBgr24Portable(Indices + K, Pixels, Count - K, Table, Last);
 }
 
 #endif
@@ -199,15 +251,15 @@ void PixelsBgr24Ssse3(const uint32_t* From, uint8_t* Pixels, size_t Count) {
 
 std::vector<TColorRowsVariant> SupportedColorRowsVariants() {
     std::vector<TColorRowsVariant> All{
-        {"portable", ColorsPortable, IndicesPortable, ColorsBgr24Portable, PixelsBgr24Portable}};
+        {"portable", ColorsPortable, IndicesPortable, ColorsBgr24Portable, IndicesBgr24Portable}};
 #ifdef VCL_X86
     __builtin_cpu_init();
     const bool Ssse3 = __builtin_cpu_supports("ssse3");
     All.push_back({"sse2", ColorsSse2, IndicesPortable, Ssse3 ? ColorsBgr24Ssse3 : ColorsBgr24Portable,
-                   Ssse3 ? PixelsBgr24Ssse3 : PixelsBgr24Portable});
+                   Ssse3 ? IndicesBgr24Staged<IndicesPortable> : IndicesBgr24Portable});
     if (__builtin_cpu_supports("avx2")) {
-        All.push_back({"avx2", ColorsAvx2, IndicesAvx2, ColorsBgr24Ssse3, PixelsBgr24Ssse3});
-        All.push_back({"avx2-gather", ColorsAvx2, IndicesAvx2Gather, ColorsBgr24Ssse3, PixelsBgr24Ssse3});
+        All.push_back({"avx2", ColorsAvx2, IndicesAvx2, ColorsBgr24Ssse3, IndicesBgr24Avx2});
+        All.push_back({"avx2-gather", ColorsAvx2, IndicesAvx2Gather, ColorsBgr24Ssse3, IndicesBgr24Avx2});
     }
 #endif
     return All;
@@ -265,8 +317,9 @@ void ColorsToBgr24(const int32_t* Colors, uint8_t* Pixels, size_t Count) {
     ChosenColorRowsVariant().ColorsBgr24(Colors, Pixels, Count);
 }
 
-void Pixels32ToBgr24(const uint32_t* From, uint8_t* Pixels, size_t Count) {
-    ChosenColorRowsVariant().PixelsBgr24(From, Pixels, Count);
+void IndicesToBgr24(const int32_t* Indices, uint8_t* Pixels, size_t Count, const uint32_t* Table,
+                    uint32_t Last) {
+    ChosenColorRowsVariant().IndicesBgr24(Indices, Pixels, Count, Table, Last);
 }
 
 } // namespace vcl

@@ -29,8 +29,10 @@ void IndicesToPixels32(const int32_t* Indices, uint32_t* Pixels, size_t Count, c
 // 3 * Count bytes.
 void ColorsToBgr24(const int32_t* Colors, uint8_t* Pixels, size_t Count);
 
-// 24-bit pixels of 32-bit ones (bytes B, G, R, x): the fourth byte is dropped.
-void Pixels32ToBgr24(const uint32_t* From, uint8_t* Pixels, size_t Count);
+// 24-bit pixels of indices into a table of 32-bit pixels (bytes B, G, R, x; the fourth is dropped),
+// every index outside 0 .. Last-1 taking the last entry, as for IndicesToPixels32.
+void IndicesToBgr24(const int32_t* Indices, uint8_t* Pixels, size_t Count, const uint32_t* Table,
+                    uint32_t Last);
 
 // One implementation of every conversion above.
 struct TColorRowsVariant {
@@ -39,7 +41,8 @@ struct TColorRowsVariant {
     void (*Indices)(const int32_t* Indices, uint32_t* Pixels, size_t Count, const uint32_t* Table,
                     uint32_t Last);
     void (*ColorsBgr24)(const int32_t* Colors, uint8_t* Pixels, size_t Count);
-    void (*PixelsBgr24)(const uint32_t* From, uint8_t* Pixels, size_t Count);
+    void (*IndicesBgr24)(const int32_t* Indices, uint8_t* Pixels, size_t Count, const uint32_t* Table,
+                         uint32_t Last);
 };
 
 // The variant the functions above use on this CPU: the widest instruction set. Palettes of up to 16
