@@ -28,7 +28,10 @@ class TQPainterPeer {
     explicit TQPainterPeer(TqxLEDArray& LED)
         : FLED(LED), FImage(std::max(LED.Width(), 1), std::max(LED.Height(), 1), QImage::Format_RGB32) {
         LED.UpdateMargin();
-        FImage.fill(Qt::white);
+        // The array's background, as the array's surface has it between the LEDs (a system colour
+        // resolved).
+        const vcl::TColor Back = vcl::ColorToRGB(LED.BackgroundColor());
+        FImage.fill(QColor(vcl::GetRValue(Back), vcl::GetGValue(Back), vcl::GetBValue(Back)));
         // Small LEDs are outlined in their own colour, as the array draws them.
         const bool OwnOutline = LED.LEDWidth() <= 4 || LED.LEDHeight() <= 4;
         for (int J = 0; J < LED.NumRows(); ++J)

@@ -74,13 +74,17 @@ __attribute__((target("avx2"))) void ColorsAvx2(const int32_t* Colors, uint32_t*
                                           6, 5, 4, -1, 10, 9, 8, -1, 14, 13, 12, -1);
     const __m256i Opaque = _mm256_set1_epi32(int32_t(0xFF000000u));
     size_t K = 0;
-    for (; K + 16 <= Count; K += 16) {
-        const __m256i A = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(Colors + K));
-        const __m256i B = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(Colors + K + 8));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(Pixels + K),
-                            _mm256_or_si256(_mm256_shuffle_epi8(A, Swap), Opaque));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(Pixels + K + 8),
-                            _mm256_or_si256(_mm256_shuffle_epi8(B, Swap), Opaque));
+    // Four loads before four stores: where the rows lie a multiple of 4 KiB apart, a load right after
+    // a store to the "same" page offset waits for it (the processor compares only the low address bits).
+    for (; K + 32 <= Count; K += 32) {
+        const auto* In = reinterpret_cast<const __m256i*>(Colors + K);
+        auto* Out = reinterpret_cast<__m256i*>(Pixels + K);
+        const __m256i A = _mm256_loadu_si256(In), B = _mm256_loadu_si256(In + 1);
+        const __m256i C = _mm256_loadu_si256(In + 2), D = _mm256_loadu_si256(In + 3);
+        _mm256_storeu_si256(Out, _mm256_or_si256(_mm256_shuffle_epi8(A, Swap), Opaque));
+        _mm256_storeu_si256(Out + 1, _mm256_or_si256(_mm256_shuffle_epi8(B, Swap), Opaque));
+        _mm256_storeu_si256(Out + 2, _mm256_or_si256(_mm256_shuffle_epi8(C, Swap), Opaque));
+        _mm256_storeu_si256(Out + 3, _mm256_or_si256(_mm256_shuffle_epi8(D, Swap), Opaque));
     }
     for (; K + 8 <= Count; K += 8) {
         const __m256i A = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(Colors + K));
