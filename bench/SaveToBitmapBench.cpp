@@ -98,7 +98,8 @@ BENCHMARK(StateGridMemmove)->MeasureProcessCPUTime()->Unit(benchmark::kMicroseco
 BENCHMARK(QtConvertTo24)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 
 namespace {
-const bool SaveRatios = AddBenchRatio({"SaveToBitmap/RGB/process_time", "StateGridMemmove/process_time", "<= 2"}) &&
-                        AddBenchRatio({"SaveToBitmap/Palette/process_time", "StateGridMemmove/process_time", "<= 2"}) &&
-                        AddBenchRatio({"SaveToBitmap/RGBNewBitmap/process_time", "QtConvertTo24/process_time", "< 1"});
+const bool SaveRatios =
+    AddBenchRatio({"SaveToBitmap/RGB/process_time", "StateGridMemmove/process_time", "<= 2"}) &&
+    AddBenchRatio({"SaveToBitmap/Palette/process_time", "StateGridMemmove/process_time", "<= 2"}) &&
+    AddBenchRatio({"SaveToBitmap/RGBNewBitmap/process_time", "QtConvertTo24/process_time", "< 1"});
 } // namespace

@@ -43,7 +43,8 @@ void StatesMemcpy(benchmark::State& State) {
         benchmark::DoNotOptimize(To.data());
         benchmark::ClobberMemory();
     }
-    if (!std::equal(From.begin(), From.end(), To.begin())) State.SkipWithError("the copy differs from the states");
+    if (!std::equal(From.begin(), From.end(), To.begin()))
+        State.SkipWithError("the copy differs from the states");
     State.SetBytesProcessed(State.iterations() * int64_t(From.size() * sizeof(int32_t)));
 }
 
