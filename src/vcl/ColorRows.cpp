@@ -74,8 +74,8 @@ __attribute__((target("avx2"))) void ColorsAvx2(const int32_t* Colors, uint32_t*
                                           6, 5, 4, -1, 10, 9, 8, -1, 14, 13, 12, -1);
     const __m256i Opaque = _mm256_set1_epi32(int32_t(0xFF000000u));
     size_t K = 0;
-    // Four loads before four stores: where the rows lie a multiple of 4 KiB apart, a load right after
-    // a store to the "same" page offset waits for it (the processor compares only the low address bits).
+    // Four vectors a step, all loaded before any is stored, so that a load does not wait behind a
+    // store whose address matches it in the low bits (rows that lie a multiple of 4 KiB apart).
     for (; K + 32 <= Count; K += 32) {
         const auto* In = reinterpret_cast<const __m256i*>(Colors + K);
         auto* Out = reinterpret_cast<__m256i*>(Pixels + K);
