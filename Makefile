@@ -86,7 +86,8 @@ test-sanitize: deps check-format
 	cd $(SANITIZE_BUILD) && ASAN_OPTIONS=detect_leaks=1 $(CTEST)
 
 # Benchmarks in a Release build of their own, three interleaved repetitions each (a few minutes);
-# each result is printed as it finishes, the ratios to the peers at the end. BENCH_ARGS=--soak adds
+# each result is printed as it finishes, the ratios to the peers at the end, each goal marked met or
+# MISSED, and a last line "goals: M met, K missed" (a report: the exit status stays 0). BENCH_ARGS=--soak adds
 # the 100,000-round soak of the demonstration form; other Google Benchmark options go there too.
 bench: deps
 	cmake -S . -B $(BENCH_BUILD) -DLEDARRAY_BENCH=ON -DLEDARRAY_TESTS=OFF -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)

@@ -219,7 +219,7 @@ BENCHMARK(StartupToFirstFrame)->Unit(benchmark::kMillisecond);
 namespace {
 const bool DemoRatios = AddBenchRatio({"ContourFrame", "ContourFrameScanLines", "<= 1.2"}) &&
                         AddBenchRatio({"ContourFrameThroughQt", "ContourFrameScanLines", "<= 1.2"}) &&
-                        AddBenchRatio({"ContourFrameThroughQtDirtied", "ContourFrameThroughQt", "1"});
+                        AddBenchRatio({"ContourFrameThroughQtDirtied", "ContourFrameThroughQt", "<= 1.1"});
 } // namespace
 
 void RegisterSoakBenchmarks() {

@@ -41,6 +41,13 @@ void BM_ReadFormWithManyComponents(benchmark::State& State) {
 }
 BENCHMARK(BM_ReadFormWithManyComponents)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
+// The same with a QApplication running, so each label can measure its caption through Qt's fonts.
+void BM_ReadFormWithManyComponentsGui(benchmark::State& State) {
+    TOffscreenGui Gui;
+    BM_ReadFormWithManyComponents(State);
+}
+BENCHMARK(BM_ReadFormWithManyComponentsGui)->Arg(50000)->Unit(benchmark::kMillisecond);
+
 // The floor under both rows: creating the same labels on a form and freeing them, with no text, no
 // names and no reading. Ten times the labels cost more than ten times the time here already, once
 // their memory (about 700 bytes a label) outgrows what the processor keeps close (caches, address
@@ -135,6 +142,10 @@ BENCHMARK(BM_QtShowAndFreeButtons)->Arg(5000)->Arg(50000)->Unit(benchmark::kMill
 
 const bool FormRatios =
     AddBenchRatio({"BM_ReadFormWithManyComponents/50000", "BM_ReadFormWithManyComponents/5000", "<= 10"}) &&
+    // Labels are measured once, after reading: with the windowing system at hand reading stays close
+    // to its headless speed.
+    AddBenchRatio(
+        {"BM_ReadFormWithManyComponentsGui/50000", "BM_ReadFormWithManyComponents/50000", "<= 1.5"}) &&
     AddBenchRatio({"BM_CreateAndFreeLabels/50000", "BM_CreateAndFreeLabels/5000", ""}) &&
     AddBenchRatio({"BM_ReadFormWithManyComponents/5000", "BM_CreateAndFreeLabels/5000", ""}) &&
     AddBenchRatio({"BM_ReadFormWithManyComponents/50000", "BM_CreateAndFreeLabels/50000", ""}) &&

@@ -3,8 +3,9 @@
 //   - grids of 40 x 40, 100 x 100 and 250 x 150 LEDs of 15 x 15 (spacing 2, random colours) per
 //     shape, against QPainter drawing the same grid (QPainterPeer.h); the largest surface (4254 x 2554)
 //     does not fit in any cache;
-//   - the 250 x 150 array of 1 x 1 LEDs (the image path), RGB and palette states, against memcpy of
-//     the frame's rows into a 32-bit image and against the bare scan-line conversion loop; the same
+//   - the 250 x 150 array of 1 x 1 LEDs (the image path), RGB and palette states, against the C
+//     library's memcpy of the finished frame's rows into a surface of the same kind, and against the
+//     bare scan-line conversion loop; the same
 //     array with spacing 1 (one painter call per LED);
 //   - an 8192 x 8192 grid of 8 px LEDs in an 800 x 600 window against a grid that just fills it.
 #include <benchmark/benchmark.h>
@@ -12,10 +13,14 @@
 #include <QImage>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "QPainterPeer.h"
 #include "Ratios.h"
 #include "qxLEDArray1_3.h"
+#include "vcl/Bitmap.h"
+#include "vcl/Controls.h"
 #include "vcl/Forms.h"
 #include "vcl/SysUtils.h"
 
@@ -76,6 +81,9 @@ void QPainterShape(benchmark::State& State, TqxShapeType Shape) {
         Peer.Draw();
         benchmark::DoNotOptimize(Peer.Bits());
     }
+    G.PaintOnce();
+    if (const std::string Difference = Peer.SameLEDsAs(*G.LED); !Difference.empty())
+        State.SkipWithError(("the peer's pixels are not the array's: " + Difference).c_str());
     State.SetItemsProcessed(State.iterations() * Columns * Rows);
 }
 
@@ -104,18 +112,37 @@ void Contour(benchmark::State& State, int Spacing, bool UsePalette) {
     State.SetItemsProcessed(State.iterations() * 250 * 150);
 }
 
-// The physical limit of the image path: the frame's rows copied with memcpy into a 32-bit image.
-void ContourMemcpy(benchmark::State& State) {
-    auto G = ContourGrid(0, false);
-    std::vector<int32_t> States(250 * 150, 0x123456);
-    QImage Image(288, 188, QImage::Format_RGB32);
+// The physical limit of the image path: the array's finished frame (bevel, border and LEDs), every
+// scan line of it copied by the C library's memcpy into a 32-bit surface of the same kind and size.
+// The scan-line pointers are taken once; the call goes through a pointer the compiler cannot see
+// through, so it stays the library's copy and is not inlined as a string instruction.
+void* (*volatile LibraryMemcpy)(void*, const void*, size_t) = std::memcpy;
+
+void ContourMemcpy(benchmark::State& State, bool UsePalette) {
+    auto G = ContourGrid(0, UsePalette);
+    G->PaintOnce();
+    const TBitmap& Frame = G->LED->Handle()->Surface;
+    TBitmap Copy;
+    Copy.Reset(Frame.Width(), Frame.Height(), pf32bit, {});
+    std::vector<const uint8_t*> From;
+    std::vector<uint8_t*> To;
+    for (int Y = 0; Y < Frame.Height(); ++Y) {
+        From.push_back(Frame.ScanLine(Y));
+        To.push_back(Copy.ScanLine(Y));
+    }
+    const size_t RowBytes = size_t(Frame.Width()) * 4;
     for (auto _ : State) {
-        for (int J = 0; J < 150; ++J)
-            std::memcpy(reinterpret_cast<uint32_t*>(Image.scanLine(19 + J)) + 19,
-                        States.data() + size_t(J) * 250, 250 * sizeof(uint32_t));
-        benchmark::DoNotOptimize(Image.constBits());
+        auto* const Move = LibraryMemcpy;
+        for (size_t Y = 0; Y < To.size(); ++Y) Move(To[Y], From[Y], RowBytes);
+        benchmark::DoNotOptimize(Copy.Bits());
         benchmark::ClobberMemory();
     }
+    G->PaintOnce(); // the subject's frame once more: the copy must hold its every pixel
+    for (int Y = 0; Y < Frame.Height(); ++Y)
+        if (std::memcmp(Copy.ScanLine(Y), Frame.ScanLine(Y), RowBytes) != 0) {
+            State.SkipWithError("the copy differs from the array's frame");
+            break;
+        }
     State.SetItemsProcessed(State.iterations() * 250 * 150);
 }
 
@@ -164,7 +191,8 @@ BENCHMARK_CAPTURE(PaintShape, RoundRect, stRoundRect)->Apply(ShapeSizes);
 BENCHMARK_CAPTURE(QPainterShape, RoundRect, stRoundRect)->Apply(ShapeSizes);
 BENCHMARK_CAPTURE(Contour, FastPath, 0, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Contour, FastPathPalette, 0, true)->Unit(benchmark::kMicrosecond);
-BENCHMARK(ContourMemcpy)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ContourMemcpy, RGB, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ContourMemcpy, Palette, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ContourScanLines)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Contour, PaintersSpacing1, 1, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK(WindowPaint)
@@ -179,9 +207,9 @@ const bool PaintRatios = [] {
         for (const char* Size : {"40/40", "100/100", "250/150"})
             AddBenchRatio({std::string("PaintShape/") + Shape + "/" + Size,
                            std::string("QPainterShape/") + Shape + "/" + Size, "<= 0.1"});
-    AddBenchRatio({"Contour/FastPath", "ContourMemcpy", "<= 1.5"});
+    AddBenchRatio({"Contour/FastPath", "ContourMemcpy/RGB", "<= 1.2"});
     AddBenchRatio({"Contour/FastPath", "ContourScanLines", ""});
-    AddBenchRatio({"Contour/FastPathPalette", "ContourMemcpy", "<= 2"});
+    AddBenchRatio({"Contour/FastPathPalette", "ContourMemcpy/Palette", "<= 1.2"});
     AddBenchRatio({"WindowPaint/cols:8192/rows:8192", "WindowPaint/cols:80/rows:60", "<= 1.5"});
     return true;
 }();

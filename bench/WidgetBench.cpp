@@ -27,7 +27,7 @@ void Configure(TqxLEDArray& L) {
     L.SetNumRows(40);
     L.SetLEDWidth(15);
     L.SetLEDHeight(15);
-    L.SetShape(stEllipse);
+    L.SetShape(qxled::stEllipse);
     RandSeed = 12345;
     L.BeginUpdate();
     for (int J = 0; J < 40; ++J)

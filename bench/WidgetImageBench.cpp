@@ -5,7 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QImage>
+#include <algorithm>
 #include <cstring>
+#include <span>
 #include <vector>
 
 #include "OffscreenGui.h"
@@ -26,14 +28,23 @@ void Fill(QxLEDArrayWidget& W) {
     L.EndUpdate();
 }
 
+// The peer: the widget's own states copied by the C library's memcpy (called through a pointer the
+// compiler cannot see through, so it is not inlined) into a buffer made once, and checked afterwards.
+void* (*volatile LibraryMemcpy)(void*, const void*, size_t) = std::memcpy;
+
 void StatesMemcpy(benchmark::State& State) {
-    const std::vector<int32_t> From(size_t(Side) * Side, 0x123456);
+    TOffscreenGui Gui;
+    QxLEDArrayWidget W;
+    Fill(W);
+    const std::span<const int32_t> From = W.leds()->States();
     std::vector<int32_t> To(From.size());
     for (auto _ : State) {
-        std::memcpy(To.data(), From.data(), From.size() * sizeof(int32_t));
+        LibraryMemcpy(To.data(), From.data(), From.size() * sizeof(int32_t));
         benchmark::DoNotOptimize(To.data());
         benchmark::ClobberMemory();
     }
+    if (!std::equal(From.begin(), From.end(), To.begin()))
+        State.SkipWithError("the copy differs from the states");
     State.SetBytesProcessed(State.iterations() * int64_t(From.size() * sizeof(int32_t)));
 }
 

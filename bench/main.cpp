@@ -4,11 +4,13 @@
 // Beside Google Benchmark's own options:
 //   --soak   also runs the 100,000-round soak of the demonstration form (minutes).
 // Each benchmark's line is printed as soon as it has run; at the end the ratios of each benchmark to
-// its peer in this same run are printed with their goals, then the machine's processor.
+// its peer in this same run are printed with their goals, each marked met or missed, then the
+// machine's processor and a last line "goals: M met, K missed".
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -23,6 +25,37 @@ namespace {
 std::vector<TBenchRatio>& Ratios() {
     static std::vector<TBenchRatio> All;
     return All;
+}
+
+enum class TGoalVerdict { None, Met, Missed };
+
+// A goal reads "<= X", "< X", ">= X" or "> X"; anything else (or none) is shown but not judged.
+TGoalVerdict JudgeGoal(const std::string& Goal, double Ratio) {
+    for (const char* Op : {"<=", ">=", "<", ">"}) {
+        if (Goal.rfind(Op, 0) != 0) continue;
+        char* End = nullptr;
+        const std::string Bound = Goal.substr(std::strlen(Op));
+        const double Limit = std::strtod(Bound.c_str(), &End);
+        if (End == Bound.c_str()) return TGoalVerdict::None;
+        const std::string O = Op;
+        const bool Ok = O == "<="   ? Ratio <= Limit
+                        : O == ">=" ? Ratio >= Limit
+                        : O == "<"  ? Ratio < Limit
+                                    : Ratio > Limit;
+        return Ok ? TGoalVerdict::Met : TGoalVerdict::Missed;
+    }
+    return TGoalVerdict::None;
+}
+
+const char* VerdictText(TGoalVerdict Verdict) {
+    switch (Verdict) {
+    case TGoalVerdict::Met:
+        return "met";
+    case TGoalVerdict::Missed:
+        return "MISSED";
+    default:
+        return "";
+    }
 }
 
 class TRatioReporter : public benchmark::ConsoleReporter {
@@ -44,11 +77,15 @@ class TRatioReporter : public benchmark::ConsoleReporter {
     void Finalize() override {
         ConsoleReporter::Finalize();
         std::printf("\nRatios to the peer in this run (CPU time, median of repetitions):\n");
+        int Met = 0, Missed = 0;
         for (const TBenchRatio& R : Ratios()) {
             const double S = Median(R.Subject), P = Median(R.Peer);
-            if (S <= 0 || P <= 0) continue; // filtered out
-            std::printf("  %-44s / %-36s = %7.3f   goal %s\n", R.Subject.c_str(), R.Peer.c_str(), S / P,
-                        R.Goal.empty() ? "-" : R.Goal.c_str());
+            if (S <= 0 || P <= 0) continue; // filtered out, or a self-check failed
+            const TGoalVerdict Verdict = JudgeGoal(R.Goal, S / P);
+            if (Verdict == TGoalVerdict::Met) ++Met;
+            if (Verdict == TGoalVerdict::Missed) ++Missed;
+            std::printf("  %-44s / %-36s = %7.3f   goal %-7s %s\n", R.Subject.c_str(), R.Peer.c_str(), S / P,
+                        R.Goal.empty() ? "-" : R.Goal.c_str(), VerdictText(Verdict));
         }
         std::ifstream CpuInfo("/proc/cpuinfo");
         for (std::string Line; std::getline(CpuInfo, Line);)
@@ -57,6 +94,8 @@ class TRatioReporter : public benchmark::ConsoleReporter {
                             vcl::ChosenColorRowsVariant().Name);
                 break;
             }
+        // A report, not a test: the exit status stays 0 whatever this line says.
+        std::printf("goals: %d met, %d missed\n", Met, Missed);
     }
 
   private:

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <numeric>
 #include <tuple>
 #include <utility>
 
@@ -91,19 +92,6 @@ uint32_t DimWord(uint32_t Word, int Brightness) {
     for (int Shift = 0; Shift < 24; Shift += 8)
         Out |= DimChannel((Word >> Shift) & 0xFF, Brightness) << Shift;
     return Out;
-}
-
-// Writes one row of 24-bit pixels. Every pixel but the last is a 4-byte store whose fourth byte the
-// next pixel overwrites; the last is written byte by byte so nothing lands past the row.
-template <class ToWord> void StoreRow(uint8_t* Line, const int32_t* States, int Count, ToWord Word) {
-    int C = 0;
-    for (; C + 1 < Count; ++C, Line += 3) {
-        const uint32_t W = Word(States[C]);
-        std::memcpy(Line, &W, 4);
-    }
-    if (C < Count) {
-        StoreLE24(Line, Word(States[C]));
-    }
 }
 
 // The palette's colours resolved once, each turned into a pixel word by ToPixel, then the disabled
@@ -436,14 +424,14 @@ TColor TqxLEDArray::GetColor(int I, int J) const {
 }
 
 void TqxLEDArray::ReAllocate(int OldColumns, int OldRows) {
-    FScratch.assign(size_t(FNumColumns) * size_t(FNumRows), 0);
+    // A grid of its own, and the old one freed on the way out (a cleared vector would keep it).
+    std::vector<int32_t> Grid(size_t(FNumColumns) * size_t(FNumRows), 0);
     const int Columns = std::min(FNumColumns, OldColumns);
     const int Rows = std::min(FNumRows, OldRows);
     for (int R = 0; R < Rows; ++R)
         std::copy_n(FStates.begin() + ptrdiff_t(R) * OldColumns, Columns,
-                    FScratch.begin() + ptrdiff_t(R) * FNumColumns);
-    FStates.swap(FScratch);
-    FScratch.clear();
+                    Grid.begin() + ptrdiff_t(R) * FNumColumns);
+    FStates.swap(Grid);
     GridChanged();
 }
 
@@ -494,18 +482,25 @@ void TqxLEDArray::Scroll(int DX, int DY) {
     const int ShiftY = NormalisedShift(DY, Rows);
     HandleNeeded(); // the repaint request needs the window: raise before anything moves
     if (ShiftX != 0 || ShiftY != 0) {
-        // One pass: new row r is old row (r + ShiftY) mod Rows rotated left by ShiftX, built in the
-        // scratch grid with two block copies per row, then swapped in.
-        FScratch.resize(FStates.size());
+        // In place, with one row of scratch: new row r is old row (r + ShiftY) mod Rows rotated left
+        // by ShiftX. The rows move along the cycles of that permutation, each copied once (two block
+        // copies for the rotation); the first row of each cycle waits in the scratch row.
         const size_t Width = size_t(Columns);
         const size_t Head = Width - size_t(ShiftX);
-        for (int R = 0; R < Rows; ++R) {
-            const int32_t* Source = FStates.data() + size_t((R + ShiftY) % Rows) * Width;
-            int32_t* Target = FScratch.data() + size_t(R) * Width;
+        FScratch.resize(Width);
+        auto Row = [&](int R) { return FStates.data() + size_t(R) * Width; };
+        auto RotatedCopy = [&](int32_t* Target, const int32_t* Source) {
             std::memcpy(Target, Source + ShiftX, Head * sizeof(int32_t));
             std::memcpy(Target + Head, Source, size_t(ShiftX) * sizeof(int32_t));
+        };
+        const int Cycles = std::gcd(Rows, ShiftY == 0 ? Rows : ShiftY);
+        for (int Start = 0; Start < Cycles; ++Start) {
+            std::memcpy(FScratch.data(), Row(Start), Width * sizeof(int32_t));
+            int R = Start;
+            for (int Next = (R + ShiftY) % Rows; Next != Start; R = Next, Next = (R + ShiftY) % Rows)
+                RotatedCopy(Row(R), Row(Next));
+            RotatedCopy(Row(R), FScratch.data());
         }
-        FStates.swap(FScratch);
         GridChanged();
     }
     InvalidateRect();
@@ -522,16 +517,15 @@ void TqxLEDArray::SaveToBitmap(TBitmap* Bitmap) const {
     // The palette's colours are resolved once instead of once per LED; a state outside the palette
     // takes the last slot, the disabled colour.
     std::vector<uint32_t> Resolved;
-    if (FUsePalette) Resolved = ResolvePalette(*FPalette, FDisabledColor, ColorToBGR);
-    const uint32_t Disabled = uint32_t(Resolved.size()) - 1;
+    if (FUsePalette) Resolved = ResolvePalette(*FPalette, FDisabledColor, ColorToPixel32);
+    const auto Columns = size_t(FNumColumns);
     for (int R = 0; R < FNumRows; ++R) {
         uint8_t* Line = Bitmap->ScanLine(R);
-        const int32_t* States = FStates.data() + size_t(R) * size_t(FNumColumns);
+        const int32_t* States = FStates.data() + size_t(R) * Columns;
         if (FUsePalette)
-            StoreRow(Line, States, FNumColumns,
-                     [&](int32_t S) { return Resolved[std::min(uint32_t(S), Disabled)]; });
+            IndicesToBgr24(States, Line, Columns, Resolved.data(), uint32_t(Resolved.size() - 1));
         else
-            StoreRow(Line, States, FNumColumns, [](int32_t S) { return ColorToBGR(S); });
+            ColorsToBgr24(States, Line, Columns);
     }
 }
 
@@ -645,7 +639,21 @@ void TqxLEDArray::EraseBackground(TCanvas& Target) {
     const TRect Client = ClientRect();
     if (FBackgroundBitmap->Empty()) {
         Target.Brush().SetColor(FBackgroundColor);
-        Target.FillRect(Client);
+        // On the image path the paint that follows writes every pixel of the LED block (FastBlit):
+        // only the frame around the block is filled, so those pixels are not written twice.
+        const int64_t Margin = MarginWide();
+        const TRect Block{SaturatedInt(Margin), SaturatedInt(Margin), SaturatedInt(Margin + FNumColumns),
+                          SaturatedInt(Margin + FNumRows)};
+        const TRect Covered = Block.Intersected(Client);
+        if (!FastPathApplies() || Covered.Left >= Covered.Right || Covered.Top >= Covered.Bottom) {
+            Target.FillRect(Client);
+            return;
+        }
+        for (const TRect& Band : {TRect{Client.Left, Client.Top, Client.Right, Covered.Top},
+                                  TRect{Client.Left, Covered.Bottom, Client.Right, Client.Bottom},
+                                  TRect{Client.Left, Covered.Top, Covered.Left, Covered.Bottom},
+                                  TRect{Covered.Right, Covered.Top, Client.Right, Covered.Bottom}})
+            if (Band.Left < Band.Right && Band.Top < Band.Bottom) Target.FillRect(Band);
     } else {
         Target.CopyRect(Client, FBackgroundBitmap->Canvas(),
                         Rect(0, 0, FBackgroundBitmap->Width(), FBackgroundBitmap->Height()));

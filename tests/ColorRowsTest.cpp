@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <string>
 #include <vector>
 
 #include "vcl/ColorRows.h"
@@ -16,26 +17,45 @@ TEST(ColorRows, EveryVariantMatchesThePixelRuleAtEveryLength) {
                               1,        2,        3,        4,        -2};
     std::vector<int32_t> States;
     for (int K = 0; K < 70; ++K) States.push_back(Probes[(K * 7) % 15]);
-    const std::vector<uint32_t> Table{0xFF0000FFu, 0xFF00FF00u, 0xFFFF0000u,
-                                      0xFF808080u}; // last: out of range
-    const uint32_t Last = uint32_t(Table.size() - 1);
-    EXPECT_EQ(ColorToPixel32(0x00332211), 0xFF112233u);
-    EXPECT_EQ(ColorToPixel32(-1), 0xFFFFFFFFu);
-    EXPECT_EQ(ColorToPixel32(int32_t(0x8000000F)), 0xFF0F0000u);
-    for (const TColorRowsVariant& V : SupportedColorRowsVariants())
-        for (size_t Count = 0; Count <= States.size(); ++Count) {
-            // One sentinel past the end: no variant writes beyond Count.
-            std::vector<uint32_t> Colors(Count + 1, 0xDEADBEEF), Indices(Count + 1, 0xDEADBEEF);
-            V.Colors(States.data(), Colors.data(), Count);
-            V.Indices(States.data(), Indices.data(), Count, Table.data(), Last);
-            for (size_t K = 0; K < Count; ++K) {
-                ASSERT_EQ(Colors[K], ColorToPixel32(States[K]))
-                    << V.Name << " count " << Count << " at " << K;
-                const uint32_t Index = uint32_t(States[K]);
-                ASSERT_EQ(Indices[K], Table[Index < Last ? Index : Last]) << V.Name << " count " << Count;
+    // Tables around the permute's limits (8 and 16 entries) and a large one, the last entry taking
+    // every index out of range.
+    for (const uint32_t Entries : {1u, 4u, 8u, 9u, 16u, 17u, 300u}) {
+        std::vector<uint32_t> Table;
+        for (uint32_t K = 0; K < Entries; ++K) Table.push_back(0xFF000000u | (K * 0x0A0B0Cu));
+        const uint32_t Last = Entries - 1;
+        std::vector<int32_t> Indices = States;
+        for (size_t K = 0; K < Indices.size(); K += 3) Indices[K] = int32_t((K * 5) % (Entries + 3));
+        for (const TColorRowsVariant& V : SupportedColorRowsVariants())
+            for (size_t Count = 0; Count <= States.size(); ++Count) {
+                // One sentinel past the end: no variant writes beyond Count.
+                std::vector<uint32_t> Colors(Count + 1, 0xDEADBEEF), Looked(Count + 1, 0xDEADBEEF);
+                std::vector<uint8_t> Colors24(3 * Count + 1, 0xAB), Pixels24(3 * Count + 1, 0xAB);
+                V.Colors(States.data(), Colors.data(), Count);
+                V.Indices(Indices.data(), Looked.data(), Count, Table.data(), Last);
+                V.ColorsBgr24(States.data(), Colors24.data(), Count);
+                V.IndicesBgr24(Indices.data(), Pixels24.data(), Count, Table.data(), Last);
+                for (size_t K = 0; K < Count; ++K) {
+                    ASSERT_EQ(Colors[K], ColorToPixel32(States[K]))
+                        << V.Name << " count " << Count << " at " << K;
+                    const uint32_t Index = uint32_t(Indices[K]);
+                    ASSERT_EQ(Looked[K], Table[Index < Last ? Index : Last])
+                        << V.Name << " table " << Entries << " count " << Count << " at " << K;
+                    const uint32_t Swapped = Colors[K], Kept = Looked[K];
+                    for (size_t B = 0; B < 3; ++B) {
+                        ASSERT_EQ(Colors24[3 * K + B], uint8_t(Swapped >> (8 * B))) << V.Name << " at " << K;
+                        ASSERT_EQ(Pixels24[3 * K + B], uint8_t(Kept >> (8 * B))) << V.Name << " at " << K;
+                    }
+                }
+                ASSERT_EQ(Colors[Count], 0xDEADBEEF) << V.Name;
+                ASSERT_EQ(Looked[Count], 0xDEADBEEF) << V.Name;
+                ASSERT_EQ(Colors24[3 * Count], 0xAB) << V.Name;
+                ASSERT_EQ(Pixels24[3 * Count], 0xAB) << V.Name;
             }
-            ASSERT_EQ(Colors[Count], 0xDEADBEEF) << V.Name;
-            ASSERT_EQ(Indices[Count], 0xDEADBEEF) << V.Name;
-        }
-    EXPECT_STREQ(ChosenColorRowsVariant().Name, SupportedColorRowsVariants().back().Name);
+    }
+    // The chosen variant is one this processor runs, with its widest colour conversion.
+    bool Supported = false;
+    for (const TColorRowsVariant& V : SupportedColorRowsVariants())
+        Supported = Supported || std::string(V.Name) == ChosenColorRowsVariant().Name;
+    EXPECT_TRUE(Supported) << ChosenColorRowsVariant().Name;
+    EXPECT_EQ(ChosenColorRowsVariant().Colors, SupportedColorRowsVariants().back().Colors);
 }

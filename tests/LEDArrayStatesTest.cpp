@@ -378,7 +378,8 @@ TEST(LEDArrayScroll, AnyAmountMatchesTheReferenceRotation) {
         {INT_MIN, INT_MAX},
         {-INT_MAX, -INT_MAX},
     };
-    const std::pair<int, int> Grids[] = {{4, 3}, {7, 5}, {1, 1}, {1, 6}, {6, 1}};
+    // 4 x 6: rows that move in several cycles (shifts 2, 3 and 4), with and without a column shift.
+    const std::pair<int, int> Grids[] = {{4, 3}, {7, 5}, {1, 1}, {1, 6}, {6, 1}, {4, 6}};
     for (auto [Columns, Rows] : Grids) {
         for (auto [DX, DY] : Amounts) {
             SCOPED_TRACE(std::to_string(Columns) + "x" + std::to_string(Rows) + " grid, Scroll(" +

@@ -267,10 +267,12 @@ void TBitmap::Reshape(int NewWidth, int NewHeight, TPixelFormat Format, std::vec
     // The bytes after the last whole pixel byte: the padding, and a last byte only partly used.
     const size_t WholeBytes = size_t(NewWidth) * size_t(BitsPerPixel(Format)) / 8;
     const uint32_t White = RGBToCode(clWhite, Format, FPalette);
+    const size_t PaddingBytes = size_t(FStride) - WholeBytes;
+    if (PaddingBytes == 0 && !Fill) return; // rows without padding: nothing to clear
     for (int Y = 0; Y < FHeight; ++Y) {
         uint8_t* Row = FData.data() + size_t(Y) * size_t(FStride);
         // Cleared, so that equal pictures are equal bytes.
-        std::memset(Row + WholeBytes, 0, size_t(FStride) - WholeBytes);
+        if (PaddingBytes > 0) std::memset(Row + WholeBytes, 0, PaddingBytes);
         if (Fill) FillCodes(Row, 0, FWidth, Format, White);
     }
 }

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/ColorRows.h"
 
+#include <algorithm>
+#include <chrono>
+#include <string_view>
+
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #define VCL_X86 1
@@ -19,6 +23,28 @@ void IndicesPortable(const int32_t* Indices, uint32_t* Pixels, size_t Count, con
     for (size_t K = 0; K < Count; ++K) {
         const uint32_t Index = uint32_t(Indices[K]);
         Pixels[K] = Table[Index < Last ? Index : Last];
+    }
+}
+
+// Colours 0x00BBGGRR (bytes R, G, B, x) to 24-bit pixels, bytes B, G, R.
+void ColorsBgr24Portable(const int32_t* Colors, uint8_t* Pixels, size_t Count) {
+    for (size_t K = 0; K < Count; ++K, Pixels += 3) {
+        const auto C = uint32_t(Colors[K]);
+        Pixels[0] = uint8_t(C >> 16);
+        Pixels[1] = uint8_t(C >> 8);
+        Pixels[2] = uint8_t(C);
+    }
+}
+
+// Indices looked up in a table of 32-bit pixels (bytes B, G, R, x), stored as 24-bit pixels.
+void IndicesBgr24Portable(const int32_t* Indices, uint8_t* Pixels, size_t Count, const uint32_t* Table,
+                          uint32_t Last) {
+    for (size_t K = 0; K < Count; ++K, Pixels += 3) {
+        const uint32_t Index = uint32_t(Indices[K]);
+        const uint32_t Pixel = Table[Index < Last ? Index : Last];
+        Pixels[0] = uint8_t(Pixel);
+        Pixels[1] = uint8_t(Pixel >> 8);
+        Pixels[2] = uint8_t(Pixel >> 16);
     }
 }
 
@@ -48,13 +74,17 @@ __attribute__((target("avx2"))) void ColorsAvx2(const int32_t* Colors, uint32_t*
                                           6, 5, 4, -1, 10, 9, 8, -1, 14, 13, 12, -1);
     const __m256i Opaque = _mm256_set1_epi32(int32_t(0xFF000000u));
     size_t K = 0;
-    for (; K + 16 <= Count; K += 16) {
-        const __m256i A = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(Colors + K));
-        const __m256i B = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(Colors + K + 8));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(Pixels + K),
-                            _mm256_or_si256(_mm256_shuffle_epi8(A, Swap), Opaque));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(Pixels + K + 8),
-                            _mm256_or_si256(_mm256_shuffle_epi8(B, Swap), Opaque));
+    // Four vectors a step, all loaded before any is stored, so that a load does not wait behind a
+    // store whose address matches it in the low bits (rows that lie a multiple of 4 KiB apart).
+    for (; K + 32 <= Count; K += 32) {
+        const auto* In = reinterpret_cast<const __m256i*>(Colors + K);
+        auto* Out = reinterpret_cast<__m256i*>(Pixels + K);
+        const __m256i A = _mm256_loadu_si256(In), B = _mm256_loadu_si256(In + 1);
+        const __m256i C = _mm256_loadu_si256(In + 2), D = _mm256_loadu_si256(In + 3);
+        _mm256_storeu_si256(Out, _mm256_or_si256(_mm256_shuffle_epi8(A, Swap), Opaque));
+        _mm256_storeu_si256(Out + 1, _mm256_or_si256(_mm256_shuffle_epi8(B, Swap), Opaque));
+        _mm256_storeu_si256(Out + 2, _mm256_or_si256(_mm256_shuffle_epi8(C, Swap), Opaque));
+        _mm256_storeu_si256(Out + 3, _mm256_or_si256(_mm256_shuffle_epi8(D, Swap), Opaque));
     }
     for (; K + 8 <= Count; K += 8) {
         const __m256i A = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(Colors + K));
@@ -64,13 +94,64 @@ __attribute__((target("avx2"))) void ColorsAvx2(const int32_t* Colors, uint32_t*
     ColorsPortable(Colors + K, Pixels + K, Count - K);
 }
 
-__attribute__((target("avx2"))) void IndicesAvx2(const int32_t* Indices, uint32_t* Pixels, size_t Count,
-                                                 const uint32_t* Table, uint32_t Last) {
+// The table's entries (Last < 16) in two registers. Lanes past the last entry stay zero: the
+// indices are clamped to Last first, so no lookup reaches them, and the masked loads read nothing
+// beyond the table.
+struct TPermuteTable {
+    __m256i Low, High;
+};
+
+__attribute__((target("avx2"))) TPermuteTable LoadPermuteTable(const uint32_t* Table, uint32_t Last) {
+    const __m256i Lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i Entries = _mm256_set1_epi32(int32_t(Last) + 1);
+    const __m256i InLow = _mm256_cmpgt_epi32(Entries, Lanes);
+    const __m256i InHigh = _mm256_cmpgt_epi32(Entries, _mm256_add_epi32(Lanes, _mm256_set1_epi32(8)));
+    const auto* Base = reinterpret_cast<const int*>(Table);
+    return {_mm256_maskload_epi32(Base, InLow), _mm256_maskload_epi32(Base + 8, InHigh)};
+}
+
+// Eight lookups in a table of up to 16 entries. The permute reads the low three bits of each index;
+// bit 3 picks the register.
+__attribute__((target("avx2"))) inline void LookupSixteen(const TPermuteTable& T, const int32_t* Indices,
+                                                          uint32_t* Pixels, __m256i Limit) {
+    const __m256i I = _mm256_min_epu32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(Indices)), Limit);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(Pixels),
+                        _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(T.Low, I),
+                                           _mm256_permutevar8x32_epi32(T.High, I),
+                                           _mm256_cmpgt_epi32(I, _mm256_set1_epi32(7))));
+}
+
+// Tables of up to 16 entries (Last < 16) stay in two registers and are looked up with a lane
+// permute: no memory access per pixel, and no gather, which is slow on several processor families.
+__attribute__((target("avx2"))) void IndicesPermuteAvx2(const int32_t* Indices, uint32_t* Pixels,
+                                                        size_t Count, const uint32_t* Table, uint32_t Last) {
+    const TPermuteTable T = LoadPermuteTable(Table, Last);
+    const __m256i Limit = _mm256_set1_epi32(int32_t(Last));
+    size_t K = 0;
+    if (Last < 8) {
+        for (; K + 8 <= Count; K += 8) {
+            // Unsigned minimum: negative indices are huge unsigned values and land on Last too.
+            const __m256i I =
+                _mm256_min_epu32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(Indices + K)), Limit);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(Pixels + K),
+                                _mm256_permutevar8x32_epi32(T.Low, I));
+        }
+    } else {
+        for (; K + 16 <= Count; K += 16) {
+            LookupSixteen(T, Indices + K, Pixels + K, Limit);
+            LookupSixteen(T, Indices + K + 8, Pixels + K + 8, Limit);
+        }
+        for (; K + 8 <= Count; K += 8) LookupSixteen(T, Indices + K, Pixels + K, Limit);
+    }
+    IndicesPortable(Indices + K, Pixels + K, Count - K, Table, Last);
+}
+
+__attribute__((target("avx2"))) void IndicesGatherAvx2(const int32_t* Indices, uint32_t* Pixels, size_t Count,
+                                                       const uint32_t* Table, uint32_t Last) {
     const __m256i Limit = _mm256_set1_epi32(int32_t(Last));
     const auto* Base = reinterpret_cast<const int*>(Table);
     size_t K = 0;
     for (; K + 8 <= Count; K += 8) {
-        // Unsigned minimum: negative indices are huge unsigned values and land on Last too.
         const __m256i I =
             _mm256_min_epu32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(Indices + K)), Limit);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(Pixels + K), _mm256_i32gather_epi32(Base, I, 4));
@@ -78,22 +159,152 @@ __attribute__((target("avx2"))) void IndicesAvx2(const int32_t* Indices, uint32_
     IndicesPortable(Indices + K, Pixels + K, Count - K, Table, Last);
 }
 
+// Small palettes by permute; larger ones one entry at a time, or by gather where that was measured
+// to be faster on this processor (see ChosenColorRowsVariant).
+__attribute__((target("avx2"))) void IndicesAvx2(const int32_t* Indices, uint32_t* Pixels, size_t Count,
+                                                 const uint32_t* Table, uint32_t Last) {
+    if (Last < 16)
+        IndicesPermuteAvx2(Indices, Pixels, Count, Table, Last);
+    else
+        IndicesPortable(Indices, Pixels, Count, Table, Last);
+}
+
+__attribute__((target("avx2"))) void IndicesAvx2Gather(const int32_t* Indices, uint32_t* Pixels, size_t Count,
+                                                       const uint32_t* Table, uint32_t Last) {
+    if (Last < 16)
+        IndicesPermuteAvx2(Indices, Pixels, Count, Table, Last);
+    else
+        IndicesGatherAvx2(Indices, Pixels, Count, Table, Last);
+}
+
+// 24-bit rows by byte shuffle (SSSE3): four pixels of 4 bytes become 12 bytes, and four such groups
+// are joined into three 16-byte stores. Order picks the bytes: {2, 1, 0} swaps red and blue.
+template <int First, int Third>
+__attribute__((target("ssse3"))) void ToBgr24Ssse3(const uint32_t* From, uint8_t* Pixels, size_t Count) {
+    const __m128i Pack = _mm_setr_epi8(First, 1, Third, First + 4, 5, Third + 4, First + 8, 9, Third + 8,
+                                       First + 12, 13, Third + 12, -1, -1, -1, -1);
+    size_t K = 0;
+    for (; K + 16 <= Count; K += 16, Pixels += 48) {
+        const auto* In = reinterpret_cast<const __m128i*>(From + K);
+        const __m128i A = _mm_shuffle_epi8(_mm_loadu_si128(In), Pack);
+        const __m128i B = _mm_shuffle_epi8(_mm_loadu_si128(In + 1), Pack);
+        const __m128i C = _mm_shuffle_epi8(_mm_loadu_si128(In + 2), Pack);
+        const __m128i D = _mm_shuffle_epi8(_mm_loadu_si128(In + 3), Pack);
+        auto* Out = reinterpret_cast<__m128i*>(Pixels);
+        _mm_storeu_si128(Out, _mm_or_si128(A, _mm_slli_si128(B, 12)));
+        _mm_storeu_si128(Out + 1, _mm_or_si128(_mm_srli_si128(B, 4), _mm_slli_si128(C, 8)));
+        _mm_storeu_si128(Out + 2, _mm_or_si128(_mm_srli_si128(C, 8), _mm_slli_si128(D, 4)));
+    }
+    for (; K < Count; ++K, Pixels += 3) {
+        Pixels[0] = uint8_t(From[K] >> (8 * First));
+        Pixels[1] = uint8_t(From[K] >> 8);
+        Pixels[2] = uint8_t(From[K] >> (8 * Third));
+    }
+}
+
+void ColorsBgr24Ssse3(const int32_t* Colors, uint8_t* Pixels, size_t Count) {
+    ToBgr24Ssse3<2, 0>(reinterpret_cast<const uint32_t*>(Colors), Pixels, Count);
+}
+
+// Looked up a stretch at a time into a small buffer that stays in the first-level cache, then packed.
+template <void (*Lookup)(const int32_t*, uint32_t*, size_t, const uint32_t*, uint32_t)>
+void IndicesBgr24Staged(const int32_t* Indices, uint8_t* Pixels, size_t Count, const uint32_t* Table,
+                        uint32_t Last) {
+    constexpr size_t Stretch = 256;
+    uint32_t Looked[Stretch];
+    for (size_t K = 0; K < Count; K += Stretch) {
+        const size_t N = std::min(Stretch, Count - K);
+        Lookup(Indices + K, Looked, N, Table, Last);
+        ToBgr24Ssse3<0, 2>(Looked, Pixels + 3 * K, N);
+    }
+}
+
+// Palettes of up to 16 entries: the permute lookup and the packing in registers, eight pixels (24
+// bytes, two stores that end exactly at the last pixel) at a time.
+__attribute__((target("avx2"))) void IndicesBgr24Avx2(const int32_t* Indices, uint8_t* Pixels, size_t Count,
+                                                      const uint32_t* Table, uint32_t Last) {
+    if (Last >= 16) {
+        IndicesBgr24Staged<IndicesPortable>(Indices, Pixels, Count, Table, Last);
+        return;
+    }
+    const TPermuteTable T = LoadPermuteTable(Table, Last);
+    const __m256i Limit = _mm256_set1_epi32(int32_t(Last));
+    const __m256i Seven = _mm256_set1_epi32(7);
+    // Per 128-bit lane: four pixels' B, G, R bytes to the lane's first 12 bytes; then the two lanes'
+    // 12 bytes joined into the register's first 24.
+    const __m256i Pack = _mm256_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1, 0, 1, 2, 4,
+                                          5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
+    const __m256i Join = _mm256_setr_epi32(0, 1, 2, 4, 5, 6, 3, 7);
+    size_t K = 0;
+    for (; K + 8 <= Count; K += 8, Pixels += 24) {
+        const __m256i I =
+            _mm256_min_epu32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(Indices + K)), Limit);
+        const __m256i Looked =
+            _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(T.Low, I), _mm256_permutevar8x32_epi32(T.High, I),
+                               _mm256_cmpgt_epi32(I, Seven));
+        const __m256i Packed = _mm256_permutevar8x32_epi32(_mm256_shuffle_epi8(Looked, Pack), Join);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(Pixels), _mm256_castsi256_si128(Packed));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(Pixels + 16), _mm256_extracti128_si256(Packed, 1));
+    }
+    IndicesBgr24Portable(Indices + K, Pixels, Count - K, Table, Last);
+}
+
 #endif
 
 } // namespace
 
 std::vector<TColorRowsVariant> SupportedColorRowsVariants() {
-    std::vector<TColorRowsVariant> All{{"portable", ColorsPortable, IndicesPortable}};
+    std::vector<TColorRowsVariant> All{
+        {"portable", ColorsPortable, IndicesPortable, ColorsBgr24Portable, IndicesBgr24Portable}};
 #ifdef VCL_X86
-    All.push_back({"sse2", ColorsSse2, IndicesPortable});
     __builtin_cpu_init();
-    if (__builtin_cpu_supports("avx2")) All.push_back({"avx2", ColorsAvx2, IndicesAvx2});
+    const bool Ssse3 = __builtin_cpu_supports("ssse3");
+    All.push_back({"sse2", ColorsSse2, IndicesPortable, Ssse3 ? ColorsBgr24Ssse3 : ColorsBgr24Portable,
+                   Ssse3 ? IndicesBgr24Staged<IndicesPortable> : IndicesBgr24Portable});
+    if (__builtin_cpu_supports("avx2")) {
+        All.push_back({"avx2", ColorsAvx2, IndicesAvx2, ColorsBgr24Ssse3, IndicesBgr24Avx2});
+        All.push_back({"avx2-gather", ColorsAvx2, IndicesAvx2Gather, ColorsBgr24Ssse3, IndicesBgr24Avx2});
+    }
 #endif
     return All;
 }
 
+namespace {
+
+// The fastest of a row's lookups in a large table, in nanoseconds: a few timed rounds, the best kept.
+double LargeTableCost(const TColorRowsVariant& Variant) {
+    constexpr size_t Count = 2048;
+    constexpr uint32_t Last = 255;
+    std::vector<int32_t> Indices(Count);
+    std::vector<uint32_t> Table(Last + 1), Pixels(Count);
+    for (size_t K = 0; K < Count; ++K) Indices[K] = int32_t((K * 37) % (Last + 1));
+    for (uint32_t K = 0; K <= Last; ++K) Table[K] = K * 0x010101u;
+    double Best = 1e300;
+    for (int Round = 0; Round < 5; ++Round) {
+        const auto Start = std::chrono::steady_clock::now();
+        for (int Repeat = 0; Repeat < 4; ++Repeat)
+            Variant.Indices(Indices.data(), Pixels.data(), Count, Table.data(), Last);
+        const std::chrono::duration<double, std::nano> Took = std::chrono::steady_clock::now() - Start;
+        Best = std::min(Best, Took.count());
+    }
+    return Best;
+}
+
+TColorRowsVariant ChooseVariant() {
+    std::vector<TColorRowsVariant> All = SupportedColorRowsVariants();
+    // The widest instruction set; for large palettes the gather only where it is measured to pay:
+    // on some processors it is slower than looking up one entry at a time.
+    if (All.size() >= 2 && std::string_view(All.back().Name) == "avx2-gather") {
+        const TColorRowsVariant& Plain = All[All.size() - 2];
+        if (LargeTableCost(Plain) <= LargeTableCost(All.back())) return Plain;
+    }
+    return All.back();
+}
+
+} // namespace
+
 const TColorRowsVariant& ChosenColorRowsVariant() {
-    static const TColorRowsVariant Chosen = SupportedColorRowsVariants().back(); // the widest
+    static const TColorRowsVariant Chosen = ChooseVariant();
     return Chosen;
 }
 
@@ -104,6 +315,15 @@ void ColorsToPixels32(const int32_t* Colors, uint32_t* Pixels, size_t Count) {
 void IndicesToPixels32(const int32_t* Indices, uint32_t* Pixels, size_t Count, const uint32_t* Table,
                        uint32_t Last) {
     ChosenColorRowsVariant().Indices(Indices, Pixels, Count, Table, Last);
+}
+
+void ColorsToBgr24(const int32_t* Colors, uint8_t* Pixels, size_t Count) {
+    ChosenColorRowsVariant().ColorsBgr24(Colors, Pixels, Count);
+}
+
+void IndicesToBgr24(const int32_t* Indices, uint8_t* Pixels, size_t Count, const uint32_t* Table,
+                    uint32_t Last) {
+    ChosenColorRowsVariant().IndicesBgr24(Indices, Pixels, Count, Table, Last);
 }
 
 } // namespace vcl

@@ -62,8 +62,12 @@ class TLabel : public TWinControl {
   protected:
     std::unique_ptr<TWindowPeer> CreatePeer() override;
     void CreateWnd() override;
-    // The size query needs only the font, not a window.
-    [[nodiscard]] bool AutoSizeApplies() const override { return !(ComponentState() & csLoading); }
+    // The size query needs only the font, not a window. While the label or the form it belongs to is
+    // being read it is not asked: measuring text through the windowing system costs far more than
+    // reading a label, and the label is measured once when loading ends (Loaded).
+    [[nodiscard]] bool AutoSizeApplies() const override {
+        return !(ComponentState() & csLoading) && !(Owner() && (Owner()->ComponentState() & csLoading));
+    }
     bool CanAutoSize(int& NewWidth, int& NewHeight) override;
     void FontChanged() override;
     void ColorChanged() override;

@@ -17,8 +17,8 @@ TEST(DesignerForm, CompiledByUicCarriesItsProperties) {
     EXPECT_EQ(Leds.NumRows(), 2);
     EXPECT_EQ(Leds.LEDWidth(), 12);
     EXPECT_EQ(Leds.Spacing(), 3);
-    EXPECT_EQ(Leds.BevelType(), btRaised);
-    EXPECT_EQ(Leds.Shape(), stEllipse);
+    EXPECT_EQ(Leds.BevelType(), qxled::btRaised);
+    EXPECT_EQ(Leds.Shape(), qxled::stEllipse);
     EXPECT_FALSE(Leds.ShowHighlight());
     EXPECT_EQ(Leds.OutlineColor(), vcl::RGB(0, 0, 128));
     Form.show();

@@ -4,8 +4,10 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <climits>
+#include <string>
 
 #include "vcl/StdCtrls.h"
 #include "vcl/native/NativeStdCtrls.h"
@@ -132,15 +134,46 @@ void ApplyButtonDefault(TWindowPeer& Peer, bool Default) {
         Button->setDefault(Default);
 }
 
+namespace {
+
+// One text measurement asked of Qt. Labels of one form mostly repeat their font and often their
+// caption (an empty one measures as one blank), and Qt's text layout costs far more than reading a
+// label: the last answer is given again for the same question in the same application.
+struct TExtentQuestion {
+    const QCoreApplication* App = nullptr;
+    qreal Dpi = 0; // the primary screen's, which QFontMetrics measures for
+    std::string FontName;
+    int FontHeight = 0;
+    TFontStyles FontStyle = 0;
+    std::string Text;
+    int WrapWidth = 0;
+    bool operator==(const TExtentQuestion&) const = default;
+};
+
+} // namespace
+
 std::optional<TPoint> TextExtent(const TFont& Font, const std::string& Text, int WrapWidth) {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return std::nullopt;
+    static TExtentQuestion LastQuestion;
+    static TPoint LastAnswer;
+    const QScreen* Screen = QGuiApplication::primaryScreen();
+    TExtentQuestion Question{QCoreApplication::instance(),
+                             Screen ? Screen->logicalDotsPerInchY() : 0,
+                             Font.Name(),
+                             Font.Height(),
+                             Font.Style(),
+                             Text,
+                             WrapWidth};
+    if (Question == LastQuestion) return LastAnswer;
     const QFontMetrics Metrics(qt::ToQFont(Font));
     const int Width = WrapWidth > 0 ? WrapWidth : INT_MAX / 4;
     int Flags = Qt::AlignLeft | Qt::AlignTop;
     if (WrapWidth > 0) Flags |= Qt::TextWordWrap;
     const QRect Extent =
         Metrics.boundingRect(QRect(0, 0, Width, INT_MAX / 4), Flags, QString::fromStdString(Text));
-    return TPoint{Extent.width(), Extent.height()};
+    LastAnswer = TPoint{Extent.width(), Extent.height()};
+    LastQuestion = std::move(Question);
+    return LastAnswer;
 }
 
 } // namespace vcl::native
