@@ -365,7 +365,7 @@ class TqxLEDArray : public vcl::TCustomControl {
     bool FSizing;
     bool FUpdating;
     std::vector<int32_t> FStates;
-    std::vector<int32_t> FScratch;
+    std::vector<int32_t> FScratch;              // one row, for Scroll
     std::unique_ptr<TqxLitSprites> FLitSprites; // made on the first lit paint
     size_t FGridRows = 0;                       // NumRows
     size_t FBracketColumns = 0;                 // NumColumns inside an update bracket, else 0
