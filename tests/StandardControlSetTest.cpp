@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
@@ -748,6 +749,97 @@ TEST_F(StandardControlSet, MenuShortcutsAndRadioItems) {
     EXPECT_EQ(Form.FindComponent(""), nullptr);
     delete Menu;
     EXPECT_EQ(Form.Menu(), nullptr);
+}
+
+namespace {
+
+// What a menu bar shows: per action its text, then flags (d: disabled, c: checked), sub-menus nested
+// in brackets.
+std::string BarText(const QList<QAction*>& Actions) {
+    std::string Text;
+    for (const QAction* A : Actions) {
+        if (!Text.empty()) Text += " | ";
+        Text += A->isSeparator() ? "-" : A->text().toStdString();
+        if (!A->isEnabled()) Text += " d";
+        if (A->isChecked()) Text += " c";
+        if (A->menu()) Text += " [" + BarText(A->menu()->actions()) + "]";
+    }
+    return Text;
+}
+
+} // namespace
+
+TEST_F(StandardControlSet, TheMainMenuIsTheFormsMenuBarAboveItsClientArea) {
+    TForm Form(nullptr);
+    Form.SetBounds(0, 0, 300, 200);
+    auto* Menu = new TMainMenu(&Form);
+    const auto Add = [&](TMenuItem* Parent, const char* Caption) {
+        auto* Item = new TMenuItem(&Form);
+        Item->SetCaption(Caption);
+        Parent->Add(Item);
+        return Item;
+    };
+    TMenuItem* File = Add(Menu->Items(), "&File");
+    TMenuItem* Open = Add(File, "&Open...");
+    Open->SetShortCut(scCtrl | 'O');
+    Add(File, "&Save")->SetEnabled(false);
+    Add(File, "-");
+    Add(File, "Hidden")->SetVisible(false);
+    Add(File, "&Wrap")->SetChecked(true);
+    TMenuItem* Recent = Add(File, "&Recent");
+    Add(Recent, "a && b");
+    TMenuItem* Help = Add(Menu->Items(), "&Help");
+    int Opened = 0, Helped = 0;
+    Open->SetOnClick([&](TObject*) { ++Opened; });
+    Help->SetOnClick([&](TObject*) { ++Helped; });
+    auto* Edit = Put<TEdit>(Form, "Edit");
+    Edit->SetBounds(8, 10, 100, 24);
+    Form.Show();
+    QWidget* Window = WidgetOf(*Edit)->window();
+    EXPECT_EQ(Window->findChild<QMenuBar*>(), nullptr);
+    EXPECT_EQ(WidgetOf(*Edit)->mapTo(Window, QPoint(0, 0)), QPoint(8, 10));
+
+    Form.SetMenu(Menu);
+    auto* Bar = Window->findChild<QMenuBar*>();
+    ASSERT_NE(Bar, nullptr);
+    const int BarHeight = Bar->height();
+    EXPECT_GT(BarHeight, 0);
+    EXPECT_EQ(BarText(Bar->actions()),
+              "&File [&Open...\tCtrl+O | &Save d | - | &Wrap c | &Recent [a && b]] | &Help");
+    // The form's client area, and the controls in it, start below the bar; the form keeps its size.
+    EXPECT_EQ(WidgetOf(*Edit)->mapTo(Window, QPoint(0, 0)), QPoint(8, 10 + BarHeight));
+    EXPECT_EQ(Window->height(), 200 + BarHeight);
+    EXPECT_EQ(Form.ClientHeight(), 200);
+    // A control placed later goes into the client area as well.
+    auto* Later = Put<TEdit>(Form, "Later");
+    Later->SetBounds(8, 40, 100, 24);
+    Later->HandleNeeded();
+    EXPECT_EQ(WidgetOf(*Later)->mapTo(Window, QPoint(0, 0)), QPoint(8, 40 + BarHeight));
+
+    // Choosing an entry clicks its item; a change to an item shows at once.
+    Bar->actions()[0]->menu()->actions()[0]->trigger();
+    Bar->actions()[1]->trigger();
+    EXPECT_EQ(std::make_pair(Opened, Helped), std::make_pair(1, 1));
+    Help->SetEnabled(false);
+    Bar = Window->findChild<QMenuBar*>();
+    ASSERT_NE(Bar, nullptr);
+    EXPECT_FALSE(Bar->actions()[1]->isEnabled());
+
+    // The user resizes the window: the form gets what is below the bar.
+    Window->resize(320, 250 + BarHeight);
+    QApplication::processEvents();
+    EXPECT_EQ(std::make_pair(Form.ClientWidth(), Form.ClientHeight()), std::make_pair(320, 250));
+
+    // Without the menu (taken away or destroyed) there is no bar and the controls move back up.
+    Form.SetMenu(nullptr);
+    EXPECT_EQ(Window->findChild<QMenuBar*>(), nullptr);
+    EXPECT_EQ(WidgetOf(*Edit)->mapTo(Window, QPoint(0, 0)), QPoint(8, 10));
+    Form.SetMenu(Menu);
+    EXPECT_NE(Window->findChild<QMenuBar*>(), nullptr);
+    delete Menu;
+    EXPECT_EQ(Form.Menu(), nullptr);
+    EXPECT_EQ(Window->findChild<QMenuBar*>(), nullptr);
+    EXPECT_EQ(WidgetOf(*Later)->mapTo(Window, QPoint(0, 0)), QPoint(8, 40));
 }
 
 // ---------------------------------------------------------------------------------------------------

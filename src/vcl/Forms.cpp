@@ -105,6 +105,7 @@ TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
 TForm::~TForm() {
     // The window goes while the font and the other fields it reads still exist.
     DestroyWnd();
+    if (FMenu) FMenu->SetOnChange(nullptr); // a menu that outlives the form must not call it
 }
 
 void TForm::SetBorderIcons(TBorderIcons Value) {
@@ -150,11 +151,21 @@ void TForm::SetActiveControl(TWinControl* Value) {
 void TForm::SetMenu(TMainMenu* Value) {
     if (Value == FMenu) return;
     TMainMenu* Old = FMenu;
+    if (Old && !(Old->ComponentState() & csDestroying)) Old->SetOnChange(nullptr);
     FMenu = Value;
     ReferenceChanged(Old, Value);
+    if (Value) Value->SetOnChange([this](TObject*) { ApplyMenu(); });
+    ApplyMenu();
+}
+
+void TForm::ApplyMenu() {
+    if (TWindowPeer* P = Peer()) native::ApplyFormMenu(*P, FMenu);
 }
 
 void TForm::Notification(TComponent* AComponent, TOperation Operation) {
+    // A menu going away takes its bar with it before its items go.
+    if (Operation == opRemove && AComponent == FMenu)
+        if (TWindowPeer* P = Peer()) native::ApplyFormMenu(*P, nullptr);
     TWinControl::Notification(AComponent, Operation); // empties ActiveControl and Menu
 }
 
@@ -281,6 +292,7 @@ void TForm::CreateWnd() {
     TWinControl::CreateWnd();
     if (TWindowPeer* P = Peer()) P->SetCaption(FCaption);
     ApplyStyle();
+    ApplyMenu();
 }
 
 namespace {

@@ -99,7 +99,8 @@ class TForm : public TWinControl {
     // The control that gets the focus when the form is shown; none. Must be on this form.
     [[nodiscard]] TWinControl* ActiveControl() const { return FActiveControl; }
     void SetActiveControl(TWinControl* Value);
-    // The form's main menu, none: its items' shortcuts work on the form (shown as a menu bar: not yet).
+    // The form's main menu, none: shown as the window's menu bar (the client area, and so the form's
+    // coordinates, start below it) and its items' shortcuts work on the form.
     [[nodiscard]] TMainMenu* Menu() const { return FMenu; }
     void SetMenu(TMainMenu* Value);
     // The screen density the form was designed at (0: not stored). Scaling at load uses it in place
@@ -176,6 +177,7 @@ class TForm : public TWinControl {
   private:
     void ScaleForm(int M, int D);
     void ApplyStyle();
+    void ApplyMenu();
     void PlaceOnShow();
     TPersistent* FontObject() { return &Font(); }
     TPersistent* ConstraintsObject() { return &Constraints(); }
