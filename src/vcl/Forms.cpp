@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/Forms.h"
 
+#include "vcl/FormIcon.h"
+
 #include "vcl/ActnList.h"
 #include "vcl/KeyCodes.h"
 #include "vcl/StdCtrls.h"
@@ -66,6 +68,7 @@ const TClassInfo& TForm::StaticClassInfo() {
             Font,
             OrdProp("FormStyle", TPropKind::Enumeration, &F::FormStyle, &F::SetFormStyle, fsNormal,
                     &FormStyleTypeInfo),
+            ObjectProp("Icon", &F::IconObject),
             OrdProp("KeyPreview", TPropKind::Boolean, &F::KeyPreview, &F::SetKeyPreview, 0),
             ComponentProp("Menu", &F::Menu, &F::SetMenu),
             OrdProp("OldCreateOrder", TPropKind::Boolean, &F::OldCreateOrder, &F::SetOldCreateOrder,
@@ -96,7 +99,8 @@ const TClassInfo& TForm::StaticClassInfo() {
     return Info;
 }
 
-TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
+TForm::TForm(TComponent* AOwner) : TWinControl(AOwner), FIcon(std::make_unique<TFormIcon>()) {
+    FIcon->SetOnChange([this](TObject*) { ApplyIcon(); });
     SetVisible(false);
     SetParentFont(false);
     SetParentColor(false);
@@ -156,6 +160,12 @@ void TForm::SetMenu(TMainMenu* Value) {
     ReferenceChanged(Old, Value);
     if (Value) Value->SetOnChange([this](TObject*) { ApplyMenu(); });
     ApplyMenu();
+}
+
+TPersistent* TForm::IconObject() { return FIcon.get(); }
+
+void TForm::ApplyIcon() {
+    if (TWindowPeer* P = Peer()) native::SetFormIcon(*P, FIcon->Icon());
 }
 
 void TForm::ApplyMenu() {
@@ -293,6 +303,7 @@ void TForm::CreateWnd() {
     if (TWindowPeer* P = Peer()) P->SetCaption(FCaption);
     ApplyStyle();
     ApplyMenu();
+    if (!FIcon->Data().empty()) ApplyIcon();
 }
 
 namespace {

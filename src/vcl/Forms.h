@@ -27,6 +27,7 @@
 
 namespace vcl {
 
+class TFormIcon;
 class TIcon;
 
 enum TBorderIcon : uint8_t { biSystemMenu, biMinimize, biMaximize, biHelp };
@@ -103,6 +104,8 @@ class TForm : public TWinControl {
     // coordinates, start below it) and its items' shortcuts work on the form.
     [[nodiscard]] TMainMenu* Menu() const { return FMenu; }
     void SetMenu(TMainMenu* Value);
+    // The window icon as stored (kept byte for byte; shown when it decodes); none.
+    [[nodiscard]] TFormIcon& Icon() { return *FIcon; }
     // The screen density the form was designed at (0: not stored). Scaling at load uses it in place
     // of PixelsPerInch when present.
     [[nodiscard]] int DesignTimePPI() const { return FDesignTimePPI; }
@@ -178,8 +181,10 @@ class TForm : public TWinControl {
     void ScaleForm(int M, int D);
     void ApplyStyle();
     void ApplyMenu();
+    void ApplyIcon();
     void PlaceOnShow();
     TPersistent* FontObject() { return &Font(); }
+    TPersistent* IconObject();
     TPersistent* ConstraintsObject() { return &Constraints(); }
 
     TBorderIcons FBorderIcons = (1 << biSystemMenu) | (1 << biMinimize) | (1 << biMaximize);
@@ -191,6 +196,7 @@ class TForm : public TWinControl {
     bool FKeyPreview = false;
     TWinControl* FActiveControl = nullptr;
     TMainMenu* FMenu = nullptr;
+    std::unique_ptr<TFormIcon> FIcon;
     int FDesignTimePPI = 0;
     TModalResult FModalResult = mrNone;
     bool FModal = false;

@@ -28,6 +28,8 @@ void ApplyFormMenu(TWindowPeer& Peer, TMainMenu* Menu);
 int ScreenPixelsPerInch();
 // The window icon of every window (an empty icon removes it).
 void SetApplicationIcon(const TIcon& Icon);
+// The icon of one form's window (an empty icon: the application's).
+void SetFormIcon(TWindowPeer& Peer, const TIcon& Icon);
 
 // Why the GUI application that CreateGuiApplication would make with these arguments cannot start
 // (Qt would abort), or empty when it can or one runs already (PlatformProbe.cpp).

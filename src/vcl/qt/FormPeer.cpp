@@ -237,12 +237,10 @@ int ScreenPixelsPerInch() {
     return qt::ScreenDensity(App ? QGuiApplication::primaryScreen() : nullptr);
 }
 
-void SetApplicationIcon(const TIcon& Icon) {
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
-    if (Icon.Empty()) {
-        QApplication::setWindowIcon(QIcon());
-        return;
-    }
+namespace {
+
+QIcon ToQIcon(const TIcon& Icon) {
+    if (Icon.Empty()) return {};
     const TBitmap& Colours = Icon.Image();
     QImage Image(Icon.Width(), Icon.Height(), QImage::Format_ARGB32);
     for (int Y = 0; Y < Icon.Height(); ++Y)
@@ -250,7 +248,18 @@ void SetApplicationIcon(const TIcon& Icon) {
             const TColor C = Colours.PixelRGB(X, Y);
             Image.setPixel(X, Y, qRgba(GetRValue(C), GetGValue(C), GetBValue(C), Icon.Opacity(X, Y)));
         }
-    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(Image)));
+    return QIcon(QPixmap::fromImage(Image));
+}
+
+} // namespace
+
+void SetApplicationIcon(const TIcon& Icon) {
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+    QApplication::setWindowIcon(ToQIcon(Icon));
+}
+
+void SetFormIcon(TWindowPeer& Peer, const TIcon& Icon) {
+    if (QWidget* Widget = static_cast<qt::TQtFormPeer&>(Peer).Widget()) Widget->setWindowIcon(ToQIcon(Icon));
 }
 
 } // namespace vcl::native
