@@ -903,6 +903,15 @@ TEST_F(StandardControlSet, TheFormIconIsKeptByteForByteAndShownWhenItDecodes) {
     EXPECT_EQ(WriteComponentText(Plain).find("Icon"), std::string::npos);
 }
 
+TEST_F(StandardControlSet, TheOtherDesignersVersionStampIsKept) {
+    TForm Form(nullptr);
+    ReadComponentText(Wrap("  LCLVersion = '2.2.6.0'\n"), Form, AnyRoot());
+    EXPECT_EQ(Form.LCLVersion(), "2.2.6.0");
+    EXPECT_NE(WriteComponentText(Form).find("LCLVersion = '2.2.6.0'"), std::string::npos);
+    TForm Plain(nullptr);
+    EXPECT_EQ(WriteComponentText(Plain).find("LCLVersion"), std::string::npos);
+}
+
 TEST_F(StandardControlSet, AHiddenTabKeepsItsSheet) {
     const std::string Source = Wrap("  object Pages: TPageControl\n"
                                     "    ActivePage = Second\n"

@@ -70,6 +70,7 @@ const TClassInfo& TForm::StaticClassInfo() {
                     &FormStyleTypeInfo),
             ObjectProp("Icon", &F::IconObject),
             OrdProp("KeyPreview", TPropKind::Boolean, &F::KeyPreview, &F::SetKeyPreview, 0),
+            StringProp("LCLVersion", &F::LCLVersion, &F::SetLCLVersion),
             ComponentProp("Menu", &F::Menu, &F::SetMenu),
             OrdProp("OldCreateOrder", TPropKind::Boolean, &F::OldCreateOrder, &F::SetOldCreateOrder,
                     std::nullopt),

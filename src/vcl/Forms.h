@@ -104,6 +104,10 @@ class TForm : public TWinControl {
     // coordinates, start below it) and its items' shortcuts work on the form.
     [[nodiscard]] TMainMenu* Menu() const { return FMenu; }
     void SetMenu(TMainMenu* Value);
+    // The version stamp another designer writes into its forms ("2.2.6.0"); kept for writing back,
+    // meaning nothing here. "".
+    [[nodiscard]] const std::string& LCLVersion() const { return FLCLVersion; }
+    void SetLCLVersion(const std::string& Value) { FLCLVersion = Value; }
     // The window icon as stored (kept byte for byte; shown when it decodes); none.
     [[nodiscard]] TFormIcon& Icon() { return *FIcon; }
     // The screen density the form was designed at (0: not stored). Scaling at load uses it in place
@@ -190,6 +194,7 @@ class TForm : public TWinControl {
     TBorderIcons FBorderIcons = (1 << biSystemMenu) | (1 << biMinimize) | (1 << biMaximize);
     TFormBorderStyle FBorderStyle = bsSizeable;
     std::string FCaption;
+    std::string FLCLVersion;
     bool FOldCreateOrder = false;
     TPosition FPosition = poDesigned;
     TFormStyle FFormStyle = fsNormal;
