@@ -11,9 +11,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -28,7 +30,10 @@
 #include "NativeWidget.h"
 #include "vcl/ActnList.h"
 #include "vcl/Buttons.h"
+#include "vcl/ComCtrls.h"
+#include "vcl/FormIcon.h"
 #include "vcl/Forms.h"
+#include "vcl/Icon.h"
 #include "vcl/InputCtrls.h"
 #include "vcl/KeyCodes.h"
 #include "vcl/LayoutCtrls.h"
@@ -748,6 +753,193 @@ TEST_F(StandardControlSet, MenuShortcutsAndRadioItems) {
     EXPECT_EQ(Form.FindComponent(""), nullptr);
     delete Menu;
     EXPECT_EQ(Form.Menu(), nullptr);
+}
+
+namespace {
+
+// What a menu bar shows: per action its text, then flags (d: disabled, c: checked), sub-menus nested
+// in brackets.
+std::string BarText(const QList<QAction*>& Actions) {
+    std::string Text;
+    for (const QAction* A : Actions) {
+        if (!Text.empty()) Text += " | ";
+        Text += A->isSeparator() ? "-" : A->text().toStdString();
+        if (!A->isEnabled()) Text += " d";
+        if (A->isChecked()) Text += " c";
+        if (A->menu()) Text += " [" + BarText(A->menu()->actions()) + "]";
+    }
+    return Text;
+}
+
+} // namespace
+
+TEST_F(StandardControlSet, TheMainMenuIsTheFormsMenuBarAboveItsClientArea) {
+    TForm Form(nullptr);
+    Form.SetBounds(0, 0, 300, 200);
+    auto* Menu = new TMainMenu(&Form);
+    const auto Add = [&](TMenuItem* Parent, const char* Caption) {
+        auto* Item = new TMenuItem(&Form);
+        Item->SetCaption(Caption);
+        Parent->Add(Item);
+        return Item;
+    };
+    TMenuItem* File = Add(Menu->Items(), "&File");
+    TMenuItem* Open = Add(File, "&Open...");
+    Open->SetShortCut(scCtrl | 'O');
+    Add(File, "&Save")->SetEnabled(false);
+    Add(File, "-");
+    Add(File, "Hidden")->SetVisible(false);
+    Add(File, "&Wrap")->SetChecked(true);
+    TMenuItem* Recent = Add(File, "&Recent");
+    Add(Recent, "a && b");
+    TMenuItem* Help = Add(Menu->Items(), "&Help");
+    int Opened = 0, Helped = 0;
+    Open->SetOnClick([&](TObject*) { ++Opened; });
+    Help->SetOnClick([&](TObject*) { ++Helped; });
+    auto* Edit = Put<TEdit>(Form, "Edit");
+    Edit->SetBounds(8, 10, 100, 24);
+    Form.Show();
+    QWidget* Window = WidgetOf(*Edit)->window();
+    EXPECT_EQ(Window->findChild<QMenuBar*>(), nullptr);
+    EXPECT_EQ(WidgetOf(*Edit)->mapTo(Window, QPoint(0, 0)), QPoint(8, 10));
+
+    Form.SetMenu(Menu);
+    auto* Bar = Window->findChild<QMenuBar*>();
+    ASSERT_NE(Bar, nullptr);
+    const int BarHeight = Bar->height();
+    EXPECT_GT(BarHeight, 0);
+    EXPECT_EQ(BarText(Bar->actions()),
+              "&File [&Open...\tCtrl+O | &Save d | - | &Wrap c | &Recent [a && b]] | &Help");
+    // The form's client area, and the controls in it, start below the bar; the form keeps its size.
+    EXPECT_EQ(WidgetOf(*Edit)->mapTo(Window, QPoint(0, 0)), QPoint(8, 10 + BarHeight));
+    EXPECT_EQ(Window->height(), 200 + BarHeight);
+    EXPECT_EQ(Form.ClientHeight(), 200);
+    // A control placed later goes into the client area as well.
+    auto* Later = Put<TEdit>(Form, "Later");
+    Later->SetBounds(8, 40, 100, 24);
+    Later->HandleNeeded();
+    EXPECT_EQ(WidgetOf(*Later)->mapTo(Window, QPoint(0, 0)), QPoint(8, 40 + BarHeight));
+
+    // Choosing an entry clicks its item; a change to an item shows at once.
+    Bar->actions()[0]->menu()->actions()[0]->trigger();
+    Bar->actions()[1]->trigger();
+    EXPECT_EQ(std::make_pair(Opened, Helped), std::make_pair(1, 1));
+    Help->SetEnabled(false);
+    Bar = Window->findChild<QMenuBar*>();
+    ASSERT_NE(Bar, nullptr);
+    EXPECT_FALSE(Bar->actions()[1]->isEnabled());
+
+    // The user resizes the window: the form gets what is below the bar.
+    Window->resize(320, 250 + BarHeight);
+    QApplication::processEvents();
+    EXPECT_EQ(std::make_pair(Form.ClientWidth(), Form.ClientHeight()), std::make_pair(320, 250));
+
+    // Without the menu (taken away or destroyed) there is no bar and the controls move back up.
+    Form.SetMenu(nullptr);
+    EXPECT_EQ(Window->findChild<QMenuBar*>(), nullptr);
+    EXPECT_EQ(WidgetOf(*Edit)->mapTo(Window, QPoint(0, 0)), QPoint(8, 10));
+    Form.SetMenu(Menu);
+    EXPECT_NE(Window->findChild<QMenuBar*>(), nullptr);
+    delete Menu;
+    EXPECT_EQ(Form.Menu(), nullptr);
+    EXPECT_EQ(Window->findChild<QMenuBar*>(), nullptr);
+    EXPECT_EQ(WidgetOf(*Later)->mapTo(Window, QPoint(0, 0)), QPoint(8, 40));
+}
+
+namespace {
+
+std::string HexLines(const std::vector<uint8_t>& Bytes) {
+    static const char Digits[] = "0123456789ABCDEF";
+    std::string Text;
+    for (size_t I = 0; I < Bytes.size(); ++I) {
+        if (I % 32 == 0) Text += "\n    ";
+        Text += Digits[Bytes[I] >> 4];
+        Text += Digits[Bytes[I] & 15];
+    }
+    return Text;
+}
+
+// An .ico file with one 1 x 1 red 32-bit bitmap image.
+std::vector<uint8_t> OnePixelIcon() {
+    std::vector<uint8_t> File = {0, 0, 1, 0, 1, 0, 1, 1, 0, 0, 1, 0, 32, 0, 48, 0, 0, 0, 22, 0, 0, 0};
+    const uint8_t Header[40] = {40, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 1, 0, 32, 0};
+    File.insert(File.end(), std::begin(Header), std::end(Header));
+    for (uint8_t B : {0, 0, 255, 255, 0, 0, 0, 0}) File.push_back(B); // the pixel, then its mask row
+    return File;
+}
+
+// An .ico file whose one image is PNG-compressed: valid for other tools, not decoded here.
+std::vector<uint8_t> PngOnlyIcon() {
+    std::vector<uint8_t> File = {0, 0, 1, 0, 1, 0, 16, 16, 0, 0, 1, 0, 32, 0, 12, 0, 0, 0, 22, 0, 0, 0};
+    const uint8_t Png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13};
+    File.insert(File.end(), std::begin(Png), std::end(Png));
+    return File;
+}
+
+} // namespace
+
+TEST_F(StandardControlSet, TheFormIconIsKeptByteForByteAndShownWhenItDecodes) {
+    const struct {
+        const char* Name;
+        std::vector<uint8_t> Data;
+        bool Decodes;
+    } Cases[] = {{"a bitmap image", OnePixelIcon(), true}, {"PNG images only", PngOnlyIcon(), false}};
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        const std::string Source = Wrap("  Icon.Data = {" + HexLines(Case.Data) + "}\n");
+        TForm Form(nullptr);
+        ReadComponentText(Source, Form, AnyRoot());
+        EXPECT_EQ(Form.Icon().Data(), Case.Data);
+        EXPECT_EQ(!Form.Icon().Icon().Empty(), Case.Decodes);
+        TForm Again(nullptr);
+        ReadComponentText(WriteComponentText(Form), Again, AnyRoot());
+        EXPECT_EQ(Again.Icon().Data(), Case.Data);
+        Form.Show();
+        const QIcon Shown = WidgetOf(Form)->window()->windowIcon();
+        EXPECT_EQ(!Shown.isNull() && Shown.pixmap(1, 1).toImage().pixel(0, 0) == qRgb(255, 0, 0),
+                  Case.Decodes);
+    }
+    TForm Plain(nullptr);
+    EXPECT_EQ(WriteComponentText(Plain).find("Icon"), std::string::npos);
+}
+
+TEST_F(StandardControlSet, TheOtherDesignersVersionStampIsKept) {
+    TForm Form(nullptr);
+    ReadComponentText(Wrap("  LCLVersion = '2.2.6.0'\n"), Form, AnyRoot());
+    EXPECT_EQ(Form.LCLVersion(), "2.2.6.0");
+    EXPECT_NE(WriteComponentText(Form).find("LCLVersion = '2.2.6.0'"), std::string::npos);
+    TForm Plain(nullptr);
+    EXPECT_EQ(WriteComponentText(Plain).find("LCLVersion"), std::string::npos);
+}
+
+TEST_F(StandardControlSet, AHiddenTabKeepsItsSheet) {
+    const std::string Source = Wrap("  object Pages: TPageControl\n"
+                                    "    ActivePage = Second\n"
+                                    "    object First: TTabSheet\n      Caption = 'First'\n    end\n"
+                                    "    object Second: TTabSheet\n      Caption = 'Second'\n"
+                                    "      TabVisible = False\n    end\n"
+                                    "  end\n");
+    TForm Form(nullptr);
+    ReadComponentText(Source, Form, AnyRoot());
+    auto* Pages = dynamic_cast<TPageControl*>(Form.FindComponent("Pages"));
+    auto* Second = dynamic_cast<TTabSheet*>(Form.FindComponent("Second"));
+    ASSERT_TRUE(Pages && Second);
+    EXPECT_FALSE(Second->TabVisible());
+    EXPECT_EQ(Pages->PageCount(), 2);
+    EXPECT_EQ(Second->PageIndex(), 1);
+    EXPECT_NE(WriteComponentText(Form).find("TabVisible = False"), std::string::npos);
+    Form.Show();
+    auto* Tabs = qobject_cast<QTabWidget*>(WidgetOf(*Pages));
+    ASSERT_NE(Tabs, nullptr);
+    EXPECT_EQ(std::make_pair(Tabs->count(), Tabs->isTabVisible(1)), std::make_pair(2, false));
+    EXPECT_TRUE(Tabs->isTabVisible(0));
+    // Shown again, and moved: the tab is there and stays where the page goes.
+    Second->SetTabVisible(true);
+    EXPECT_TRUE(Tabs->isTabVisible(1));
+    Second->SetTabVisible(false);
+    Second->SetPageIndex(0);
+    EXPECT_FALSE(Tabs->isTabVisible(0));
+    EXPECT_TRUE(Tabs->isTabVisible(1));
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -182,6 +182,7 @@ const TClassInfo& TTabSheet::StaticClassInfo() {
             Unstored(OrdProp("Height", TPropKind::Integer, &S::Height, &S::SetHeight, std::nullopt)),
             StringProp("Caption", &S::Caption, &S::SetCaption),
             OrdProp("ImageIndex", TPropKind::Integer, &S::ImageIndex, &S::SetImageIndex, 0),
+            OrdProp("TabVisible", TPropKind::Boolean, &S::TabVisible, &S::SetTabVisible, 1),
             Unstored(OrdProp("PageIndex", TPropKind::Integer, &S::PageIndex, &S::SetPageIndex, std::nullopt)),
             EventProp("OnShow", &S::SetOnShow, TEventSignature::Notify),
         };
@@ -237,9 +238,22 @@ std::unique_ptr<TWindowPeer> TTabSheet::CreatePeer() {
     return TWinControl::CreatePeer();
 }
 
+void TTabSheet::SetTabVisible(bool Value) {
+    if (Value == FTabVisible) return;
+    FTabVisible = Value;
+    ShowTab();
+}
+
+void TTabSheet::ShowTab() {
+    TWindowPeer* Own = Peer();
+    TWindowPeer* Pages = FPageControl ? FPageControl->Peer() : nullptr;
+    if (Own && Pages) native::ShowTab(*Pages, *Own, FTabVisible);
+}
+
 void TTabSheet::CreateWnd() {
     TWinControl::CreateWnd();
     if (TWindowPeer* P = Peer()) P->SetCaption(FCaption);
+    if (!FTabVisible) ShowTab();
     if (FPageControl) FPageControl->ShowActivePage();
 }
 

@@ -91,6 +91,10 @@ class TTabSheet : public TWinControl {
     // one) the tab shows its caption only.
     [[nodiscard]] int ImageIndex() const { return FImageIndex; }
     void SetImageIndex(int Value) { FImageIndex = Value; }
+    // Whether the page has a tab; true. A page without one stays in its page control (PageIndex and
+    // its controls are kept) but cannot be chosen by the user; hiding the chosen tab chooses another.
+    [[nodiscard]] bool TabVisible() const { return FTabVisible; }
+    void SetTabVisible(bool Value);
     // The page's position in its page control; -1 without one. Moving it moves the tab. Not stored.
     [[nodiscard]] int PageIndex() const;
     void SetPageIndex(int Value);
@@ -104,9 +108,12 @@ class TTabSheet : public TWinControl {
 
   private:
     friend class TPageControl;
+    void ShowTab();
+
     TPageControl* FPageControl = nullptr;
     std::string FCaption;
     int FImageIndex = 0;
+    bool FTabVisible = true;
     TNotifyEvent FOnShow;
 };
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/Forms.h"
 
+#include "vcl/FormIcon.h"
+
 #include "vcl/ActnList.h"
 #include "vcl/KeyCodes.h"
 #include "vcl/StdCtrls.h"
@@ -66,7 +68,9 @@ const TClassInfo& TForm::StaticClassInfo() {
             Font,
             OrdProp("FormStyle", TPropKind::Enumeration, &F::FormStyle, &F::SetFormStyle, fsNormal,
                     &FormStyleTypeInfo),
+            ObjectProp("Icon", &F::IconObject),
             OrdProp("KeyPreview", TPropKind::Boolean, &F::KeyPreview, &F::SetKeyPreview, 0),
+            StringProp("LCLVersion", &F::LCLVersion, &F::SetLCLVersion),
             ComponentProp("Menu", &F::Menu, &F::SetMenu),
             OrdProp("OldCreateOrder", TPropKind::Boolean, &F::OldCreateOrder, &F::SetOldCreateOrder,
                     std::nullopt),
@@ -96,7 +100,8 @@ const TClassInfo& TForm::StaticClassInfo() {
     return Info;
 }
 
-TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
+TForm::TForm(TComponent* AOwner) : TWinControl(AOwner), FIcon(std::make_unique<TFormIcon>()) {
+    FIcon->SetOnChange([this](TObject*) { ApplyIcon(); });
     SetVisible(false);
     SetParentFont(false);
     SetParentColor(false);
@@ -105,6 +110,7 @@ TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
 TForm::~TForm() {
     // The window goes while the font and the other fields it reads still exist.
     DestroyWnd();
+    if (FMenu) FMenu->SetOnChange(nullptr); // a menu that outlives the form must not call it
 }
 
 void TForm::SetBorderIcons(TBorderIcons Value) {
@@ -150,11 +156,27 @@ void TForm::SetActiveControl(TWinControl* Value) {
 void TForm::SetMenu(TMainMenu* Value) {
     if (Value == FMenu) return;
     TMainMenu* Old = FMenu;
+    if (Old && !(Old->ComponentState() & csDestroying)) Old->SetOnChange(nullptr);
     FMenu = Value;
     ReferenceChanged(Old, Value);
+    if (Value) Value->SetOnChange([this](TObject*) { ApplyMenu(); });
+    ApplyMenu();
+}
+
+TPersistent* TForm::IconObject() { return FIcon.get(); }
+
+void TForm::ApplyIcon() {
+    if (TWindowPeer* P = Peer()) native::SetFormIcon(*P, FIcon->Icon());
+}
+
+void TForm::ApplyMenu() {
+    if (TWindowPeer* P = Peer()) native::ApplyFormMenu(*P, FMenu);
 }
 
 void TForm::Notification(TComponent* AComponent, TOperation Operation) {
+    // A menu going away takes its bar with it before its items go.
+    if (Operation == opRemove && AComponent == FMenu)
+        if (TWindowPeer* P = Peer()) native::ApplyFormMenu(*P, nullptr);
     TWinControl::Notification(AComponent, Operation); // empties ActiveControl and Menu
 }
 
@@ -281,6 +303,8 @@ void TForm::CreateWnd() {
     TWinControl::CreateWnd();
     if (TWindowPeer* P = Peer()) P->SetCaption(FCaption);
     ApplyStyle();
+    ApplyMenu();
+    if (!FIcon->Data().empty()) ApplyIcon();
 }
 
 namespace {

@@ -27,6 +27,7 @@
 
 namespace vcl {
 
+class TFormIcon;
 class TIcon;
 
 enum TBorderIcon : uint8_t { biSystemMenu, biMinimize, biMaximize, biHelp };
@@ -99,9 +100,16 @@ class TForm : public TWinControl {
     // The control that gets the focus when the form is shown; none. Must be on this form.
     [[nodiscard]] TWinControl* ActiveControl() const { return FActiveControl; }
     void SetActiveControl(TWinControl* Value);
-    // The form's main menu, none: its items' shortcuts work on the form (shown as a menu bar: not yet).
+    // The form's main menu, none: shown as the window's menu bar (the client area, and so the form's
+    // coordinates, start below it) and its items' shortcuts work on the form.
     [[nodiscard]] TMainMenu* Menu() const { return FMenu; }
     void SetMenu(TMainMenu* Value);
+    // The version stamp another designer writes into its forms ("2.2.6.0"); kept for writing back,
+    // meaning nothing here. "".
+    [[nodiscard]] const std::string& LCLVersion() const { return FLCLVersion; }
+    void SetLCLVersion(const std::string& Value) { FLCLVersion = Value; }
+    // The window icon as stored (kept byte for byte; shown when it decodes); none.
+    [[nodiscard]] TFormIcon& Icon() { return *FIcon; }
     // The screen density the form was designed at (0: not stored). Scaling at load uses it in place
     // of PixelsPerInch when present.
     [[nodiscard]] int DesignTimePPI() const { return FDesignTimePPI; }
@@ -176,19 +184,24 @@ class TForm : public TWinControl {
   private:
     void ScaleForm(int M, int D);
     void ApplyStyle();
+    void ApplyMenu();
+    void ApplyIcon();
     void PlaceOnShow();
     TPersistent* FontObject() { return &Font(); }
+    TPersistent* IconObject();
     TPersistent* ConstraintsObject() { return &Constraints(); }
 
     TBorderIcons FBorderIcons = (1 << biSystemMenu) | (1 << biMinimize) | (1 << biMaximize);
     TFormBorderStyle FBorderStyle = bsSizeable;
     std::string FCaption;
+    std::string FLCLVersion;
     bool FOldCreateOrder = false;
     TPosition FPosition = poDesigned;
     TFormStyle FFormStyle = fsNormal;
     bool FKeyPreview = false;
     TWinControl* FActiveControl = nullptr;
     TMainMenu* FMenu = nullptr;
+    std::unique_ptr<TFormIcon> FIcon;
     int FDesignTimePPI = 0;
     TModalResult FModalResult = mrNone;
     bool FModal = false;

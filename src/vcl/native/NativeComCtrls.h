@@ -22,5 +22,7 @@ std::unique_ptr<TWindowPeer> CreateTabSheetPeer(TTabSheet& Sheet, int Position);
 void ShowPage(TWindowPeer& PageControlPeer, TWindowPeer& SheetPeer);
 // Moves the sheet's tab to Position.
 void MoveTab(TWindowPeer& PageControlPeer, TWindowPeer& SheetPeer, int Position);
+// Shows or hides the sheet's tab; the page stays in the tab widget.
+void ShowTab(TWindowPeer& PageControlPeer, TWindowPeer& SheetPeer, bool Visible);
 
 } // namespace vcl::native

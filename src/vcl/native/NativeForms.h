@@ -13,6 +13,7 @@
 namespace vcl {
 class TForm;
 class TIcon;
+class TMainMenu;
 } // namespace vcl
 
 namespace vcl::native {
@@ -21,10 +22,14 @@ namespace vcl::native {
 std::unique_ptr<TWindowPeer> CreateFormPeer(TForm& Form);
 // Frame, buttons, fixed size, background colour and font of the form's window.
 void ApplyFormStyle(TWindowPeer& Peer, const TForm& Form);
+// Shows the menu as the form window's menu bar, or removes the bar (nullptr); built again on each call.
+void ApplyFormMenu(TWindowPeer& Peer, TMainMenu* Menu);
 // Pixels per inch of the primary screen as the platform scales by (ScreenScaling.h); 96 without one.
 int ScreenPixelsPerInch();
 // The window icon of every window (an empty icon removes it).
 void SetApplicationIcon(const TIcon& Icon);
+// The icon of one form's window (an empty icon: the application's).
+void SetFormIcon(TWindowPeer& Peer, const TIcon& Icon);
 
 // Why the GUI application that CreateGuiApplication would make with these arguments cannot start
 // (Qt would abort), or empty when it can or one runs already (PlatformProbe.cpp).

@@ -12,6 +12,7 @@
 #include "vcl/Menus.h"
 #include "vcl/native/NativeFormExtras.h"
 #include "vcl/qt/GuiRunning.h"
+#include "vcl/qt/MenuFill.h"
 #include "vcl/qt/WindowPeer.h"
 
 namespace vcl::native {
@@ -23,10 +24,12 @@ std::vector<QEventLoop*>& ModalLoops() {
     return Loops;
 }
 
+} // namespace
+
 // The caption with its accelerator as Qt marks it: "&&" stays a literal ampersand in both.
 QString MenuText(const TMenuItem& Item) { return QString::fromStdString(Item.Caption()); }
 
-void FillMenu(QMenu& Target, const TMenuItem& Source) {
+void FillMenu(QMenu& Target, const TMenuItem& Source, bool OwnShortcuts) {
     for (int I = 0; I < Source.Count(); ++I) {
         TMenuItem* Item = Source.Items(I);
         if (!Item->Visible()) continue;
@@ -37,19 +40,34 @@ void FillMenu(QMenu& Target, const TMenuItem& Source) {
         if (Item->Count() > 0) {
             QMenu* Sub = Target.addMenu(MenuText(*Item));
             Sub->setEnabled(Item->Enabled());
-            FillMenu(*Sub, *Item);
+            FillMenu(*Sub, *Item, OwnShortcuts);
             continue;
         }
-        QAction* Action = Target.addAction(MenuText(*Item));
+        const QString Keys = QString::fromStdString(ShortCutToText(Item->ShortCut()));
+        QAction* Action = Target.addAction(OwnShortcuts || Keys.isEmpty() ? MenuText(*Item)
+                                                                          : MenuText(*Item) + '\t' + Keys);
         Action->setEnabled(Item->Enabled());
         Action->setCheckable(Item->Checked() || Item->AutoCheck() || Item->RadioItem());
         Action->setChecked(Item->Checked());
-        Action->setShortcut(QKeySequence(QString::fromStdString(ShortCutToText(Item->ShortCut()))));
+        if (OwnShortcuts) Action->setShortcut(QKeySequence(Keys));
         Action->setData(QVariant::fromValue(static_cast<void*>(Item)));
     }
 }
 
-} // namespace
+TMenuItem* ChosenItem(const TMenuItem& Root, const QAction* Chosen) {
+    if (!Chosen) return nullptr;
+    auto* Item = static_cast<TMenuItem*>(Chosen->data().value<void*>());
+    std::vector<const TMenuItem*> Stack{&Root};
+    while (!Stack.empty()) {
+        const TMenuItem* Node = Stack.back();
+        Stack.pop_back();
+        for (int I = 0; I < Node->Count(); ++I) {
+            if (Node->Items(I) == Item) return Item;
+            Stack.push_back(Node->Items(I));
+        }
+    }
+    return nullptr;
+}
 
 bool RunModalLoop() {
     if (!GuiRunning()) return false;
@@ -76,20 +94,9 @@ void PopupMenu(TPopupMenu& Menu, TWindowPeer& Peer, TPoint ClientPoint) {
     auto* Widget = static_cast<QWidget*>(Peer.NativeWindow());
     if (!GuiRunning() || !Widget) return;
     QMenu Shown;
-    FillMenu(Shown, *Menu.Items());
+    FillMenu(Shown, *Menu.Items(), true);
     QPointer<QAction> Chosen = Shown.exec(Widget->mapToGlobal(QPoint(ClientPoint.X, ClientPoint.Y)));
-    if (!Chosen) return;
-    // The item is looked up again in the menu's tree: the menu may have changed while it ran.
-    auto* Item = static_cast<TMenuItem*>(Chosen->data().value<void*>());
-    std::vector<const TMenuItem*> Stack{Menu.Items()};
-    while (!Stack.empty()) {
-        const TMenuItem* Node = Stack.back();
-        Stack.pop_back();
-        for (int I = 0; I < Node->Count(); ++I) {
-            if (Node->Items(I) == Item) return GuardedCall([Item] { Item->Click(); });
-            Stack.push_back(Node->Items(I));
-        }
-    }
+    if (TMenuItem* Item = ChosenItem(*Menu.Items(), Chosen.data())) GuardedCall([Item] { Item->Click(); });
 }
 
 } // namespace vcl::native

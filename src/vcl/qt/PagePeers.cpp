@@ -90,9 +90,19 @@ void MoveTab(TWindowPeer& PageControlPeer, TWindowPeer& SheetPeer, int Position)
     const QSignalBlocker Block(Tabs);
     QWidget* Current = Tabs->currentWidget();
     const QString Text = Tabs->tabText(From);
+    const bool Shown = Tabs->isTabVisible(From);
     Tabs->removeTab(From);
     Tabs->insertTab(Position, Page, Text);
+    Tabs->setTabVisible(Position, Shown);
     Tabs->setCurrentWidget(Current);
+}
+
+void ShowTab(TWindowPeer& PageControlPeer, TWindowPeer& SheetPeer, bool Visible) {
+    QTabWidget* Tabs = qt::TabsOf(PageControlPeer);
+    QWidget* Page = qt::WidgetOf(SheetPeer);
+    if (!Tabs || !Page || Tabs->indexOf(Page) < 0) return;
+    // Not blocked: when the chosen tab goes, the tab widget chooses another and the control hears it.
+    Tabs->setTabVisible(Tabs->indexOf(Page), Visible);
 }
 
 } // namespace vcl::native
