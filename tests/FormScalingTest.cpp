@@ -122,4 +122,22 @@ TEST(FormScaling, ScaleFactorsFromTheEnvironmentAreNumbersOrOne) {
     EXPECT_EQ(qt::ScreenDensity(nullptr), 96) << "no screen: the classic density";
 }
 
+// A form that names its design density is scaled from it once: written back, it describes this
+// screen, so reading the written text again moves nothing.
+TEST(FormScaling, DesignTimeDensityScalesOnceAndWritesBackAFixedPoint) {
+    std::string Text = SmallForm;
+    Text.replace(Text.find("  PixelsPerInch = 96\n"), 0, "  DesignTimePPI = 120\n");
+    const PretendScreenDensity Screen(96);
+    Register();
+    TForm First(nullptr);
+    ReadComponentText(Text, First);
+    EXPECT_LT(First.ClientWidth(), 200); // made at 120 dpi, shown at 96: smaller
+    const std::string Written = WriteComponentText(First);
+    TForm Second(nullptr);
+    ReadComponentText(Written, Second);
+    EXPECT_EQ(Second.ClientWidth(), First.ClientWidth());
+    EXPECT_EQ(Second.ClientHeight(), First.ClientHeight());
+    EXPECT_EQ(WriteComponentText(Second), Written);
+}
+
 } // namespace

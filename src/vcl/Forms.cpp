@@ -374,6 +374,8 @@ void TForm::ReadStateDone() {
         Current = Extent ? Extent->Y : MulDiv(Stored, Density, FPixelsPerInch);
         if (Current <= 0) Current = Stored;
         FPixelsPerInch = Density;
+        // The layout now is at this density: written back, it must not be scaled a second time.
+        if (FDesignTimePPI > 0) FDesignTimePPI = Density;
     }
     // At M = D this only empties every control's ScalingFlags.
     ScaleForm(Current, Stored);
