@@ -81,7 +81,7 @@ const TCase Cases[] = {
     {"unpublished property and refused value",
      "object F: TMainForm\n"
      "  OldCreateOrder = False\n"
-     "  Position = poScreenCenter\n"
+     "  AlphaBlend = True\n"
      "  object B: TButton\n"
      "    Caption = 12\n"
      "    Glyph.Data = {\n"
@@ -209,7 +209,7 @@ TEST_F(FormLenient, TheInventorySaysWhatWasSkippedAndWhy) {
     const auto& Skipped = Report.Inventory.SkippedProperties;
     ASSERT_EQ(Skipped.size(), 3u);
     EXPECT_EQ(Skipped[0].Line, 3);
-    EXPECT_EQ(Skipped[0].Path, "F.Position");
+    EXPECT_EQ(Skipped[0].Path, "F.AlphaBlend");
     EXPECT_FALSE(Skipped[0].Refused);
     EXPECT_EQ(Skipped[1].Property, "TButton.Caption");
     EXPECT_TRUE(Skipped[1].Refused);
