@@ -12,24 +12,11 @@
 #include <climits>
 
 #include "QxLEDArrayWidget.h"
+#include "WarningLog.h"
 
 using namespace vcl;
 
 namespace {
-
-// Collects qWarning() output while it lives.
-class WarningLog {
-  public:
-    WarningLog() { Previous = qInstallMessageHandler(&Collect); }
-    ~WarningLog() { qInstallMessageHandler(Previous); }
-    static inline QStringList Messages;
-
-  private:
-    static void Collect(QtMsgType Type, const QMessageLogContext&, const QString& Message) {
-        if (Type == QtWarningMsg) Messages << Message;
-    }
-    QtMessageHandler Previous = nullptr;
-};
 
 QPalette DarkPalette() {
     QPalette P;

@@ -10,26 +10,13 @@
 #include <climits>
 
 #include "QxLEDArrayWidget.h"
+#include "WarningLog.h"
 
 using namespace vcl;
 
 namespace {
 
 const QList<QColor> TrafficLights{QColor(255, 0, 0), QColor(255, 255, 0), QColor(0, 255, 0)};
-
-// Silences the warnings bad input is meant to give, and counts them.
-class Warnings {
-  public:
-    Warnings() { Previous = qInstallMessageHandler(&Count); }
-    ~Warnings() { qInstallMessageHandler(Previous); }
-    static inline int Counted = 0;
-
-  private:
-    static void Count(QtMsgType Type, const QMessageLogContext&, const QString&) {
-        Counted += Type == QtWarningMsg;
-    }
-    QtMessageHandler Previous = nullptr;
-};
 
 } // namespace
 
@@ -114,8 +101,8 @@ TEST(QxLEDArrayWidgetQtTypes, BadInputIsIgnoredAndChangesNothing) {
     QxLEDArrayWidget W;
     W.setLed(0, 0, QColor(Qt::red));
     const QImage Before = W.toImage();
-    const Warnings Log;
-    Warnings::Counted = 0;
+    const WarningLog Log;
+    WarningLog::Counted = 0;
     for (const auto& [Column, Row] :
          {std::pair{-1, 0}, {0, -1}, {4, 0}, {0, 4}, {INT_MIN, INT_MIN}, {INT_MAX, INT_MAX}}) {
         EXPECT_FALSE(W.setLed(Column, Row, QColor(Qt::blue)));
@@ -139,7 +126,7 @@ TEST(QxLEDArrayWidgetQtTypes, BadInputIsIgnoredAndChangesNothing) {
     EXPECT_FALSE(W.setLeds(Colours));
     EXPECT_FALSE(W.setLed(0, 0, QColor(Qt::red)));
     EXPECT_EQ(W.leds()->GetState(0, 0), 0);
-    EXPECT_EQ(Warnings::Counted, 6);
+    EXPECT_EQ(WarningLog::Counted, 6);
 }
 
 TEST(QxLEDArrayWidgetQtTypes, TextScrollPressAndHoverSpeakQt) {

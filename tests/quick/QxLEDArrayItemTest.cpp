@@ -20,6 +20,7 @@
 #include "ImageCompare.h"
 #include "QxLEDArrayItem.h"
 #include "QxLEDArrayWidget.h"
+#include "WarningLog.h"
 
 using namespace vcl;
 
@@ -27,20 +28,6 @@ namespace {
 
 // Before the application starts: the software scene graph, which the offscreen platform renders.
 const bool SoftwareSceneGraph = (setenv("QT_QUICK_BACKEND", "software", 0), true);
-
-// Silences the warnings bad input is meant to give, and counts them.
-class Warnings {
-  public:
-    Warnings() { Previous = qInstallMessageHandler(&Count); }
-    ~Warnings() { qInstallMessageHandler(Previous); }
-    static inline int Counted = 0;
-
-  private:
-    static void Count(QtMsgType Type, const QMessageLogContext&, const QString&) {
-        Counted += Type == QtWarningMsg;
-    }
-    QtMessageHandler Previous = nullptr;
-};
 
 // A window showing one item at its top-left corner, exposed and rendered.
 struct Scene {
@@ -267,12 +254,12 @@ TEST(QmlModule, SetLedsConvertsAnyImageAndRefusesANullOne) {
         EXPECT_EQ(Item.led(0, 0), Image.pixelColor(0, 0).toRgb());
     }
     const QColor Before = Item.led(0, 0);
-    const Warnings Counter;
-    const int Counted = Warnings::Counted;
+    const WarningLog Counter;
+    const int Counted = WarningLog::Counted;
     EXPECT_FALSE(Item.setLeds(QVariant(QImage())));
     EXPECT_FALSE(Item.setLeds(QVariant()));
     EXPECT_FALSE(Item.setLeds(QVariant(QStringLiteral("/nonexistent/picture.png"))));
-    EXPECT_EQ(Warnings::Counted - Counted, 3);
+    EXPECT_EQ(WarningLog::Counted - Counted, 3);
     EXPECT_EQ(Item.led(0, 0), Before);
 }
 
