@@ -22,7 +22,10 @@ BUILD_FLAGS = -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DLEDARRAY_BENCH=OFF -DLEDARRA
 # makes the instrumented tests several times faster than -O0 and keeps stack traces exact. Debug
 # information is line tables only (-g1): every report still names file and line, and the build costs
 # a third less CPU than with full -g. The examples are compiled once, by the plain build.
+# Its tests run one process per GoogleTest suite (a sanitized process costs about 0.6 s of CPU before its
+# first case); tools/test-case-summary.sh then counts the cases from the suites' reports.
 SANITIZE_FLAGS = -DLEDARRAY_SANITIZE=ON -DLEDARRAY_BENCH=OFF -DLEDARRAY_UNITY_BUILD=ON -DLEDARRAY_EXAMPLES=OFF -DCMAKE_BUILD_TYPE=Debug \
+  -DLEDARRAY_TESTS_BY_SUITE=ON \
   "-DCMAKE_CXX_FLAGS_DEBUG=-g1 -O1" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON $(CMAKE_FLAGS)
 # ctest: every test of a run fails the run, and a folder with no tests is an error, not a pass.
 CTEST = QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error -j $(JOBS)
@@ -83,7 +86,9 @@ test-sanitize: deps check-format
 	cmake -S . -B $(SANITIZE_BUILD) $(SANITIZE_FLAGS)
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	@test -x $(SANITIZE_BUILD)/tests/unit-tests || { echo "The unit tests were not configured (see cmake's messages above)"; exit 1; }
+	rm -rf $(SANITIZE_BUILD)/test-reports
 	cd $(SANITIZE_BUILD) && ASAN_OPTIONS=detect_leaks=1 $(CTEST)
+	tools/test-case-summary.sh $(SANITIZE_BUILD)/test-reports
 
 # Benchmarks in a Release build of their own, three interleaved repetitions each (a few minutes);
 # each result is printed as it finishes, the ratios to the peers at the end, each goal marked met or

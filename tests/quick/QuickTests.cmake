@@ -12,8 +12,7 @@ target_include_directories(quick-tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_compile_definitions(quick-tests PRIVATE LEDARRAY_QML_DIR="${LEDARRAY_QML_DIR}")
 target_link_libraries(quick-tests PRIVATE qxledarray-quick GTest::gtest Qt6::Test Qt6::Qml)
 add_dependencies(quick-tests qxledarray-quickplugin)
-gtest_discover_tests(quick-tests DISCOVERY_TIMEOUT 60
-                     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software")
+ledarray_add_gtests(quick-tests ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software")
 add_test(NAME Quick.Crisp.AtScale2 COMMAND quick-tests --gtest_filter=Crisp.*:Clicks.*)
 set_tests_properties(Quick.Crisp.AtScale2 PROPERTIES
                      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;QT_SCALE_FACTOR=2")

@@ -27,8 +27,7 @@ elseif(LEDARRAY_DESIGNER_PLUGIN_DIR)
     DESIGNER_FORM="${PROJECT_SOURCE_DIR}/examples/designer/LedPanel.ui")
   target_link_libraries(designer-plugin-tests PRIVATE Qt6::UiTools Qt6::UiPlugin GTest::gtest)
   add_dependencies(designer-plugin-tests qxledarray-designer)
-  gtest_discover_tests(designer-plugin-tests DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  ledarray_add_gtests(designer-plugin-tests ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endif()
 
 # Installs into a temporary prefix and builds examples/qt-widget against it with find_package, and,
