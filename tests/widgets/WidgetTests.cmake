@@ -55,6 +55,8 @@ if(LEDARRAY_INSTALL AND NOT LEDARRAY_SANITIZE)
                    -DLAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER} -DSHARED=${BUILD_SHARED_LIBS}
                    ${LEDARRAY_FORM_CONSUMER} ${LEDARRAY_INSTALLED_MODULES}
                    -P ${CMAKE_CURRENT_SOURCE_DIR}/package/InstalledPackageTest.cmake)
+  # The longest test by far (it configures and compiles programs): started first, so that on a fresh
+  # build, when ctest has no timings yet, the other tests fill the second core beside it.
   set_tests_properties(InstalledPackage.QtWidgetExample PROPERTIES
-                       ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+                       ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300 COST 1000)
 endif()
