@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QWidget>
 #include <memory>
+#include <string>
 
 #include "OffscreenGui.h"
 #include "QxLEDArrayWidget.h"
@@ -73,6 +74,7 @@ std::unique_ptr<QWidget> MakeLEDWidget() {
     for (int J = 0; J < GridSide; ++J)
         for (int I = 0; I < GridSide; ++I) L.SetState(I, J, Random(0xFFFFFF));
     L.EndUpdate();
+    W->resize(W->sizeHint());
     return W;
 }
 
@@ -100,7 +102,10 @@ template <typename Maker> void MeasureShownWindow(benchmark::State& State, Maker
 void WidgetMemory(benchmark::State& State) {
     QSize Size;
     MeasureShownWindow(State, MakeLEDWidget, Size);
-    if (Size != QSize(686, 686)) State.SkipWithError("the widget's size is not the peer's");
+    if (Size != QSize(686, 686))
+        State.SkipWithError(("the widget's size is not the peer's: " + std::to_string(Size.width()) + " x " +
+                             std::to_string(Size.height()))
+                                .c_str());
 }
 
 void CustomWidgetMemory(benchmark::State& State) {

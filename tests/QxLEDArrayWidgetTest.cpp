@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QHelpEvent>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
@@ -315,6 +316,27 @@ TEST(QxLEDArrayWidget, ShowsExactlyWhatTheControlPaints) {
     W.resize(W.sizeHint());
     const QImage Grabbed = DeviceImage(W);
     EXPECT_TRUE(imagetest::ImagesEqual(*ControlPicture(W), *imagetest::FromQImage(Grabbed), "widget-12x3"));
+}
+
+// The widget keeps no frame of its own beside Qt's buffer: between paints the control's surface
+// holds no pixels, also after a single LED changed, and the window shows the change.
+TEST(QxLEDArrayWidget, KeepsNoSurfaceOfItsOwnBetweenPaints) {
+    QxLEDArrayWidget W;
+    MakeTwelveByThree(W);
+    W.resize(W.sizeHint());
+    W.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&W));
+    W.leds()->SetState(3, 1, clRed); // outside an update bracket: drawn again by the next paint
+    QApplication::processEvents();
+    const TBitmap& Surface = W.leds()->WindowHandle()->Surface;
+    EXPECT_TRUE(Surface.Empty());
+    EXPECT_FALSE(Surface.Lent());
+    // What the window shows (Qt's buffer, not a fresh grab) is the control's picture with the red LED.
+    const QImage OnScreen = W.screen()->grabWindow(W.winId()).toImage();
+    const TqxLEDArray& L = *W.leds();
+    const auto Shown = imagetest::FromQImage(OnScreen.copy(0, 0, L.Width(), L.Height()));
+    EXPECT_TRUE(imagetest::ImagesEqual(*ControlPicture(W), *Shown, "after-one-led"));
+    EXPECT_EQ(OnScreen.pixelColor(LogicalCentre(W, 3, 1)), QColor(Qt::red));
 }
 
 TEST(QxLEDArrayWidget, SurvivesZeroSizeHidingReparentingAndEarlyDestruction) {
