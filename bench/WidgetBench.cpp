@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 // QxLEDArrayWidget against the control it shows, in the same run: a full repaint of 40 x 40 LEDs of
 // 15 x 15 (spacing 2, random colours)
-//   - through the widget: the control's paint cycle, then its surface onto the widget's backing store;
+//   - through the widget: the control's paint cycle straight into the widget's backing store (the
+//     widget keeps no surface of its own, so nothing is copied);
 //   - through the control on its own form, shown the same way (its window's repaint: paint cycle, then
 //     the surface onto the backing store), the peer of the widget;
-//   - the bare paint cycle into the surface, nothing presented (the floor: presenting adds one copy
-//     of the frame, which every on-screen path needs).
+//   - the bare paint cycle into the surface, nothing presented (the floor: presenting from a surface
+//     adds one copy of the frame; the widget, painting in place, should come close to it).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -90,4 +91,5 @@ BENCHMARK(ControlFullRepaintOnScreen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(WidgetFullRepaint)->Unit(benchmark::kMicrosecond);
 
 const bool WidgetRatios = AddBenchRatio({"WidgetFullRepaint", "ControlFullRepaintOnScreen", ""}) &&
-                          AddBenchRatio({"ControlFullRepaintOnScreen", "ControlFullRepaint", ""});
+                          AddBenchRatio({"ControlFullRepaintOnScreen", "ControlFullRepaint", ""}) &&
+                          AddBenchRatio({"WidgetFullRepaint", "ControlFullRepaint", ""});

@@ -4,8 +4,8 @@
 // Beside Google Benchmark's own options:
 //   --soak   also runs the 100,000-round soak of the demonstration form (minutes).
 // Each benchmark's line is printed as soon as it has run; at the end the ratios of each benchmark to
-// its peer in this same run are printed with their goals, each marked met or missed, then the
-// machine's processor and a last line "goals: M met, K missed".
+// its peer in this same run (CPU time, or a counter such as bytes) are printed with their goals, each marked
+// met or missed, then the machine's processor and a last line "goals: M met, K missed".
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -66,26 +66,29 @@ class TRatioReporter : public benchmark::ConsoleReporter {
             if (R.error_occurred) continue;
             const double Nanoseconds =
                 R.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(R.time_unit) * 1e9;
-            if (R.run_type == Run::RT_Iteration)
-                FTimes[R.run_name.str()].push_back(Nanoseconds);
-            else if (R.aggregate_name == "median") // when only aggregates are shown
-                FMedians[R.run_name.str()] = Nanoseconds;
+            Keep(R, R.run_name.str(), Nanoseconds);
+            for (const auto& [Counter, Value] : R.counters)
+                Keep(R, CounterKey(R.run_name.str(), Counter), Value.value);
         }
         std::fflush(stdout);
     }
 
     void Finalize() override {
         ConsoleReporter::Finalize();
-        std::printf("\nRatios to the peer in this run (CPU time, median of repetitions):\n");
+        std::printf(
+            "\nRatios to the peer in this run (CPU time or the counter named, median of repetitions):\n");
         int Met = 0, Missed = 0;
         for (const TBenchRatio& R : Ratios()) {
-            const double S = Median(R.Subject), P = Median(R.Peer);
+            const double S = Median(CounterKey(R.Subject, R.Counter)),
+                         P = Median(CounterKey(R.Peer, R.Counter));
             if (S <= 0 || P <= 0) continue; // filtered out, or a self-check failed
             const TGoalVerdict Verdict = JudgeGoal(R.Goal, S / P);
             if (Verdict == TGoalVerdict::Met) ++Met;
             if (Verdict == TGoalVerdict::Missed) ++Missed;
-            std::printf("  %-44s / %-36s = %7.3f   goal %-7s %s\n", R.Subject.c_str(), R.Peer.c_str(), S / P,
-                        R.Goal.empty() ? "-" : R.Goal.c_str(), VerdictText(Verdict));
+            const std::string Of = R.Counter.empty() ? "" : " [" + R.Counter + "]";
+            std::printf("  %-44s / %-36s = %7.3f   goal %-7s %s\n", (R.Subject + Of).c_str(),
+                        (R.Peer + Of).c_str(), S / P, R.Goal.empty() ? "-" : R.Goal.c_str(),
+                        VerdictText(Verdict));
         }
         std::ifstream CpuInfo("/proc/cpuinfo");
         for (std::string Line; std::getline(CpuInfo, Line);)
@@ -99,6 +102,16 @@ class TRatioReporter : public benchmark::ConsoleReporter {
     }
 
   private:
+    // A benchmark's counter is kept under its name and the counter's; its CPU time under the name alone.
+    static std::string CounterKey(const std::string& Name, const std::string& Counter) {
+        return Counter.empty() ? Name : Name + "#" + Counter;
+    }
+    void Keep(const Run& R, const std::string& Key, double Value) {
+        if (R.run_type == Run::RT_Iteration)
+            FTimes[Key].push_back(Value);
+        else if (R.aggregate_name == "median") // when only aggregates are shown
+            FMedians[Key] = Value;
+    }
     double Median(const std::string& Name) {
         if (auto Shown = FMedians.find(Name); Shown != FMedians.end()) return Shown->second;
         auto It = FTimes.find(Name);

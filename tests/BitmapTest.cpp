@@ -8,6 +8,8 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "ImageCompare.h"
 #include "Printers.h"
@@ -339,6 +341,49 @@ TEST(BitmapTest, AssignAndCloneCopyEverythingIndependently) {
         EXPECT_EQ(B->PixelRGB(0, 0), clRed);
         EXPECT_EQ(B->PixelRGB(1, 0), B->PixelRGB(0, 1));
     }
+}
+
+// A bitmap drawing on pixels it does not own (a window painting into the windowing system's buffer):
+// drawing lands in the lent rows and nowhere else; a copy owns its pixels; a resize ends the loan
+// keeping the picture; bad loans raise and change nothing.
+TEST(BitmapTest, LentPixelsAreDrawnInPlaceUntilTheLoanEnds) {
+    constexpr int Stride = 8 * 4; // rows wider than the bitmap: the lender's own padding
+    std::vector<uint32_t> Foreign(size_t(Stride / 4) * 3, 0x12345678u);
+    TBitmap B;
+    B.SetSize(5, 5);
+    B.LendPixels(reinterpret_cast<uint8_t*>(Foreign.data()), 4, 3, Stride);
+    EXPECT_TRUE(B.Lent());
+    EXPECT_EQ(B.PixelFormat(), pf32bit);
+    EXPECT_EQ(B.Width(), 4);
+    EXPECT_EQ(B.BytesPerScanLine(), Stride);
+    B.Canvas().Brush().SetColor(RGB(1, 2, 3));
+    B.Canvas().FillRect(Rect(-5, 1, 50, 2)); // clipped to the lent 4 x 3
+    for (int Y = 0; Y < 3; ++Y)
+        for (int X = 0; X < 8; ++X)
+            EXPECT_EQ(Foreign[size_t(Y) * 8 + size_t(X)], Y == 1 && X < 4 ? 0xFF010203u : 0x12345678u)
+                << X << "," << Y;
+
+    TBitmap Copy;
+    Copy.Assign(&B);
+    EXPECT_FALSE(Copy.Lent());
+    EXPECT_EQ(Copy.BytesPerScanLine(), 16);
+    EXPECT_EQ(Copy.PixelRGB(3, 1), RGB(1, 2, 3));
+
+    B.SetSize(4, 4); // its own pixels again, the picture kept
+    EXPECT_FALSE(B.Lent());
+    EXPECT_EQ(B.PixelRGB(0, 1), RGB(1, 2, 3));
+    EXPECT_EQ(B.PixelRGB(0, 3), clWhite);
+    B.SetPixelRGB(0, 1, clBlack);
+    EXPECT_EQ(Foreign[8], 0xFF010203u);
+
+    B.LendPixels(reinterpret_cast<uint8_t*>(Foreign.data()), 4, 3, Stride);
+    B.EndLoan();
+    EXPECT_TRUE(B.Empty());
+    EXPECT_FALSE(B.Lent());
+    for (const auto& [W, H, RowBytes] : {std::tuple{4, 3, 12}, {4, 3, 18}, {-1, 3, 32}})
+        EXPECT_THROW(B.LendPixels(reinterpret_cast<uint8_t*>(Foreign.data()), W, H, RowBytes), Exception);
+    EXPECT_THROW(B.LendPixels(nullptr, 1, 1, 4), Exception);
+    EXPECT_TRUE(B.Empty());
 }
 
 TEST(BitmapTest, AssignNothingEmptiesAndForeignObjectsRaise) {

@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QHelpEvent>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "ImageCompare.h"
+#include "PaletteSystemColors.h"
 #include "Printers.h"
 #include "QxLEDArrayWidget.h"
 #include "vcl/SysUtils.h"
@@ -26,8 +28,24 @@ using namespace vcl;
 
 namespace {
 
-// A 32-bit bitmap of the image's device pixels, for the image-compare helper.
-const TBitmap& Surface(QxLEDArrayWidget& W) { return W.leds()->WindowHandle()->Surface; }
+// What the control paints, on its own: one paint cycle into a bitmap of the control's device size,
+// lent to its window the way the widget lends it Qt's buffer, under the widget's palette.
+std::unique_ptr<TBitmap> ControlPicture(QxLEDArrayWidget& W) {
+    TqxLEDArray& L = *W.leds();
+    auto Picture = std::make_unique<TBitmap>();
+    Picture->SetPixelFormat(pf32bit);
+    Picture->SetSize(SurfaceExtent(L.Width()), SurfaceExtent(L.Height()));
+    HWND Window = L.WindowHandle();
+    Window->Surface.LendPixels(Picture->Bits(), Picture->Width(), Picture->Height(),
+                               Picture->BytesPerScanLine());
+    {
+        const qxledarray_widgets::TPaletteSystemColors Colors(W.palette(), QPalette::Active);
+        Window->Pending = TPaintRequest::PaintErase;
+        L.PaintHandler();
+    }
+    Window->Surface.EndLoan();
+    return Picture;
+}
 
 // The widget grabbed at device resolution; the paint cycle runs as on screen.
 QImage DeviceImage(QxLEDArrayWidget& W) { return W.grab().toImage(); }
@@ -250,7 +268,7 @@ TEST(QxLEDArrayWidget, AnAbsurdSizeIsCappedAtTheSurfaceLimit) {
     EXPECT_EQ(W->size(), Hint);
     const QImage Image = DeviceImage(*W);
     EXPECT_LE(Image.height(), MaxWindowSurfaceDimension + 1);
-    EXPECT_EQ(Surface(*W).Height(), MaxWindowSurfaceDimension);
+    EXPECT_EQ(ControlPicture(*W)->Height(), MaxWindowSurfaceDimension);
 }
 
 // To assistive technology the array is a table: a cell per LED, its value the colour's name.
@@ -297,7 +315,28 @@ TEST(QxLEDArrayWidget, ShowsExactlyWhatTheControlPaints) {
     for (int I = 0; I < 12; ++I) W.leds()->SetState(I, 1, RGB(I * 20, 255 - I * 20, 90));
     W.resize(W.sizeHint());
     const QImage Grabbed = DeviceImage(W);
-    EXPECT_TRUE(imagetest::ImagesEqual(Surface(W), *imagetest::FromQImage(Grabbed), "widget-12x3"));
+    EXPECT_TRUE(imagetest::ImagesEqual(*ControlPicture(W), *imagetest::FromQImage(Grabbed), "widget-12x3"));
+}
+
+// The widget keeps no frame of its own beside Qt's buffer: between paints the control's surface
+// holds no pixels, also after a single LED changed, and the window shows the change.
+TEST(QxLEDArrayWidget, KeepsNoSurfaceOfItsOwnBetweenPaints) {
+    QxLEDArrayWidget W;
+    MakeTwelveByThree(W);
+    W.resize(W.sizeHint());
+    W.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&W));
+    W.leds()->SetState(3, 1, clRed); // outside an update bracket: drawn again by the next paint
+    QApplication::processEvents();
+    const TBitmap& Surface = W.leds()->WindowHandle()->Surface;
+    EXPECT_TRUE(Surface.Empty());
+    EXPECT_FALSE(Surface.Lent());
+    // What the window shows (Qt's buffer, not a fresh grab) is the control's picture with the red LED.
+    const QImage OnScreen = W.screen()->grabWindow(W.winId()).toImage();
+    const TqxLEDArray& L = *W.leds();
+    const auto Shown = imagetest::FromQImage(OnScreen.copy(0, 0, L.Width(), L.Height()));
+    EXPECT_TRUE(imagetest::ImagesEqual(*ControlPicture(W), *Shown, "after-one-led"));
+    EXPECT_EQ(OnScreen.pixelColor(LogicalCentre(W, 3, 1)), QColor(Qt::red));
 }
 
 TEST(QxLEDArrayWidget, SurvivesZeroSizeHidingReparentingAndEarlyDestruction) {
@@ -365,7 +404,7 @@ TEST(DevicePixels, EveryLEDIsTheSameSizeWithOnePixelEdges) {
     const QImage Image = DeviceImage(W);
     ASSERT_GE(Image.width(), W.leds()->Width());
     const auto Shown = imagetest::FromQImage(Image.copy(0, 0, W.leds()->Width(), W.leds()->Height()));
-    EXPECT_TRUE(imagetest::ImagesEqual(Surface(W), *Shown, "device-pixels"));
+    EXPECT_TRUE(imagetest::ImagesEqual(*ControlPicture(W), *Shown, "device-pixels"));
 
     // Profile of a row through the LED centres: every LED is one black pixel, 13 white, one black.
     const int Y = 4 + 7;

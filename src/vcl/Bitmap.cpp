@@ -126,14 +126,14 @@ void TBitmap::SetSize(int NewWidth, int NewHeight) {
     for (int Y = 0; Y < NewHeight; ++Y) {
         uint8_t* Row = NewData.data() + size_t(Y) * size_t(NewStride);
         const int FirstNew = Y < KeepHeight ? KeepWidth : 0;
-        if (Y < KeepHeight)
-            CopyPixels(FData.data() + size_t(Y) * size_t(FStride), Row, KeepWidth, FPixelFormat);
+        if (Y < KeepHeight) CopyPixels(Bits() + size_t(Y) * size_t(FStride), Row, KeepWidth, FPixelFormat);
         FillCodes(Row, FirstNew, NewWidth, FPixelFormat, White);
     }
     FWidth = NewWidth;
     FHeight = NewHeight;
     FStride = NewStride;
     FData = std::move(NewData);
+    FLent = nullptr;
 }
 
 void TBitmap::SetPixelFormat(TPixelFormat Value) {
@@ -160,7 +160,7 @@ void TBitmap::SetPixelFormat(TPixelFormat Value) {
     TPixelMemory NewData(size_t(NewStride) * size_t(FHeight), 0);
     pixels::TPaletteMatcher Matcher(NewPalette, Value);
     for (int Y = 0; Y < FHeight; ++Y) {
-        const uint8_t* OldRow = FData.data() + size_t(Y) * size_t(FStride);
+        const uint8_t* OldRow = Bits() + size_t(Y) * size_t(FStride);
         uint8_t* Row = NewData.data() + size_t(Y) * size_t(NewStride);
         for (int X = 0; X < FWidth; ++X) {
             const TColor C = CodeToRGB(LoadCode(OldRow, X, FPixelFormat), FPixelFormat, FPalette);
@@ -170,7 +170,27 @@ void TBitmap::SetPixelFormat(TPixelFormat Value) {
     FPixelFormat = Value;
     FStride = NewStride;
     FData = std::move(NewData);
+    FLent = nullptr;
     if (IsIndexed(Value)) FPalette = std::move(NewPalette);
+}
+
+void TBitmap::LendPixels(uint8_t* Pixels, int NewWidth, int NewHeight, int Stride) {
+    if (!Pixels || NewWidth < 0 || NewHeight < 0 || Stride % 4 != 0 || Stride < int64_t(NewWidth) * 4)
+        throw Exception("Invalid pixels to lend");
+    CheckSize(NewWidth, NewHeight, pf32bit);
+    TPixelMemory().swap(FData); // freed, not just cleared
+    FPalette.clear();
+    FPixelFormat = pf32bit;
+    FWidth = NewWidth;
+    FHeight = NewHeight;
+    FStride = Stride;
+    FLent = Pixels;
+}
+
+void TBitmap::EndLoan() {
+    if (!FLent) return;
+    FLent = nullptr;
+    FWidth = FHeight = FStride = 0;
 }
 
 uint8_t* TBitmap::ScanLine(int Row) {
@@ -179,7 +199,7 @@ uint8_t* TBitmap::ScanLine(int Row) {
 
 const uint8_t* TBitmap::ScanLine(int Row) const {
     if (Row < 0 || Row >= FHeight) throw Exception("Scan line index out of range");
-    return FData.data() + size_t(Row) * size_t(FStride);
+    return Bits() + size_t(Row) * size_t(FStride);
 }
 
 void TBitmap::SetPalette(std::vector<TColor> Value) {
@@ -201,11 +221,17 @@ void TBitmap::Assign(const TBitmap* Source) {
         Reset(0, 0, FPixelFormat, IsIndexed(FPixelFormat) ? FPalette : std::vector<TColor>{});
         return;
     }
+    if (Source->Lent()) { // a copy of its own, rows packed
+        Reshape(Source->FWidth, Source->FHeight, Source->FPixelFormat, Source->FPalette, false);
+        for (int Y = 0; Y < FHeight; ++Y) std::memcpy(ScanLine(Y), Source->ScanLine(Y), size_t(FStride));
+        return;
+    }
     FWidth = Source->FWidth;
     FHeight = Source->FHeight;
     FStride = Source->FStride;
     FPixelFormat = Source->FPixelFormat;
     FData = Source->FData;
+    FLent = nullptr;
     FPalette = Source->FPalette;
 }
 
@@ -217,13 +243,13 @@ void TBitmap::Assign(const TPersistent* Source) {
 
 TColor TBitmap::PixelRGB(int X, int Y) const {
     if (!Inside(*this, X, Y)) return -1;
-    const uint8_t* Row = FData.data() + size_t(Y) * size_t(FStride);
+    const uint8_t* Row = Bits() + size_t(Y) * size_t(FStride);
     return CodeToRGB(LoadCode(Row, X, FPixelFormat), FPixelFormat, FPalette);
 }
 
 void TBitmap::SetPixelRGB(int X, int Y, TColor RGB) {
     if (!Inside(*this, X, Y)) return;
-    uint8_t* Row = FData.data() + size_t(Y) * size_t(FStride);
+    uint8_t* Row = Bits() + size_t(Y) * size_t(FStride);
     StoreCode(Row, X, FPixelFormat, RGBToCode(RGB, FPixelFormat, FPalette));
 }
 
@@ -257,6 +283,7 @@ void TBitmap::Reshape(int NewWidth, int NewHeight, TPixelFormat Format, std::vec
     if (IsIndexed(Format) && NewPalette.empty()) NewPalette = pixels::FixedPalette(Format);
 
     FStride = int(RowBytes(NewWidth, Format));
+    FLent = nullptr;
     // Not cleared: every pixel is written below, or by the caller of ResetForWriting.
     FData.clear();
     FData.resize(size_t(FStride) * size_t(NewHeight));

@@ -95,8 +95,18 @@ class TBitmap : public TGraphic {
     void ResetForWriting(int NewWidth, int NewHeight, TPixelFormat Format, std::vector<TColor> NewPalette);
 
     // Direct access for fast paths (BitBlt, the window presenter).
-    [[nodiscard]] uint8_t* Bits() { return FData.data(); }
-    [[nodiscard]] const uint8_t* Bits() const { return FData.data(); }
+    [[nodiscard]] uint8_t* Bits() { return FLent ? FLent : FData.data(); }
+    [[nodiscard]] const uint8_t* Bits() const { return FLent ? FLent : FData.data(); }
+
+    // Draws on pixels the bitmap does not own, in place: a window that paints straight into the
+    // windowing system's buffer lends its surface that buffer's rows for one paint. Width x Height
+    // pf32bit pixels, rows Stride bytes apart (at least Width * 4, a multiple of 4); the memory must
+    // outlive the loan. The bitmap's own pixels are freed. Any change of size or format, Assign or
+    // Reset ends the loan (the bitmap then owns its pixels again); so does EndLoan, which leaves the
+    // bitmap empty. Invalid sizes raise Exception and change nothing.
+    void LendPixels(uint8_t* Pixels, int NewWidth, int NewHeight, int Stride);
+    void EndLoan();
+    [[nodiscard]] bool Lent() const { return FLent != nullptr; }
 
   private:
     int FWidth = 0;
@@ -109,6 +119,7 @@ class TBitmap : public TGraphic {
     void Reshape(int NewWidth, int NewHeight, TPixelFormat Format, std::vector<TColor> NewPalette, bool Fill);
 
     TPixelMemory FData;
+    uint8_t* FLent = nullptr; // the lent pixels, in place of FData
     std::vector<TColor> FPalette;
     std::unique_ptr<TCanvas> FCanvas;
 };

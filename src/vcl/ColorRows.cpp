@@ -219,8 +219,19 @@ void IndicesBgr24Staged(const int32_t* Indices, uint8_t* Pixels, size_t Count, c
     }
 }
 
+// Eight lookups in a table of up to 16 entries, packed to 24 bytes of B, G, R at the register's
+// start: per 128-bit lane four pixels' bytes to the lane's first 12 (Pack), then the lanes joined (Join).
+__attribute__((target("avx2"))) inline __m256i PackEightBgr24(const TPermuteTable& T, const int32_t* Indices,
+                                                              __m256i Limit, __m256i Pack, __m256i Join) {
+    const __m256i I = _mm256_min_epu32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(Indices)), Limit);
+    const __m256i Looked =
+        _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(T.Low, I), _mm256_permutevar8x32_epi32(T.High, I),
+                           _mm256_cmpgt_epi32(I, _mm256_set1_epi32(7)));
+    return _mm256_permutevar8x32_epi32(_mm256_shuffle_epi8(Looked, Pack), Join);
+}
+
 // Palettes of up to 16 entries: the permute lookup and the packing in registers, eight pixels (24
-// bytes, two stores that end exactly at the last pixel) at a time.
+// bytes) at a time; near the row's end by two stores that end exactly at the last pixel.
 __attribute__((target("avx2"))) void IndicesBgr24Avx2(const int32_t* Indices, uint8_t* Pixels, size_t Count,
                                                       const uint32_t* Table, uint32_t Last) {
     if (Last >= 16) {
@@ -229,20 +240,17 @@ __attribute__((target("avx2"))) void IndicesBgr24Avx2(const int32_t* Indices, ui
     }
     const TPermuteTable T = LoadPermuteTable(Table, Last);
     const __m256i Limit = _mm256_set1_epi32(int32_t(Last));
-    const __m256i Seven = _mm256_set1_epi32(7);
-    // Per 128-bit lane: four pixels' B, G, R bytes to the lane's first 12 bytes; then the two lanes'
-    // 12 bytes joined into the register's first 24.
     const __m256i Pack = _mm256_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1, 0, 1, 2, 4,
                                           5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
     const __m256i Join = _mm256_setr_epi32(0, 1, 2, 4, 5, 6, 3, 7);
     size_t K = 0;
+    // One 32-byte store per eight pixels: its last 8 bytes run into the next pixels, which the next
+    // store writes again. So it is taken only while 11 pixels (33 bytes) remain in the row.
+    for (; K + 11 <= Count; K += 8, Pixels += 24)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(Pixels),
+                            PackEightBgr24(T, Indices + K, Limit, Pack, Join));
     for (; K + 8 <= Count; K += 8, Pixels += 24) {
-        const __m256i I =
-            _mm256_min_epu32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(Indices + K)), Limit);
-        const __m256i Looked =
-            _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(T.Low, I), _mm256_permutevar8x32_epi32(T.High, I),
-                               _mm256_cmpgt_epi32(I, Seven));
-        const __m256i Packed = _mm256_permutevar8x32_epi32(_mm256_shuffle_epi8(Looked, Pack), Join);
+        const __m256i Packed = PackEightBgr24(T, Indices + K, Limit, Pack, Join);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(Pixels), _mm256_castsi256_si128(Packed));
         _mm_storel_epi64(reinterpret_cast<__m128i*>(Pixels + 16), _mm256_extracti128_si256(Packed, 1));
     }

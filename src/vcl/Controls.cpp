@@ -341,12 +341,13 @@ void TWinControl::CreateWnd() {
     FWindow = std::make_unique<TWindow>();
     FWindow->Control = this;
     FWindow->SelfPainted = OwnsSurface();
-    if (OwnsSurface()) {
-        FWindow->Surface.SetPixelFormat(pf32bit);
-        FWindow->Surface.SetSize(SurfaceExtent(Width()), SurfaceExtent(Height()));
-    }
     FWindow->Pending = TPaintRequest::PaintErase; // a new window is invalid as a whole
     FWindow->Peer = CreatePeer();
+    FWindow->LentSurface = OwnsSurface() && FWindow->Peer && FWindow->Peer->LendsSurface();
+    if (OwnsSurface()) {
+        FWindow->Surface.SetPixelFormat(pf32bit);
+        if (!FWindow->LentSurface) FWindow->Surface.SetSize(SurfaceExtent(Width()), SurfaceExtent(Height()));
+    }
     if (FWindow->Peer) {
         FWindow->Peer->SetBounds(BoundsRect());
         FWindow->Peer->SetEnabled(Enabled());
@@ -454,7 +455,7 @@ void TWinControl::BoundsChanged(bool SizeChanged) {
     if (SizeChanged) Realign();
     if (!FWindow) return;
     if (SizeChanged && OwnsSurface()) {
-        FWindow->Surface.SetSize(SurfaceExtent(Width()), SurfaceExtent(Height()));
+        if (!FWindow->LentSurface) FWindow->Surface.SetSize(SurfaceExtent(Width()), SurfaceExtent(Height()));
         // A window that changes size is repainted as a whole, background included.
         InvalidateRect(FWindow.get(), nullptr, true);
     }

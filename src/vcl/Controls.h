@@ -57,12 +57,17 @@ class TWindowPeer {
     [[nodiscard]] virtual TPoint ClientPoint(int X, int Y) const { return {X, Y}; }
     virtual void SetEnabled(bool) {}
     virtual void SetCaption(const std::string&) {}
+    // True for a peer that paints the control straight into the windowing system's own buffer: it
+    // lends the window's surface those pixels for each paint (TBitmap::LendPixels), and between
+    // paints the surface holds no pixels, so the frame is not kept twice.
+    [[nodiscard]] virtual bool LendsSurface() const { return false; }
 };
 
 struct TWindow {
     TWinControl* Control = nullptr;
     bool SelfPainted = false; // the control paints itself into Surface (custom controls)
     TBitmap Surface;          // pf32bit, the control's client size (only for controls that paint themselves)
+    bool LentSurface = false; // the peer lends Surface its pixels while it paints; empty otherwise
     TPaintRequest Pending = TPaintRequest::None;
     std::unique_ptr<TWindowPeer> Peer;
 };

@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
@@ -151,6 +152,7 @@ struct QxLEDArrayWidget::Private {
     QPoint Centring; // device pixels between the contents' corner and the array's (fit mode)
     PreviewPattern Preview = CheckerPreview;
     bool DesignPreview = false;
+    bool Painting = false; // inside the paint event's cycle: the control's own presenting is not needed
 
     explicit Private(QxLEDArrayWidget& Widget)
         : Q(Widget), Leds(Widget), Reported(ReadProperties(Leds)), Ratio(Widget.devicePixelRatioF()) {}
@@ -447,6 +449,77 @@ struct QxLEDArrayWidget::Private {
                                  Clamp(Y + std::max(Leds.LEDHeight(), 0))));
     }
 
+    // The control's surface size in device pixels (its client size, at most the surface limit).
+    [[nodiscard]] QSize DeviceSize() const {
+        return {SurfaceExtent(Leds.Width()), SurfaceExtent(Leds.Height())};
+    }
+
+    // The image Painter draws on, when the control can paint into it in place: a 32-bit image of the
+    // raster engine that holds the whole array at whole device pixels, all of which this paint may
+    // touch. Corner is then the array's top-left pixel in it. Otherwise nullptr.
+    QImage* InPlaceTarget(QPainter& Painter, QSize Device, QPoint& Corner) const {
+        QPaintEngine* Engine = Painter.paintEngine();
+        if (!Engine || Engine->type() != QPaintEngine::Raster) return nullptr;
+        QPaintDevice* Target = Engine->paintDevice();
+        if (!Target || Target->devType() != QInternal::Image) return nullptr;
+        auto* Image = static_cast<QImage*>(Target);
+        const QImage::Format F = Image->format();
+        if (F != QImage::Format_RGB32 && F != QImage::Format_ARGB32 &&
+            F != QImage::Format_ARGB32_Premultiplied)
+            return nullptr;
+        const QTransform T = Painter.deviceTransform();
+        if (T.type() > QTransform::TxScale || std::abs(T.m11() - Ratio) > 1e-9 ||
+            std::abs(T.m22() - Ratio) > 1e-9)
+            return nullptr;
+        const QPointF At = T.map(QPointF(0, 0)); // the widget's corner in the image
+        const QPoint Whole(int(std::lround(At.x())), int(std::lround(At.y())));
+        if (std::abs(At.x() - Whole.x()) > 1e-6 || std::abs(At.y() - Whole.y()) > 1e-6) return nullptr;
+        Corner = Whole + Origin();
+        const QRect Area(Corner, Device);
+        if (!Image->rect().contains(Area)) return nullptr;
+        const QRegion Clip = Engine->systemClip(); // device pixels; empty: no clip
+        if (!Clip.isEmpty() && !(QRegion(Area) - Clip).isEmpty()) return nullptr;
+        return Image;
+    }
+
+    // One paint cycle of the control into the pixels its surface holds now: all of them, the
+    // background first, as they may hold anything. Presenting is the paint event's own business.
+    void PaintCycle() {
+        const TPaletteSystemColors Colors(Q.palette(), Group());
+        Painting = true;
+        const auto Done = qScopeGuard([&] { Painting = false; });
+        Leds.WindowHandle()->Pending = TPaintRequest::PaintErase;
+        Call("paint", [&] { Leds.PaintHandler(); });
+    }
+
+    // The control's frame onto what Painter draws on. The widget keeps no frame of its own: where it
+    // can, the control paints straight into Qt's buffer (the window's backing store, or the pixmap of
+    // a grab), which its surface borrows for this paint; otherwise (part of the array clipped away,
+    // a fractional device position, another kind of device) into pixels of its own for this paint
+    // only, then drawn like any image. WholeArray: the paint event covers every pixel of the array.
+    void PaintArray(QPainter& Painter, QSize Device, bool WholeArray) {
+        TBitmap& Surface = Leds.WindowHandle()->Surface;
+        QPoint Corner;
+        if (QImage* Target = WholeArray ? InPlaceTarget(Painter, Device, Corner) : nullptr) {
+            Painter.beginNativePainting();
+            uint8_t* Pixels =
+                Target->bits() + qsizetype(Corner.y()) * Target->bytesPerLine() + Corner.x() * 4;
+            Surface.LendPixels(Pixels, Device.width(), Device.height(), int(Target->bytesPerLine()));
+            PaintCycle();
+            Surface.EndLoan();
+            Painter.endNativePainting();
+            return;
+        }
+        if (!Call("paint", [&] { Surface.SetSize(Device.width(), Device.height()); })) return;
+        const auto Release = qScopeGuard([&] { Surface.SetSize(0, 0); });
+        PaintCycle();
+        // Drawn 1:1 onto device pixels: the image's ratio is the device's.
+        QImage Image(Surface.Bits(), Device.width(), Device.height(), Surface.BytesPerScanLine(),
+                     QImage::Format_RGB32);
+        Image.setDevicePixelRatio(Ratio);
+        Painter.drawImage(QPointF(Origin()) / Ratio, Image);
+    }
+
     // The keyboard's click: the control's OnClick and ledClicked for the current LED.
     void ClickCurrent() {
         const QPointer<QxLEDArrayWidget> Alive(&Q);
@@ -473,9 +546,14 @@ class QxLEDArrayWidgetHost final : public TWindowPeer {
         FWidget.update();
         if (FWidget.d) FWidget.d->PostPropertyCheck();
     }
-    void Present(const TRect& Rect) override {
-        if (FWidget.d) FWidget.update(FWidget.d->LogicalRect(Rect));
+    // Outside a paint the surface holds no pixels: what the control drew there is drawn again, in
+    // place, by the paint this asks for. The whole array is asked for, so that paint can draw in place.
+    void Present(const TRect&) override {
+        if (!FWidget.d || FWidget.d->Painting) return;
+        const QSize Device = FWidget.d->DeviceSize();
+        FWidget.update(FWidget.d->LogicalRect(TRect(0, 0, Device.width(), Device.height())));
     }
+    [[nodiscard]] bool LendsSurface() const override { return true; }
     [[nodiscard]] void* NativeContainer() const override { return &FWidget; }
     // The platform's own input routing (focus, keys, hints, context-menu requests) serves the widget.
     [[nodiscard]] void* NativeWindow() const override { return &FWidget; }
@@ -718,16 +796,10 @@ void QxLEDArrayWidget::setBrightness(int value) {
 
 void QxLEDArrayWidget::paintEvent(QPaintEvent* event) {
     d->SyncRatio(); // moved to a screen of another density: the next paint is crisp again
-    {
-        const TPaletteSystemColors Colors(palette(), d->Group());
-        Call("paint", [&] { d->Leds.PaintHandler(); });
-    }
     QPainter Painter(this);
-    const HWND Window = d->Leds.WindowHandle();
-    const TBitmap* Surface = Window ? &Window->Surface : nullptr;
-    const QSize Device = Surface ? QSize(Surface->Width(), Surface->Height()) : QSize();
+    const QSize Device = d->Leds.WindowHandle() ? d->DeviceSize() : QSize();
     const QRect Shown = d->LogicalRect(TRect(0, 0, Device.width(), Device.height()));
-    // Where the surface does not reach (a widget larger than an auto-sized array), the window colour,
+    // Where the array does not reach (a widget larger than an auto-sized array), the window colour,
     // then whatever background and border a style sheet draws.
     for (const QRect& R : event->region().subtracted(Shown)) Painter.fillRect(R, palette().window());
     if (style()->inherits("QStyleSheetStyle")) {
@@ -735,12 +807,8 @@ void QxLEDArrayWidget::paintEvent(QPaintEvent* event) {
         Option.initFrom(this);
         style()->drawPrimitive(QStyle::PE_Widget, &Option, &Painter, this);
     }
-    if (!Surface || Surface->Empty()) return;
-    // Drawn 1:1 onto device pixels: the image's ratio is the device's.
-    QImage Image(Surface->Bits(), Device.width(), Device.height(), Surface->BytesPerScanLine(),
-                 QImage::Format_RGB32);
-    Image.setDevicePixelRatio(d->Ratio);
-    Painter.drawImage(QPointF(d->Origin()) / d->Ratio, Image);
+    if (Device.isEmpty()) return;
+    d->PaintArray(Painter, Device, (QRegion(Shown) - event->region()).isEmpty());
     if (!isEnabled()) {
         // Disabled: the array fades halfway into the window colour, as disabled content does.
         QColor Veil = palette().color(QPalette::Disabled, QPalette::Window);
