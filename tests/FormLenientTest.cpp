@@ -336,4 +336,30 @@ TEST_F(FormLenient, EveryClassicColourAndCharsetNameReads) {
     EXPECT_EQ(ColorToRGB(clForm), ColorToRGB(clBtnFace));
 }
 
+// The other designer's files hold the cross-platform role colours and charsets as numbers.
+TEST_F(FormLenient, RoleColoursAndCharsetNumbersRead) {
+    const struct {
+        const char* Color;
+        TColor Drawn;
+    } Roles[] = {{"clForeground", clWindowText}, {"clText", clWindowText}, {"clButton", clBtnFace},
+                 {"clBase", clWindow},           {"clHighlightedText", clHighlightText}};
+    for (const auto& Role : Roles) {
+        TForm Form(nullptr);
+        (void)ReadComponentText(std::string("object F: TForm\n  Color = ") + Role.Color + "\nend\n", Form,
+                                Options(false));
+        EXPECT_EQ(ColorToIdent(Form.Color()), Role.Color);
+        EXPECT_EQ(ColorToRGB(Form.Color()), ColorToRGB(Role.Drawn)) << Role.Color;
+        EXPECT_NE(WriteComponentText(Form).find(std::string("Color = ") + Role.Color), std::string::npos);
+    }
+    for (const int Code : {0, 1, 2, 161, 204, 238, 255}) {
+        TForm Form(nullptr);
+        (void)ReadComponentText("object F: TForm\n  Font.Charset = " + std::to_string(Code) + "\nend\n", Form,
+                                Options(false));
+        EXPECT_EQ(FontCharsetCode(Form.Font().Charset()), Code);
+    }
+    TForm Form(nullptr);
+    EXPECT_THROW((void)ReadComponentText("object F: TForm\n  Font.Charset = 3\nend\n", Form, Options(false)),
+                 Exception);
+}
+
 } // namespace

@@ -207,6 +207,8 @@ void TBitmap::Assign(const TBitmap* Source) {
     FPixelFormat = Source->FPixelFormat;
     FData = Source->FData;
     FPalette = Source->FPalette;
+    FLoadedFile = Source->FLoadedFile;
+    FLoadedPrint = Source->FLoadedPrint;
 }
 
 void TBitmap::Assign(const TPersistent* Source) {
