@@ -8,6 +8,7 @@
 #include <string>
 
 #include "vcl/ExtCtrls.h"
+#include "vcl/Panels.h"
 #include "vcl/FormPlaceholders.h"
 #include "vcl/Forms.h"
 #include "vcl/StandardClasses.h"

@@ -53,7 +53,14 @@ std::string RoundTripProblem(const formview::TPreviewForm& Form, const formview:
     size_t At = 0;
     while (At < First.size() && At < Second.size() && First[At] == Second[At]) ++At;
     const size_t Line = size_t(std::count(First.begin(), First.begin() + long(At), '\n')) + 1;
-    return "the second writing differs from line " + std::to_string(Line);
+    // The two lines where they part, shortened.
+    auto LineAt = [&](const std::string& Text) {
+        const size_t Start = Text.rfind('\n', At == 0 ? 0 : At - 1);
+        const size_t From = Start == std::string::npos || At == 0 ? 0 : Start + 1;
+        return Text.substr(From, std::min<size_t>(Text.find('\n', From) - From, 60));
+    };
+    return "the second writing differs from line " + std::to_string(Line) + ": '" + LineAt(First) +
+           "' became '" + LineAt(Second) + "'";
 }
 
 void Measure(const std::filesystem::path& File, const formview::TPreviewSettings& Settings, bool Verbose,
