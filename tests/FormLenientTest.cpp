@@ -18,8 +18,8 @@
 #include "vcl/FormKeptText.h"
 #include "vcl/FormParser.h"
 #include "vcl/FormPlaceholders.h"
-#include "vcl/Panels.h"
 #include "vcl/Forms.h"
+#include "vcl/Panels.h"
 #include "vcl/StandardClasses.h"
 #include "vcl/StdCtrls.h"
 #include "vcl/Streaming.h"
@@ -343,8 +343,11 @@ TEST_F(FormLenient, RoleColoursAndCharsetNumbersRead) {
     const struct {
         const char* Color;
         TColor Drawn;
-    } Roles[] = {{"clForeground", clWindowText}, {"clText", clWindowText}, {"clButton", clBtnFace},
-                 {"clBase", clWindow},           {"clHighlightedText", clHighlightText}};
+    } Roles[] = {{"clForeground", clWindowText},
+                 {"clText", clWindowText},
+                 {"clButton", clBtnFace},
+                 {"clBase", clWindow},
+                 {"clHighlightedText", clHighlightText}};
     for (const auto& Role : Roles) {
         TForm Form(nullptr);
         (void)ReadComponentText(std::string("object F: TForm\n  Color = ") + Role.Color + "\nend\n", Form,

@@ -18,9 +18,10 @@
 
 namespace {
 
-const char* const Usage = "Usage: ledarray-formsample [--strict] [--verbose] [--ancestors DIR]... FILE_OR_FOLDER...\n"
-                          "Form files are *.dfm and *.lfm, found in folders recursively. Inherited forms\n"
-                          "find their ancestors in the --ancestors folders.\n";
+const char* const Usage =
+    "Usage: ledarray-formsample [--strict] [--verbose] [--ancestors DIR]... FILE_OR_FOLDER...\n"
+    "Form files are *.dfm and *.lfm, found in folders recursively. Inherited forms\n"
+    "find their ancestors in the --ancestors folders.\n";
 
 struct TTotals {
     size_t Files = 0, Pictures = 0, FixedPoints = 0, Objects = 0, Shown = 0, Placeholders = 0, Skipped = 0;

@@ -101,9 +101,9 @@ constexpr TColorIdent ColorIdents[] = {
 };
 
 // Each role colour's system colour, clForeground (-1) first.
-constexpr TColor RoleColors[] = {clWindowText, clBtnFace,  clBtnHighlight, cl3DLight,     clBtnShadow,
-                                 clBtnShadow,  clWindowText, clWhite,      clBtnText,     clWindow,
-                                 clBtnFace,    cl3DDkShadow, clHighlight,  clHighlightText};
+constexpr TColor RoleColors[] = {clWindowText, clBtnFace,    clBtnHighlight, cl3DLight,      clBtnShadow,
+                                 clBtnShadow,  clWindowText, clWhite,        clBtnText,      clWindow,
+                                 clBtnFace,    cl3DDkShadow, clHighlight,    clHighlightText};
 
 } // namespace
 

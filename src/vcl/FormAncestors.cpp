@@ -72,7 +72,8 @@ void CollectDefined(const TFormObject& Node, std::vector<std::string>& Defined, 
 // The names a descendant marks "inherited" (its root left out), LowerCase.
 void CollectInherited(const TFormObject& Node, std::unordered_set<std::string>& Names) {
     for (const TFormObject& Child : Node.Children) {
-        if (Child.Header == TFormHeader::Inherited && !Child.Name.empty()) Names.insert(LowerCase(Child.Name));
+        if (Child.Header == TFormHeader::Inherited && !Child.Name.empty())
+            Names.insert(LowerCase(Child.Name));
         CollectInherited(Child, Names);
     }
 }
@@ -88,7 +89,8 @@ void TFormAncestorFolders::Index(const std::string& Folder) {
     namespace fs = std::filesystem;
     std::error_code Error;
     std::vector<fs::path> Paths;
-    for (fs::recursive_directory_iterator It(Folder, fs::directory_options::skip_permission_denied, Error), End;
+    for (fs::recursive_directory_iterator It(Folder, fs::directory_options::skip_permission_denied, Error),
+         End;
          !Error && It != End; It.increment(Error)) {
         std::error_code Ignored;
         if (It->is_regular_file(Ignored) && IsFormFileName(It->path())) Paths.push_back(It->path());
@@ -127,10 +129,11 @@ bool TFormAncestorFolders::Load(TFile& File) {
         bool Invalid = false;
         std::optional<std::string> Utf8 = native::DecodeCodePage(FCodePage, *Bytes, Invalid);
         if (!Utf8 || Invalid) return false;
-        Layer->Text = std::move(*Utf8);
+        Layer->Bytes = std::move(*Utf8);
     } else {
-        Layer->Text = std::move(*Bytes);
+        Layer->Bytes = std::move(*Bytes);
     }
+    Layer->Text = Layer->Bytes;
     try {
         Layer->Tree = ParseFormText(Layer->Text);
     } catch (const Exception&) {
@@ -144,7 +147,7 @@ bool TFormAncestorFolders::Load(TFile& File) {
 }
 
 std::shared_ptr<const TFormLayer> TFormAncestorFolders::Find(const TFormObject& Node,
-                                                             const std::string& Descendant) {
+                                                             std::string_view Descendant) {
     if (Node.Header == TFormHeader::Inline) {
         for (TFile& File : FFiles)
             if (SameText(File.RootClass, Node.ClassName) && Load(File) && File.Layer->Text != Descendant)
@@ -155,7 +158,7 @@ std::shared_ptr<const TFormLayer> TFormAncestorFolders::Find(const TFormObject& 
 }
 
 std::shared_ptr<const TFormLayer> TFormAncestorFolders::FindInherited(const TFormObject& Node,
-                                                                      const std::string& Descendant) {
+                                                                      std::string_view Descendant) {
     std::unordered_set<std::string> Wanted;
     CollectInherited(Node, Wanted);
     if (Wanted.empty()) return nullptr;
@@ -163,7 +166,8 @@ std::shared_ptr<const TFormLayer> TFormAncestorFolders::FindInherited(const TFor
     size_t BestScore = 0;
     for (TFile& File : FFiles) {
         // The form's own file, or another one of its class, is no ancestor of it.
-        if (SameText(File.RootClass, Node.ClassName) || !Load(File) || File.Layer->Text == Descendant) continue;
+        if (SameText(File.RootClass, Node.ClassName) || !Load(File) || File.Layer->Text == Descendant)
+            continue;
         size_t Score = 0;
         for (const std::string& Name : File.Defined) Score += Wanted.count(Name);
         if (Score > BestScore || (Score == BestScore && Best && Score > 0 && File.Objects < Best->Objects)) {
@@ -174,11 +178,11 @@ std::shared_ptr<const TFormLayer> TFormAncestorFolders::FindInherited(const TFor
     return Best ? Best->Layer : nullptr;
 }
 
-TFormChain FindFormAncestors(std::string Text, TFormObject Tree, const std::vector<std::string>& Folders,
+TFormChain FindFormAncestors(std::string_view Text, TFormObject Tree, const std::vector<std::string>& Folders,
                              const std::string& CodePage) {
     TFormChain Chain;
     auto Own = std::make_shared<TFormLayer>();
-    Own->Text = std::move(Text);
+    Own->Text = Text;
     Own->Tree = std::move(Tree);
     Chain.Layers.push_back(Own);
     if (Own->Tree.Header != TFormHeader::Inherited || Folders.empty()) return Chain;
@@ -187,8 +191,9 @@ TFormChain FindFormAncestors(std::string Text, TFormObject Tree, const std::vect
     for (std::shared_ptr<const TFormLayer> Layer = Own; Layer->Tree.Header == TFormHeader::Inherited;) {
         std::shared_ptr<const TFormLayer> Ancestor = Index.Find(Layer->Tree, Layer->Text);
         if (!Ancestor) {
-            Chain.Problem = "no ancestor form of " + Layer->Tree.ClassName + " found in the ancestor folders (" +
-                            std::to_string(Index.FileCount()) + " form files)";
+            Chain.Problem = "no ancestor form of " + Layer->Tree.ClassName +
+                            " found in the ancestor folders (" + std::to_string(Index.FileCount()) +
+                            " form files)";
             break;
         }
         Names += " <- " + Ancestor->Tree.ClassName + " (" + Ancestor->File + ")";

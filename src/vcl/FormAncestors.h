@@ -17,6 +17,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -38,7 +39,8 @@ struct TFormAncestorState {
 
 // Component's state now, for its descendants to differ from (FormWriter.cpp). Root is the form it
 // belongs to (references to its other components are by plain name).
-[[nodiscard]] TFormAncestorState CaptureFormAncestorState(const TComponent& Component, const TComponent& Root);
+[[nodiscard]] TFormAncestorState CaptureFormAncestorState(const TComponent& Component,
+                                                          const TComponent& Root);
 
 // Ancestors nested deeper than this (A inherits B inherits C ...) are refused: a chain that long is a
 // loop the names did not show.
@@ -50,8 +52,9 @@ constexpr size_t MaxAncestorFiles = 100000;
 
 // One text of an inheritance chain, checked by ParseFormText.
 struct TFormLayer {
-    std::string File; // empty for the form being read
-    std::string Text; // UTF-8
+    std::string File;      // empty for the form being read
+    std::string Bytes;     // the text of an ancestor, read from File
+    std::string_view Text; // the layer's text: Bytes, or the form's own text (UTF-8)
     TFormObject Tree;
 };
 
@@ -66,7 +69,8 @@ class TFormAncestorFolders {
 
     // The ancestor of Node (an inherited root, or an inline object), or nullptr when none is found.
     // Descendant is the text Node was read from: a file with the same text is not its own ancestor.
-    [[nodiscard]] std::shared_ptr<const TFormLayer> Find(const TFormObject& Node, const std::string& Descendant);
+    [[nodiscard]] std::shared_ptr<const TFormLayer> Find(const TFormObject& Node,
+                                                         std::string_view Descendant);
 
     [[nodiscard]] size_t FileCount() const { return FFiles.size(); }
 
@@ -84,7 +88,7 @@ class TFormAncestorFolders {
 
     void Index(const std::string& Folder);
     bool Load(TFile& File);
-    std::shared_ptr<const TFormLayer> FindInherited(const TFormObject& Node, const std::string& Descendant);
+    std::shared_ptr<const TFormLayer> FindInherited(const TFormObject& Node, std::string_view Descendant);
 
     std::string FCodePage;
     std::vector<TFile> FFiles;
@@ -97,7 +101,8 @@ struct TFormChain {
     std::vector<std::shared_ptr<const TFormLayer>> Layers;
     std::string Problem;
 };
-[[nodiscard]] TFormChain FindFormAncestors(std::string Text, TFormObject Tree,
+// Text must outlive the chain.
+[[nodiscard]] TFormChain FindFormAncestors(std::string_view Text, TFormObject Tree,
                                            const std::vector<std::string>& Folders,
                                            const std::string& CodePage);
 

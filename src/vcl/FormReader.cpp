@@ -8,6 +8,7 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <string_view>
 #include <unordered_map>
 
@@ -213,11 +214,39 @@ class TFormReader {
     }
 
     // Every component as its ancestor made it, for the writer to write only what the descendant changes.
+    //
+    // The states are those of the ancestor form as a program has it: read alone into a fresh root of
+    // Root's kind, loaded (an auto-sized label has taken its size), so that what loading settles is
+    // no difference. Its components match Root's by creation order. Without a class to create such a
+    // root the states are taken from Root itself, before loading.
     void CaptureAncestorStates() {
-        FRoot.KeepFormText().Ancestor = std::make_shared<TFormAncestorState>(CaptureFormAncestorState(FRoot, FRoot));
-        for (int I = 0; I < FRoot.ComponentCount(); ++I) {
-            TComponent& C = *FRoot.Components(I);
-            C.KeepFormText().Ancestor = std::make_shared<TFormAncestorState>(CaptureFormAncestorState(C, FRoot));
+        const TClassInfo* Kind = &FRoot.ClassInfo();
+        while (Kind && !Kind->Create) Kind = Kind->Parent;
+        std::unique_ptr<TComponent> Alone;
+        if (Kind) {
+            TFormChain Ancestors{{FChain.Layers.begin(), FChain.Layers.begin() + ptrdiff_t(FLayer + 1)}, ""};
+            TFormReadOptions Options = FOptions;
+            Options.AnyRootClass = true;
+            Options.LeaveUnknownHandlersEmpty = true;
+            Alone.reset(Kind->Create(nullptr));
+            if (Alone) (void)TFormReader(Ancestors, *Alone, Options).Read();
+        }
+        const bool Matches = Alone && Alone->ComponentCount() == FRoot.ComponentCount();
+        CaptureAncestorState(FRoot, Matches ? *Alone : FRoot);
+        for (int I = 0; I < FRoot.ComponentCount(); ++I)
+            CaptureAncestorState(*FRoot.Components(I),
+                                 Matches ? *Alone->Components(I) : *FRoot.Components(I));
+    }
+
+    // A component whose values have no text (the writer would refuse it) keeps no state: it is
+    // written whole, and the writer says what it cannot write.
+    static void CaptureAncestorState(TComponent& C, const TComponent& Ancestor) {
+        const TComponent& Root = Ancestor.Owner() ? *Ancestor.Owner() : Ancestor;
+        try {
+            C.KeepFormText().Ancestor =
+                std::make_shared<TFormAncestorState>(CaptureFormAncestorState(Ancestor, Root));
+        } catch (const Exception&) {
+            C.KeepFormText().Ancestor = nullptr;
         }
     }
 
@@ -230,7 +259,8 @@ class TFormReader {
     size_t Validate(const TFormObject& Tree) const {
         if (!FLenient && !HeaderFits(Tree)) CheckHeader(Tree);
         // Only the form's own root is Root's class; an ancestor's is another.
-        if (FLayer + 1 == FChain.Layers.size() && !FOptions.AnyRootClass && !SameText(Tree.ClassName, FRoot.ClassName()))
+        if (FLayer + 1 == FChain.Layers.size() && !FOptions.AnyRootClass &&
+            !SameText(Tree.ClassName, FRoot.ClassName()))
             RaiseFormError(Tree.Line,
                            "the root object is a " + Tree.ClassName + ", expected a " + FRoot.ClassName());
         // Hashed: checking a name costs the same however many components the form has.
@@ -313,7 +343,8 @@ class TFormReader {
         if (FLayer == 0 || Node.OrderIndex < 0 || Node.Name.empty()) return;
         auto* Container = dynamic_cast<TWinControl*>(&Parent);
         auto* Control = dynamic_cast<TControl*>(FRoot.FindComponent(Node.Name));
-        if (Container && Control && Control->Parent() == Container) Container->SetChildOrder(Control, Node.OrderIndex);
+        if (Container && Control && Control->Parent() == Container)
+            Container->SetChildOrder(Control, Node.OrderIndex);
     }
 
     // An inherited object of a descendant's text changes its ancestor's object of the same name:
@@ -323,7 +354,8 @@ class TFormReader {
         TComponent* Existing = Node.Name.empty() ? nullptr : FRoot.FindComponent(Node.Name);
         if (!Existing) {
             if (!FLenient)
-                RaiseFormError(Node.Line, "inherited object '" + Label(Node) + "' is not in the ancestor form");
+                RaiseFormError(Node.Line,
+                               "inherited object '" + Label(Node) + "' is not in the ancestor form");
             FReport.Inventory.MissingAncestors.push_back(
                 {Node.Line, Path, "inherited object not in the ancestor form: read as 'object'"});
             return false;
@@ -875,7 +907,7 @@ class TFormReader {
     }
 
     const TFormChain& FChain;
-    size_t FLayer = 0;      // the text being read: FChain.Layers[FLayer]
+    size_t FLayer = 0; // the text being read: FChain.Layers[FLayer]
     std::string_view FText;
     std::string_view FBody; // FText after any byte-order mark: where the parser's offsets count from
     TComponent& FRoot;
@@ -908,11 +940,12 @@ TFormReadReport ReadComponentText(const std::string& Text, TComponent& Root,
                             Options.CodePage);
         TFormObject Tree = ParseFormText(*Utf8);
         const TFormChain Chain =
-            FindFormAncestors(std::move(*Utf8), std::move(Tree), Options.AncestorFolders, Options.CodePage);
+            FindFormAncestors(*Utf8, std::move(Tree), Options.AncestorFolders, Options.CodePage);
         return TFormReader(Chain, Root, Options).Read();
     }
     TFormObject Tree = ParseFormText(Text);
-    const TFormChain Chain = FindFormAncestors(Text, std::move(Tree), Options.AncestorFolders, Options.CodePage);
+    const TFormChain Chain =
+        FindFormAncestors(Text, std::move(Tree), Options.AncestorFolders, Options.CodePage);
     return TFormReader(Chain, Root, Options).Read();
 }
 

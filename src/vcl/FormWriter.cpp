@@ -192,7 +192,8 @@ class TFormWriter {
         TFormAncestorState State;
         FCapture = &State.Properties;
         const std::string Label = Component.Name().empty() ? Component.ClassName() : Component.Name();
-        WriteProperties(const_cast<TComponent&>(Component), Component.ClassInfo(), {Label, "", 0, 0, 0}, true);
+        WriteProperties(const_cast<TComponent&>(Component), Component.ClassInfo(), {Label, "", 0, 0, 0},
+                        true);
         if (const TFormKeptText* Kept = Component.KeptFormText()) {
             State.KeptProperties = Kept->Properties;
             State.KeptObjects = Kept->Objects;
@@ -241,14 +242,16 @@ class TFormWriter {
             WriteProperties(Instance, C.ClassInfo(), {Label, "", Level + 1, 0, 0}, true);
         }
         if (Kept)
-            for (const std::string* Piece : OwnPieces(Kept->Properties, Ancestor, true)) WriteKept(*Piece, Level + 1);
+            for (const std::string* Piece : OwnPieces(Kept->Properties, Ancestor, true))
+                WriteKept(*Piece, Level + 1);
         C.GetChildren(
             [&](TComponent* Child) {
                 if (Child) WriteComponent(*Child, Root, Level + 1);
             },
             &Root);
         if (Kept)
-            for (const std::string* Piece : OwnPieces(Kept->Objects, Ancestor, false)) WriteKept(*Piece, Level + 1);
+            for (const std::string* Piece : OwnPieces(Kept->Objects, Ancestor, false))
+                WriteKept(*Piece, Level + 1);
         FComponent = Outer;
         if (Ancestor && &C != &Root && FOut.size() == Body && !OrderWritten) {
             FOut.resize(Start);
@@ -259,7 +262,8 @@ class TFormWriter {
 
     static std::vector<const std::string*> OwnPieces(const std::vector<std::string>& Pieces,
                                                      const TFormAncestorState* Ancestor, bool Properties) {
-        if (Ancestor) return PiecesBeyond(Pieces, Properties ? Ancestor->KeptProperties : Ancestor->KeptObjects);
+        if (Ancestor)
+            return PiecesBeyond(Pieces, Properties ? Ancestor->KeptProperties : Ancestor->KeptObjects);
         std::vector<const std::string*> All;
         for (const std::string& Piece : Pieces) All.push_back(&Piece);
         return All;
@@ -473,10 +477,10 @@ class TFormWriter {
 
     std::string FOut;
     const TComponent* FRoot = nullptr;
-    const TComponent* FComponent = nullptr; // the component whose properties are being written
+    const TComponent* FComponent = nullptr;        // the component whose properties are being written
     const TFormAncestorState* FAncestor = nullptr; // what its ancestor gave it, when one did
     std::unordered_map<std::string, std::string>* FCapture = nullptr; // capturing a state instead
-    bool FInValue = false;  // inside one compared value (a collection's items are part of it)
+    bool FInValue = false;   // inside one compared value (a collection's items are part of it)
     bool FAllValues = false; // write values equal to their defaults too
 };
 
