@@ -29,9 +29,14 @@ class TComponent;
 
 // What an ancestor's text made of one component: each property's text as the writer writes it (at no
 // indent, values equal to their defaults included) by its dotted path, the text kept for it, and its
-// order index. The writer writes a property of the descendant only when its text differs.
+// order index. Properties are the values the ancestor's text gives, which a descendant's reading
+// starts from; Settled the values the ancestor form has once loaded alone (an auto-sized label has
+// taken its size, an aligned panel its place). The writer writes the properties whose text differs
+// from Properties, unless each of them only differs as loading settles it in the ancestor alone
+// (its text equals Settled): then the component is unchanged and written with none of them.
 struct TFormAncestorState {
     std::unordered_map<std::string, std::string> Properties;
+    std::unordered_map<std::string, std::string> Settled;
     std::vector<std::string> KeptProperties;
     std::vector<std::string> KeptObjects;
     int OrderIndex = -1;

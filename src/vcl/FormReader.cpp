@@ -215,10 +215,10 @@ class TFormReader {
 
     // Every component as its ancestor made it, for the writer to write only what the descendant changes.
     //
-    // The states are those of the ancestor form as a program has it: read alone into a fresh root of
-    // Root's kind, loaded (an auto-sized label has taken its size), so that what loading settles is
-    // no difference. Its components match Root's by creation order. Without a class to create such a
-    // root the states are taken from Root itself, before loading.
+    // Two states (TFormAncestorState): the values the ancestors' texts gave, taken from Root now, and
+    // the values once loaded, from the ancestor form read alone into a fresh root of Root's kind,
+    // whose components match Root's by creation order. Without a class to create such a root the
+    // loaded state is the first one.
     void CaptureAncestorStates() {
         const TClassInfo* Kind = &FRoot.ClassInfo();
         while (Kind && !Kind->Create) Kind = Kind->Parent;
@@ -232,19 +232,23 @@ class TFormReader {
             if (Alone) (void)TFormReader(Ancestors, *Alone, Options).Read();
         }
         const bool Matches = Alone && Alone->ComponentCount() == FRoot.ComponentCount();
-        CaptureAncestorState(FRoot, Matches ? *Alone : FRoot);
+        CaptureAncestorState(FRoot, Matches ? Alone.get() : nullptr);
         for (int I = 0; I < FRoot.ComponentCount(); ++I)
-            CaptureAncestorState(*FRoot.Components(I),
-                                 Matches ? *Alone->Components(I) : *FRoot.Components(I));
+            CaptureAncestorState(*FRoot.Components(I), Matches ? Alone->Components(I) : nullptr);
     }
 
     // A component whose values have no text (the writer would refuse it) keeps no state: it is
     // written whole, and the writer says what it cannot write.
-    static void CaptureAncestorState(TComponent& C, const TComponent& Ancestor) {
-        const TComponent& Root = Ancestor.Owner() ? *Ancestor.Owner() : Ancestor;
+    void CaptureAncestorState(TComponent& C, const TComponent* Loaded) {
         try {
-            C.KeepFormText().Ancestor =
-                std::make_shared<TFormAncestorState>(CaptureFormAncestorState(Ancestor, Root));
+            auto State = std::make_shared<TFormAncestorState>(CaptureFormAncestorState(C, FRoot));
+            if (Loaded)
+                State->Settled =
+                    CaptureFormAncestorState(*Loaded, Loaded->Owner() ? *Loaded->Owner() : *Loaded)
+                        .Properties;
+            else
+                State->Settled = State->Properties;
+            C.KeepFormText().Ancestor = std::move(State);
         } catch (const Exception&) {
             C.KeepFormText().Ancestor = nullptr;
         }

@@ -237,10 +237,13 @@ class TFormWriter {
         const TComponent* Outer = FComponent;
         FComponent = &C;
         FAncestor = Ancestor;
+        FUnsettled = false;
         {
             const auto Reset = ScopeExit([&] { FAncestor = nullptr; });
             WriteProperties(Instance, C.ClassInfo(), {Label, "", Level + 1, 0, 0}, true);
         }
+        // Only differences that loading the ancestor alone gives as well: the component is unchanged.
+        if (Ancestor && !FUnsettled) FOut.resize(Body);
         if (Kept)
             for (const std::string* Piece : OwnPieces(Kept->Properties, Ancestor, true))
                 WriteKept(*Piece, Level + 1);
@@ -339,6 +342,8 @@ class TFormWriter {
         }
         const auto It = FAncestor->Properties.find(Name);
         if (It != FAncestor->Properties.end() && It->second == Text) return;
+        const auto Settled = FAncestor->Settled.find(Name);
+        if (Settled == FAncestor->Settled.end() || Settled->second != Text) FUnsettled = true;
         {
             FInValue = true;
             const auto Reset = ScopeExit([&] { FInValue = false; });
@@ -480,6 +485,7 @@ class TFormWriter {
     const TComponent* FComponent = nullptr;        // the component whose properties are being written
     const TFormAncestorState* FAncestor = nullptr; // what its ancestor gave it, when one did
     std::unordered_map<std::string, std::string>* FCapture = nullptr; // capturing a state instead
+    bool FUnsettled = false; // a value differs from the ancestor's otherwise than loading settles it
     bool FInValue = false;   // inside one compared value (a collection's items are part of it)
     bool FAllValues = false; // write values equal to their defaults too
 };
