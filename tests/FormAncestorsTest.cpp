@@ -99,6 +99,33 @@ TEST_F(FormAncestors, WritingBackKeepsTheDescendantAndIsAFixedPoint) {
     EXPECT_EQ(WriteComponentText(Again), First);
 }
 
+// C inherits B, which inherits A: each text is read on top of the one before.
+TEST_F(FormAncestors, AChainOfAncestorsIsReadOutermostFirst) {
+    const std::string Chain = TEST_DATA_DIR "/ancestors/chain";
+    TForm Form(nullptr);
+    const TFormReadReport Report =
+        ReadComponentText(ReadText(Chain + "/c.lfm"), Form, Options(false, {Chain}));
+    ASSERT_EQ(Report.Inventory.Ancestors.size(), 2u);
+    EXPECT_NE(Report.Inventory.Ancestors[0].find("b.lfm"), std::string::npos);
+    EXPECT_NE(Report.Inventory.Ancestors[1].find("a.lfm"), std::string::npos);
+    auto* Panel = dynamic_cast<TPanel*>(Form.FindComponent("Panel1"));
+    auto* Extra = dynamic_cast<TButton*>(Form.FindComponent("Extra"));
+    ASSERT_NE(Panel, nullptr);
+    ASSERT_NE(Extra, nullptr);
+    EXPECT_EQ(Panel->Width(), 150);
+    EXPECT_EQ(Extra->Caption(), "C");
+    EXPECT_EQ(Extra->Top(), 100);
+    EXPECT_EQ(Form.Caption(), "C form");
+
+    const std::string First = WriteComponentText(Form);
+    EXPECT_EQ(First,
+              "inherited C: TForm\n  Caption = 'C form'\n  inherited Extra: TButton\n    Caption = 'C'\n"
+              "  end\nend\n");
+    TForm Again(nullptr);
+    (void)ReadComponentText(First, Again, Options(false, {Chain}));
+    EXPECT_EQ(WriteComponentText(Again), First);
+}
+
 TEST_F(FormAncestors, WithoutItsAncestorAnInheritedFormIsReadAsAPlainOne) {
     TForm Form(nullptr);
     const TFormReadReport Report = ReadComponentText(Child, Form, Options(true, {Loop}));

@@ -190,7 +190,9 @@ class TFormReader {
                 ReadComponentValues(FRoot, Tree, Label(Tree));
                 ReadChildren(Tree, FRoot, Label(Tree));
                 ResolveReferences();
-                if (L + 1 < FChain.Layers.size()) CaptureAncestorStates();
+                // Once, before the form's own text: reading the ancestors alone for it reads their
+                // ancestors too, so a chain of N texts costs N * N readings, not 2 ^ N.
+                if (L + 2 == FChain.Layers.size()) CaptureAncestorStates();
             }
         }
         // Inherited objects merged into their ancestor's count once.
