@@ -148,17 +148,6 @@ bool TFormAncestorFolders::Load(TFile& File) {
 
 std::shared_ptr<const TFormLayer> TFormAncestorFolders::Find(const TFormObject& Node,
                                                              std::string_view Descendant) {
-    if (Node.Header == TFormHeader::Inline) {
-        for (TFile& File : FFiles)
-            if (SameText(File.RootClass, Node.ClassName) && Load(File) && File.Layer->Text != Descendant)
-                return File.Layer;
-        return nullptr;
-    }
-    return FindInherited(Node, Descendant);
-}
-
-std::shared_ptr<const TFormLayer> TFormAncestorFolders::FindInherited(const TFormObject& Node,
-                                                                      std::string_view Descendant) {
     std::unordered_set<std::string> Wanted;
     CollectInherited(Node, Wanted);
     if (Wanted.empty()) return nullptr;

@@ -10,9 +10,8 @@
 // Finding the ancestor. A root "inherited Form2: TForm2" names the form's own class: its ancestor's
 // class is declared in the program's source, not in the form. The ancestor is the form file of the
 // folders that defines (with "object") most of the objects the descendant marks "inherited", the
-// smallest such file when several do as well; a file that defines none of them is no ancestor. An
-// inline frame "inline Frame1: TFrame1" names the frame's class: its ancestor is the form file whose
-// root class that is.
+// smallest such file when several do as well; a file that defines none of them is no ancestor.
+// Inline frames are not read from their ancestors (lenient reading keeps them as placeholders).
 #pragma once
 
 #include <memory>
@@ -72,8 +71,8 @@ class TFormAncestorFolders {
     // CodePage: as TFormReadOptions::CodePage, for every file.
     TFormAncestorFolders(const std::vector<std::string>& Folders, std::string CodePage);
 
-    // The ancestor of Node (an inherited root, or an inline object), or nullptr when none is found.
-    // Descendant is the text Node was read from: a file with the same text is not its own ancestor.
+    // The ancestor of Node (an inherited root), or nullptr when none is found. Descendant is the
+    // text Node was read from: a file with the same text is not its own ancestor.
     [[nodiscard]] std::shared_ptr<const TFormLayer> Find(const TFormObject& Node,
                                                          std::string_view Descendant);
 
@@ -93,7 +92,6 @@ class TFormAncestorFolders {
 
     void Index(const std::string& Folder);
     bool Load(TFile& File);
-    std::shared_ptr<const TFormLayer> FindInherited(const TFormObject& Node, std::string_view Descendant);
 
     std::string FCodePage;
     std::vector<TFile> FFiles;
