@@ -56,9 +56,13 @@ void ReadForm(benchmark::State& State, bool Lenient) {
     vcl::TFormReadOptions Options;
     Options.AnyRootClass = true;
     Options.Lenient = Lenient;
+    // Reading is measured, not freeing the form again: each form is freed while the clock stands.
     for (auto _ : State) {
         auto Form = std::make_unique<vcl::TForm>(nullptr);
         benchmark::DoNotOptimize(vcl::ReadComponentText(Text, *Form, Options));
+        State.PauseTiming();
+        Form.reset();
+        State.ResumeTiming();
     }
     State.SetBytesProcessed(int64_t(State.iterations()) * int64_t(Text.size()));
 }

@@ -42,17 +42,24 @@ bool DeclaresHugePicture(const std::vector<uint8_t>& Bytes) {
     }
 }
 
-void CheckRoundTrip(const vcl::TBitmap& Loaded) {
-    if (Loaded.Empty() || int64_t(Loaded.Width()) * Loaded.Height() > MaxRoundTripPixels) return;
+void CheckReadBack(const vcl::TBitmap& Loaded, const std::vector<uint8_t>& Written,
+                   vcl::TPixelFormat Format) {
     vcl::TBitmap Again;
-    Again.LoadFromBytes(Loaded.SaveToBytes());
-    if (Again.Width() != Loaded.Width() || Again.Height() != Loaded.Height() ||
-        Again.PixelFormat() != vcl::pf24bit)
+    Again.LoadFromBytes(Written);
+    if (Again.Width() != Loaded.Width() || Again.Height() != Loaded.Height() || Again.PixelFormat() != Format)
         Finding("a written bitmap reads back with another size or format");
     for (int Y = 0; Y < Loaded.Height(); ++Y)
         for (int X = 0; X < Loaded.Width(); ++X)
             if (Again.PixelRGB(X, Y) != Loaded.PixelRGB(X, Y))
                 Finding("a written bitmap reads back with other colours");
+}
+
+// Unchanged, a loaded bitmap is written as the file it was read from, so it reads back in its own
+// format; the encoder writes every picture as 24 bits a pixel.
+void CheckRoundTrip(const vcl::TBitmap& Loaded) {
+    if (Loaded.Empty() || int64_t(Loaded.Width()) * Loaded.Height() > MaxRoundTripPixels) return;
+    CheckReadBack(Loaded, Loaded.SaveToBytes(), Loaded.PixelFormat());
+    CheckReadBack(Loaded, vcl::EncodeBmp(Loaded), vcl::pf24bit);
 }
 
 } // namespace

@@ -708,6 +708,32 @@ TEST(BmpWriter, ConvertsOtherFormatsOnACopy) {
     EXPECT_TRUE(MatchesReference(Loaded, "ref/pal4.png", 0));
 }
 
+// A bitmap loaded from bytes (a form's Glyph.Data) is written back in its own format while its
+// picture is unchanged; any change, also through a scan line, writes the picture anew.
+TEST(BmpWriter, GivesTheLoadedFileBackWhileThePictureIsUnchanged) {
+    for (const char* Name : {"g/pal1.bmp", "g/pal4.bmp", "g/pal8.bmp", "g/rgb16.bmp", "g/rgb32.bmp"}) {
+        const std::vector<uint8_t> File = ReadFileBytes((fs::path(BMPSUITE_DIR) / Name).string());
+        TBitmap Bitmap;
+        Bitmap.LoadFromBytes(File);
+        EXPECT_TRUE(Bitmap.SaveToBytes() == File) << Name;
+        const std::unique_ptr<TGraphic> Copy = Bitmap.Clone();
+        EXPECT_TRUE(Copy->SaveToBytes() == File) << Name;
+
+        const TColor Old = Bitmap.PixelRGB(0, 0);
+        Bitmap.SetPixelRGB(0, 0, Old == clBlack ? clWhite : clBlack);
+        const std::vector<uint8_t> Changed = Bitmap.SaveToBytes();
+        EXPECT_FALSE(Changed == File) << Name;
+        TBitmap Again;
+        Again.LoadFromBytes(Changed);
+        EXPECT_EQ(Again.PixelRGB(0, 0), Bitmap.PixelRGB(0, 0)) << Name;
+
+        TBitmap Scanned;
+        Scanned.LoadFromBytes(File);
+        Scanned.ScanLine(0)[0] ^= 0xFF;
+        EXPECT_FALSE(Scanned.SaveToBytes() == File) << Name;
+    }
+}
+
 TEST(BmpWriter, RewritesTheDemoPicturesByteForByte) {
     // Written by a writer with our own conventions (resolution 0), so our output must equal them.
     for (const char* Name : {"gradient-89x216.bmp", "marble-92x91.bmp"}) {

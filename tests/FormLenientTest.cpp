@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "vcl/Buttons.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/EncodedImage.h"
 #include "vcl/ExtCtrls.h"
@@ -18,6 +19,7 @@
 #include "vcl/FormParser.h"
 #include "vcl/FormPlaceholders.h"
 #include "vcl/Forms.h"
+#include "vcl/Panels.h"
 #include "vcl/StandardClasses.h"
 #include "vcl/StdCtrls.h"
 #include "vcl/Streaming.h"
@@ -334,6 +336,72 @@ TEST_F(FormLenient, EveryClassicColourAndCharsetNameReads) {
         EXPECT_NE(WriteComponentText(Form).find(std::string("Color = ") + Name), std::string::npos);
     }
     EXPECT_EQ(ColorToRGB(clForm), ColorToRGB(clBtnFace));
+}
+
+// The other designer's files hold the cross-platform role colours and charsets as numbers.
+TEST_F(FormLenient, RoleColoursAndCharsetNumbersRead) {
+    const struct {
+        const char* Color;
+        TColor Drawn;
+    } Roles[] = {{"clForeground", clWindowText},
+                 {"clText", clWindowText},
+                 {"clButton", clBtnFace},
+                 {"clBase", clWindow},
+                 {"clHighlightedText", clHighlightText}};
+    for (const auto& Role : Roles) {
+        TForm Form(nullptr);
+        (void)ReadComponentText(std::string("object F: TForm\n  Color = ") + Role.Color + "\nend\n", Form,
+                                Options(false));
+        EXPECT_EQ(ColorToIdent(Form.Color()), Role.Color);
+        EXPECT_EQ(ColorToRGB(Form.Color()), ColorToRGB(Role.Drawn)) << Role.Color;
+        EXPECT_NE(WriteComponentText(Form).find(std::string("Color = ") + Role.Color), std::string::npos);
+    }
+    for (const int Code : {0, 1, 2, 161, 204, 238, 255}) {
+        TForm Form(nullptr);
+        (void)ReadComponentText("object F: TForm\n  Font.Charset = " + std::to_string(Code) + "\nend\n", Form,
+                                Options(false));
+        EXPECT_EQ(FontCharsetCode(Form.Font().Charset()), Code);
+    }
+    TForm Form(nullptr);
+    EXPECT_THROW((void)ReadComponentText("object F: TForm\n  Font.Charset = 3\nend\n", Form, Options(false)),
+                 Exception);
+}
+
+// Two real forms that were no fixed points: a modal result given before the button's kind, and an
+// auto-sized label aligned right whose stored width was not the one it takes.
+TEST_F(FormLenient, ValuesThatSettleOnTheFirstReadingStaySettled) {
+    const std::string Text = "object F: TForm\n"
+                             "  object Close: TBitBtn\n"
+                             "    Kind = bkClose\n"
+                             "    ModalResult = 11\n"
+                             "  end\n"
+                             "  object P: TPanel\n"
+                             "    Width = 200\n"
+                             "    Height = 30\n"
+                             "    BevelOuter = bvNone\n"
+                             "    object L: TLabel\n"
+                             "      Left = 190\n"
+                             "      Width = 1\n"
+                             "      Align = alRight\n"
+                             "      Caption = '100.0%'\n"
+                             "    end\n"
+                             "  end\n"
+                             "end\n";
+    TForm Form(nullptr);
+    (void)ReadComponentText(Text, Form, Options(false));
+    auto* Close = dynamic_cast<TBitBtn*>(Form.FindComponent("Close"));
+    ASSERT_NE(Close, nullptr);
+    EXPECT_EQ(Close->ModalResult(), 11);
+    auto* Label = dynamic_cast<TLabel*>(Form.FindComponent("L"));
+    ASSERT_NE(Label, nullptr);
+    EXPECT_GT(Label->Width(), 1);
+    EXPECT_EQ(Label->Left() + Label->Width(), 200);
+
+    const std::string First = WriteComponentText(Form);
+    TForm Again(nullptr);
+    (void)ReadComponentText(First, Again, Options(false));
+    EXPECT_EQ(WriteComponentText(Again), First);
+    EXPECT_EQ(dynamic_cast<TBitBtn*>(Again.FindComponent("Close"))->ModalResult(), 11);
 }
 
 } // namespace

@@ -83,6 +83,8 @@ std::vector<std::string> DescribeInventory(const vcl::TFormInventory& Inventory)
     AddGroup(Lines, "objects their parent cannot hold, kept as text",
              GroupBy(Inventory.KeptObjects, Message, Path));
     AddGroup(Lines, "ancestors not found", GroupBy(Inventory.MissingAncestors, Message, Path));
+    for (const std::string& File : Inventory.Ancestors)
+        Lines.push_back("read on top of the ancestor " + File);
     Lines.push_back(InventoryCounts(Inventory));
     return Lines;
 }

@@ -79,6 +79,7 @@ vcl::TFormReadOptions PreviewReadOptions(const TPreviewSettings& Settings) {
     Options.LeaveUnknownHandlersEmpty = true;
     Options.Lenient = !Settings.Strict;
     Options.CodePage = Settings.CodePage;
+    Options.AncestorFolders = Settings.AncestorFolders;
     return Options;
 }
 

@@ -24,10 +24,11 @@ namespace formview {
 constexpr size_t MaxFormFileSize = size_t(256) << 20;
 
 // How the previewer reads a form: leniently unless Strict (TFormReadOptions::Lenient), in the code
-// page of TFormReadOptions.
+// page of TFormReadOptions, with the ancestor forms of AncestorFolders.
 struct TPreviewSettings {
     bool Strict = false;
     std::string CodePage;
+    std::vector<std::string> AncestorFolders;
 };
 
 // The size of a form whose description stores none, as the classic form has it.

@@ -17,7 +17,7 @@
 namespace {
 
 const char* const Usage =
-    "Usage: ledarray-formview FILE [--png OUT] [--page N] [--strict] [--codepage NAME]\n"
+    "Usage: ledarray-formview FILE [--png OUT] [--page N] [--strict] [--codepage NAME] [--ancestors DIR]...\n"
     "Shows the form description FILE (text form format, .dfm or .lfm) with every standard component\n"
     "and TqxLEDArray, without the program behind it: handlers stay empty and are listed on stderr.\n"
     "Objects of classes the platform does not know are shown as labelled boxes (placeholders), and\n"
@@ -29,6 +29,8 @@ const char* const Usage =
     "  --page N         bring page N (from 1) of the form's first page control to the front\n"
     "  --strict         refuse the form at its first unknown class, property or value\n"
     "  --codepage NAME  the code page of a file that is not UTF-8 (windows-1251, Shift_JIS ...)\n"
+    "  --ancestors DIR  a folder (searched with its subfolders) holding the ancestor forms of an\n"
+    "                   inherited form; may be given more than once\n"
     "  --help           this text\n"
     "\n"
     "Exit status: 0 when the form was shown or its picture written, 1 when the file cannot be read or\n"
@@ -58,12 +60,15 @@ TOptions ParseOptions(int Argc, char** Argv) {
             Options.Help = true;
         } else if (Arg == "--strict") {
             Options.Settings.Strict = true;
-        } else if (Arg == "--codepage") {
+        } else if (Arg == "--codepage" || Arg == "--ancestors") {
             if (I + 1 >= Argc || std::string_view(Argv[I + 1]).empty()) {
                 Options.Error = std::string(Arg) + " needs a value";
                 return Options;
             }
-            Options.Settings.CodePage = Argv[++I];
+            if (Arg == "--codepage")
+                Options.Settings.CodePage = Argv[++I];
+            else
+                Options.Settings.AncestorFolders.emplace_back(Argv[++I]);
         } else if (Arg == "--png" || Arg == "--page") {
             if (I + 1 >= Argc) {
                 Options.Error = std::string(Arg) + " needs a value";

@@ -12,16 +12,20 @@
 #include <vector>
 
 #include "FormPreview.h"
+#include "vcl/FormParser.h"
 #include "vcl/Forms.h"
 #include "vcl/SysUtils.h"
 
 namespace {
 
-const char* const Usage = "Usage: ledarray-formsample [--strict] [--verbose] FILE_OR_FOLDER...\n"
-                          "Form files are *.dfm and *.lfm, found in folders recursively.\n";
+const char* const Usage =
+    "Usage: ledarray-formsample [--strict] [--verbose] [--ancestors DIR]... FILE_OR_FOLDER...\n"
+    "Form files are *.dfm and *.lfm, found in folders recursively. Inherited forms\n"
+    "find their ancestors in the --ancestors folders.\n";
 
 struct TTotals {
     size_t Files = 0, Pictures = 0, FixedPoints = 0, Objects = 0, Shown = 0, Placeholders = 0, Skipped = 0;
+    size_t Inherited = 0, AncestorsFound = 0;
 };
 
 bool IsFormFile(const std::filesystem::path& Path) {
@@ -50,17 +54,26 @@ std::string RoundTripProblem(const formview::TPreviewForm& Form, const formview:
     size_t At = 0;
     while (At < First.size() && At < Second.size() && First[At] == Second[At]) ++At;
     const size_t Line = size_t(std::count(First.begin(), First.begin() + long(At), '\n')) + 1;
-    return "the second writing differs from line " + std::to_string(Line);
+    // The two lines where they part, shortened.
+    auto LineAt = [&](const std::string& Text) {
+        const size_t Start = Text.rfind('\n', At == 0 ? 0 : At - 1);
+        const size_t From = Start == std::string::npos || At == 0 ? 0 : Start + 1;
+        return Text.substr(From, std::min<size_t>(Text.find('\n', From) - From, 60));
+    };
+    return "the second writing differs from line " + std::to_string(Line) + ": '" + LineAt(First) +
+           "' became '" + LineAt(Second) + "'";
 }
 
 void Measure(const std::filesystem::path& File, const formview::TPreviewSettings& Settings, bool Verbose,
              TTotals& Totals) {
     ++Totals.Files;
     std::string Problem;
-    bool Picture = false, Fixed = false;
+    bool Picture = false, Fixed = false, Inherited = false;
     vcl::TFormInventory Inventory;
     try {
-        formview::TPreviewForm Form(nullptr, formview::ReadFormFile(File.string()), Settings);
+        const std::string Text = formview::ReadFormFile(File.string());
+        formview::TPreviewForm Form(nullptr, Text, Settings);
+        Inherited = Form.FormHeader() == uint8_t(vcl::TFormHeader::Inherited);
         Inventory = Form.Report().Inventory;
         const QImage Image = formview::RenderForm(Form);
         Picture = !Image.isNull();
@@ -82,10 +95,15 @@ void Measure(const std::filesystem::path& File, const formview::TPreviewSettings
     Totals.Shown += Inventory.Shown;
     Totals.Placeholders += Inventory.Placeholders;
     Totals.Skipped += Inventory.SkippedProperties.size();
+    Totals.Inherited += Inherited;
+    Totals.AncestorsFound += !Inventory.Ancestors.empty();
+    std::string Ancestor;
+    if (Inherited && !Settings.AncestorFolders.empty())
+        Ancestor = " ancestor: " + (Inventory.Ancestors.empty() ? "not found" : Inventory.Ancestors.front());
     if (Verbose || !Problem.empty())
-        std::printf("%s %s objects: %zu shown: %zu%s%s\n", Picture && Fixed ? "ok  " : "FAIL",
-                    File.string().c_str(), Inventory.Objects, Inventory.Shown, Problem.empty() ? "" : " -- ",
-                    Problem.c_str());
+        std::printf("%s %s objects: %zu shown: %zu%s%s%s\n", Picture && Fixed ? "ok  " : "FAIL",
+                    File.string().c_str(), Inventory.Objects, Inventory.Shown, Ancestor.c_str(),
+                    Problem.empty() ? "" : " -- ", Problem.c_str());
 }
 
 double Percent(size_t Part, size_t Whole) { return Whole ? 100.0 * double(Part) / double(Whole) : 0.0; }
@@ -100,6 +118,8 @@ int main(int argc, char** argv) {
         const std::string Arg = argv[I];
         if (Arg == "--strict")
             Settings.Strict = true;
+        else if (Arg == "--ancestors" && I + 1 < argc)
+            Settings.AncestorFolders.emplace_back(argv[++I]);
         else if (Arg == "--verbose")
             Verbose = true;
         else if (Arg.starts_with("-")) {
@@ -125,5 +145,7 @@ int main(int argc, char** argv) {
                 "properties: %zu\n",
                 Totals.Objects, Totals.Shown, Percent(Totals.Shown, Totals.Objects), Totals.Placeholders,
                 Totals.Skipped);
+    if (!Settings.AncestorFolders.empty())
+        std::printf("inherited forms: %zu  ancestor found: %zu\n", Totals.Inherited, Totals.AncestorsFound);
     return Totals.Pictures == Totals.Files && Totals.FixedPoints == Totals.Files ? 0 : 1;
 }

@@ -233,6 +233,8 @@ void TBitmap::Assign(const TBitmap* Source) {
     FData = Source->FData;
     FLent = nullptr;
     FPalette = Source->FPalette;
+    FLoadedFile = Source->FLoadedFile;
+    FLoadedPrint = Source->FLoadedPrint;
 }
 
 void TBitmap::Assign(const TPersistent* Source) {

@@ -5,6 +5,8 @@
 // An empty byte sequence and an empty bitmap correspond to each other, as in the classic library:
 // saving an empty bitmap gives no bytes, and loading no bytes gives an empty bitmap. Everything else
 // must be a BMP file the codec accepts.
+#include <cstring>
+
 #include "vcl/Bitmap.h"
 #include "vcl/BmpCodec.h"
 #include "vcl/BmpFileReader.h"
@@ -18,9 +20,35 @@ void TBitmap::LoadFromBytes(const std::vector<uint8_t>& Bytes) {
     TBitmap Fresh;
     if (!Bytes.empty()) DecodeBmp(Bytes, Fresh);
     TakeOver(Fresh);
+    FLoadedFile = Bytes.empty() ? nullptr : std::make_shared<const std::vector<uint8_t>>(Bytes);
+    FLoadedPrint = FLoadedFile ? PicturePrint() : 0;
+}
+
+// Width, height, format, palette and every byte of the rows, mixed eight bytes at a time.
+uint64_t TBitmap::PicturePrint() const {
+    constexpr uint64_t Prime = 0x100000001B3ull;
+    uint64_t Print = 0xCBF29CE484222325ull;
+    auto Mix = [&](uint64_t Word) {
+        Print = (Print ^ Word) * Prime;
+        Print ^= Print >> 29;
+    };
+    Mix(uint64_t(uint32_t(FWidth)) | uint64_t(uint32_t(FHeight)) << 32);
+    Mix(uint64_t(FPixelFormat) | uint64_t(FPalette.size()) << 8);
+    for (const TColor C : FPalette) Mix(uint32_t(C));
+    const uint8_t* Bytes = FData.data();
+    const size_t Size = size_t(FStride) * size_t(FHeight);
+    size_t I = 0;
+    for (; I + 8 <= Size; I += 8) {
+        uint64_t Word;
+        std::memcpy(&Word, Bytes + I, 8);
+        Mix(Word);
+    }
+    for (; I < Size; ++I) Mix(Bytes[I]);
+    return Print;
 }
 
 void TBitmap::LoadFromFile(const std::string& FileName) {
+    FLoadedFile.reset();
     TBitmap Fresh;
     if (ReadBmpFileDirect(FileName, Fresh))
         TakeOver(Fresh);
@@ -39,6 +67,7 @@ void TBitmap::TakeOver(TBitmap& Fresh) {
 
 std::vector<uint8_t> TBitmap::SaveToBytes() const {
     if (Empty()) return {};
+    if (FLoadedFile && PicturePrint() == FLoadedPrint) return *FLoadedFile;
     return EncodeBmp(*this);
 }
 

@@ -93,7 +93,8 @@ void TBitBtn::SetKind(TBitBtnKind Value) {
     SetCancel(Value == bkCancel || Value == bkNo);
     const TKindDefaults& D = KindDefaults[Value];
     if (!(ComponentState() & csLoading) || Caption().empty()) SetCaption(D.Caption);
-    SetModalResult(D.ModalResult);
+    // Like the caption: a form description that gave a modal result before the kind keeps it.
+    if (!(ComponentState() & csLoading) || ModalResult() == mrNone) SetModalResult(D.ModalResult);
 }
 
 void TBitBtn::SetLayout(TButtonLayout Value) {

@@ -81,6 +81,31 @@ const TClassInfo* FindClass(const std::string& ClassName) {
 
 const std::vector<const TClassInfo*>& RegisteredClasses() { return ClassRegistry(); }
 
+namespace {
+
+std::vector<std::pair<const TTypeInfo*, std::vector<int>>>& OrdinalCodeRegistry() {
+    static std::vector<std::pair<const TTypeInfo*, std::vector<int>>> Registry;
+    return Registry;
+}
+
+} // namespace
+
+void RegisterOrdinalCodes(const TTypeInfo& Type, std::vector<int> Codes) {
+    auto& Registry = OrdinalCodeRegistry();
+    for (auto& Entry : Registry)
+        if (Entry.first == &Type) return;
+    Registry.emplace_back(&Type, std::move(Codes));
+}
+
+std::optional<int> OrdinalOfCode(const TTypeInfo& Type, int64_t Code) {
+    for (const auto& [Registered, Codes] : OrdinalCodeRegistry()) {
+        if (Registered != &Type) continue;
+        for (size_t I = 0; I < Codes.size() && I < Type.Names.size(); ++I)
+            if (Codes[I] == Code) return int(I);
+    }
+    return std::nullopt;
+}
+
 void RegisterComponents(const std::string& Page, std::initializer_list<const TClassInfo*> Classes) {
     for (const TClassInfo* Info : Classes) {
         RegisterClass(*Info);

@@ -133,6 +133,12 @@ struct TClassInfo {
 // Global class registry used by the reader to create components by class name.
 void RegisterClass(const TClassInfo& Info);
 const TClassInfo* FindClass(const std::string& ClassName); // case-insensitive; nullptr if unknown
+
+// An enumeration whose members a form description may also give as integers (a font's charset as
+// 238): Codes holds each member's integer, in the order of Type.Names.
+void RegisterOrdinalCodes(const TTypeInfo& Type, std::vector<int> Codes);
+// The member of Type whose integer is Code; nullopt when none is, or Type has no integers.
+[[nodiscard]] std::optional<int> OrdinalOfCode(const TTypeInfo& Type, int64_t Code);
 // Every registered class, in registration order.
 const std::vector<const TClassInfo*>& RegisteredClasses();
 

@@ -2,6 +2,7 @@
 #include "vcl/Color.h"
 
 #include <array>
+#include <iterator>
 
 #include "vcl/SysUtils.h"
 
@@ -83,12 +84,32 @@ constexpr TColorIdent ColorIdents[] = {
     {clMenuHighlight, "clMenuHighlight"},
     {clMenuBar, "clMenuBar"},
     {clForm, "clForm"},
+    {clForeground, "clForeground"},
+    {clButton, "clButton"},
+    {clLight, "clLight"},
+    {clMidlight, "clMidlight"},
+    {clDark, "clDark"},
+    {clMid, "clMid"},
+    {clText, "clText"},
+    {clBrightText, "clBrightText"},
+    {clButtonText, "clButtonText"},
+    {clBase, "clBase"},
+    {clxBackground, "clxBackground"},
+    {clShadow, "clShadow"},
+    {clxHighlight, "clxHighlight"},
+    {clHighlightedText, "clHighlightedText"},
 };
+
+// Each role colour's system colour, clForeground (-1) first.
+constexpr TColor RoleColors[] = {clWindowText, clBtnFace,    clBtnHighlight, cl3DLight,      clBtnShadow,
+                                 clBtnShadow,  clWindowText, clWhite,        clBtnText,      clWindow,
+                                 clBtnFace,    cl3DDkShadow, clHighlight,    clHighlightText};
 
 } // namespace
 
 TColor ColorToRGB(TColor Color) {
     if (Color >= 0) return Color;
+    if (Color >= -TColor(std::size(RoleColors))) return ColorToRGB(RoleColors[size_t(-Color - 1)]);
     const int Index = Color & 0xFF;
     return Index < SystemColorCount ? Scheme()[Index] : clBlack;
 }

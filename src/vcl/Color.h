@@ -75,6 +75,23 @@ constexpr TColor clForm = SystemColor(31);
 
 constexpr int SystemColorCount = 32;
 
+// The role colours of the classic cross-platform library, which the other designer's forms still
+// hold (clForeground, clText ...): small negative values, drawn as the system colour of the same role.
+constexpr TColor clForeground = -1;
+constexpr TColor clButton = -2;
+constexpr TColor clLight = -3;
+constexpr TColor clMidlight = -4;
+constexpr TColor clDark = -5;
+constexpr TColor clMid = -6;
+constexpr TColor clText = -7;
+constexpr TColor clBrightText = -8;
+constexpr TColor clButtonText = -9;
+constexpr TColor clBase = -10;
+constexpr TColor clxBackground = -11;
+constexpr TColor clShadow = -12;
+constexpr TColor clxHighlight = -13;
+constexpr TColor clHighlightedText = -14;
+
 // The RGB value of a system colour; any other value is returned unchanged.
 TColor ColorToRGB(TColor Color);
 

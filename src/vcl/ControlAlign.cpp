@@ -63,6 +63,9 @@ void TWinControl::Realign() {
                 break;
             case alBottom:
                 C->SetBounds(R.Left, R.Bottom - C->Height(), W, C->Height());
+                // An auto-sized control may have taken another height: it still ends at the edge.
+                if (C->Top() + C->Height() != R.Bottom)
+                    C->SetBounds(R.Left, R.Bottom - C->Height(), W, C->Height());
                 R.Bottom -= C->Height();
                 break;
             case alLeft:
@@ -71,6 +74,8 @@ void TWinControl::Realign() {
                 break;
             case alRight:
                 C->SetBounds(R.Right - C->Width(), R.Top, C->Width(), H);
+                if (C->Left() + C->Width() != R.Right)
+                    C->SetBounds(R.Right - C->Width(), R.Top, C->Width(), H);
                 R.Right -= C->Width();
                 break;
             default:

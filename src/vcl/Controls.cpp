@@ -478,6 +478,13 @@ void TWinControl::InsertControl(TControl* Control) {
     if (Control->Align() != alNone) Realign();
 }
 
+void TWinControl::SetChildOrder(TControl* Control, int Order) {
+    const auto It = std::find(FControls.begin(), FControls.end(), Control);
+    if (It == FControls.end() || Order < 0 || !(ComponentState() & csLoading) || FWindow) return;
+    FControls.erase(It);
+    FControls.insert(FControls.begin() + std::min<ptrdiff_t>(Order, ptrdiff_t(FControls.size())), Control);
+}
+
 void TWinControl::RemoveControl(TControl* Control) {
     if (auto* Win = dynamic_cast<TWinControl*>(Control)) Win->DestroyWnd();
     // Searched from the back: a window frees its children last-inserted first.

@@ -377,6 +377,10 @@ class TWinControl : public TControl {
 
     [[nodiscard]] int ControlCount() const { return int(FControls.size()); }
     [[nodiscard]] TControl* Controls(int Index) const { return FControls.at(size_t(Index)); }
+    // Moves Control (a child of this control) to place Order in Controls (the end when Order is past
+    // it), as an inherited form's order index "[N]" asks. Only while loading, before the windows
+    // exist; otherwise, and for a control that is no child, nothing happens.
+    void SetChildOrder(TControl* Control, int Order);
 
     void Invalidate() override;
     void GetChildren(const std::function<void(TComponent*)>& Proc, const TComponent* Root) const override;

@@ -39,6 +39,10 @@ const TTypeInfo FontStylesTypeInfo{"TFontStyles", {"fsBold", "fsItalic", "fsUnde
 
 const TClassInfo& TFont::StaticClassInfo() {
     static const TClassInfo Info = [] {
+        // Files of the other designer give the charset as its number.
+        std::vector<int> Codes;
+        for (const TCharsetName& C : CharsetNames) Codes.push_back(C.Code);
+        RegisterOrdinalCodes(FontCharsetTypeInfo, std::move(Codes));
         TClassInfo I{"TFont", &TPersistent::StaticClassInfo(), nullptr, {}, {}};
         I.Properties = {
             OrdProp("Charset", TPropKind::Enumeration, &TFont::Charset, &TFont::SetCharset, std::nullopt,

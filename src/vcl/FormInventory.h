@@ -43,6 +43,9 @@ struct TFormInventory {
     std::vector<TFormSkippedProperty> SkippedProperties;
     std::vector<TFormObjectNote> KeptObjects;      // known classes kept as text (their parent refused them)
     std::vector<TFormObjectNote> MissingAncestors; // inherited or inline objects read as plain objects
+    // The ancestor form files read before the form, the nearest first. The lines of what they hold
+    // (unknown classes, skipped properties) are their own files' lines.
+    std::vector<std::string> Ancestors;
 };
 
 } // namespace vcl

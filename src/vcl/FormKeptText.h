@@ -11,15 +11,21 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace vcl {
 
+struct TFormAncestorState;
+
 struct TFormKeptText {
     std::vector<std::string> Properties; // written after the component's own properties
     std::vector<std::string> Objects;    // written after the component's children
+    // Set when an ancestor form made the component (FormAncestors.h): the writer writes it as
+    // "inherited", with only what differs from this.
+    std::shared_ptr<const TFormAncestorState> Ancestor;
 };
 
 // The piece Text[Offset, End) as it is kept. Text is the form after any byte-order mark; when its raw

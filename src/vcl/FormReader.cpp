@@ -8,11 +8,13 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <string_view>
 #include <unordered_map>
 
 #include "vcl/Classes.h"
 #include "vcl/Color.h"
+#include "vcl/FormAncestors.h"
 #include "vcl/FormKeptText.h"
 #include "vcl/FormParser.h"
 #include "vcl/FormPlaceholders.h"
@@ -154,29 +156,48 @@ struct TReferenceKeyHash {
 
 class TFormReader {
   public:
-    TFormReader(std::string_view Text, TComponent& Root, const TFormReadOptions& Options)
-        : FText(Text), FBody(WithoutByteOrderMark(Text)), FRoot(Root), FOptions(Options),
-          FLenient(Options.Lenient) {}
+    // Chain: the form's ancestors, outermost first, then the form itself (FindFormAncestors).
+    TFormReader(const TFormChain& Chain, TComponent& Root, const TFormReadOptions& Options)
+        : FChain(Chain), FRoot(Root), FOptions(Options), FLenient(Options.Lenient) {}
 
-    TFormReadReport Read(const TFormObject& Tree) {
-        const size_t Count = Validate(Tree);
+    TFormReadReport Read() {
+        if (!FLenient && !FChain.Problem.empty())
+            RaiseFormError(FChain.Layers.back()->Tree.Line, FChain.Problem);
+        size_t Count = 0;
+        for (size_t L = 0; L < FChain.Layers.size(); ++L) {
+            EnterLayer(L);
+            Count += Validate(FChain.Layers[L]->Tree);
+        }
+        const TFormObject& Own = FChain.Layers.back()->Tree;
         FReport.Inventory.Objects = Count + 1;
-        FReport.Inventory.RootClass = Tree.ClassName;
+        FReport.Inventory.RootClass = Own.ClassName;
+        for (size_t L = FChain.Layers.size() - 1; L-- > 0;)
+            FReport.Inventory.Ancestors.push_back(FChain.Layers[L]->File);
         ++FReport.Inventory.Shown; // the root
         FRoot.ReserveComponents(Count);
         FCreated.reserve(Count);
         FRoot.BeginLoading();
         {
             const auto Discard = ScopeFail([&] { DiscardCreated(); });
-            if (!Tree.Name.empty()) Guarded(Tree.Line, "", [&] { FRoot.SetName(Tree.Name); });
-            FRoot.SetFormOrderIndex(Tree.OrderIndex);
-            FRoot.SetFormHeader(uint8_t(Tree.Header));
-            NoteHeader(Tree, Label(Tree));
-            EnterComponent(FRoot, Label(Tree));
-            ReadComponentValues(FRoot, Tree, Label(Tree));
-            ReadChildren(Tree, FRoot, Label(Tree));
-            ResolveReferences();
+            for (size_t L = 0; L < FChain.Layers.size(); ++L) {
+                EnterLayer(L);
+                const TFormObject& Tree = FChain.Layers[L]->Tree;
+                if (!Tree.Name.empty()) Guarded(Tree.Line, "", [&] { FRoot.SetName(Tree.Name); });
+                FRoot.SetFormOrderIndex(Tree.OrderIndex);
+                FRoot.SetFormHeader(uint8_t(Tree.Header));
+                if (L == 0) NoteHeader(Tree, Label(Tree));
+                EnterComponent(FRoot, Label(Tree));
+                ReadComponentValues(FRoot, Tree, Label(Tree));
+                ReadChildren(Tree, FRoot, Label(Tree));
+                ResolveReferences();
+                // Once, before the form's own text: reading the ancestors alone for it reads their
+                // ancestors too, so a chain of N texts costs N * N readings, not 2 ^ N.
+                if (L + 2 == FChain.Layers.size()) CaptureAncestorStates();
+            }
         }
+        // Inherited objects merged into their ancestor's count once.
+        if (FChain.Layers.size() > 1)
+            FReport.Inventory.Objects = FReport.Inventory.Shown + FReport.Inventory.Placeholders;
         FRoot.ReadStateDone();
         FRoot.Loaded();
         for (TComponent* C : FCreated) C->Loaded();
@@ -187,10 +208,65 @@ class TFormReader {
     // -----------------------------------------------------------------------------------------------
     // Validation of the tree, before anything changes
 
+    // The layer whose text is read from now on.
+    void EnterLayer(size_t Layer) {
+        FLayer = Layer;
+        FText = FChain.Layers[Layer]->Text;
+        FBody = WithoutByteOrderMark(FText);
+    }
+
+    // Every component as its ancestor made it, for the writer to write only what the descendant changes.
+    //
+    // Two states (TFormAncestorState): the values the ancestors' texts gave, taken from Root now, and
+    // the values once loaded, from the ancestor form read alone into a fresh root of Root's kind,
+    // whose components match Root's by creation order. Without a class to create such a root the
+    // loaded state is the first one.
+    void CaptureAncestorStates() {
+        const TClassInfo* Kind = &FRoot.ClassInfo();
+        while (Kind && !Kind->Create) Kind = Kind->Parent;
+        std::unique_ptr<TComponent> Alone;
+        if (Kind) {
+            TFormChain Ancestors{{FChain.Layers.begin(), FChain.Layers.begin() + ptrdiff_t(FLayer + 1)}, ""};
+            TFormReadOptions Options = FOptions;
+            Options.AnyRootClass = true;
+            Options.LeaveUnknownHandlersEmpty = true;
+            Alone.reset(Kind->Create(nullptr));
+            if (Alone) (void)TFormReader(Ancestors, *Alone, Options).Read();
+        }
+        const bool Matches = Alone && Alone->ComponentCount() == FRoot.ComponentCount();
+        CaptureAncestorState(FRoot, Matches ? Alone.get() : nullptr);
+        for (int I = 0; I < FRoot.ComponentCount(); ++I)
+            CaptureAncestorState(*FRoot.Components(I), Matches ? Alone->Components(I) : nullptr);
+    }
+
+    // A component whose values have no text (the writer would refuse it) keeps no state: it is
+    // written whole, and the writer says what it cannot write.
+    void CaptureAncestorState(TComponent& C, const TComponent* Loaded) {
+        try {
+            auto State = std::make_shared<TFormAncestorState>(CaptureFormAncestorState(C, FRoot));
+            if (Loaded)
+                State->Settled =
+                    CaptureFormAncestorState(*Loaded, Loaded->Owner() ? *Loaded->Owner() : *Loaded)
+                        .Properties;
+            else
+                State->Settled = State->Properties;
+            C.KeepFormText().Ancestor = std::move(State);
+        } catch (const Exception&) {
+            C.KeepFormText().Ancestor = nullptr;
+        }
+    }
+
+    // An inherited root or object is read as such only in a text whose ancestor was found.
+    bool HeaderFits(const TFormObject& Node) const {
+        return Node.Header == TFormHeader::Object || (Node.Header == TFormHeader::Inherited && FLayer > 0);
+    }
+
     // Returns the number of components the tree creates.
     size_t Validate(const TFormObject& Tree) const {
-        if (!FLenient) CheckHeader(Tree);
-        if (!FOptions.AnyRootClass && !SameText(Tree.ClassName, FRoot.ClassName()))
+        if (!FLenient && !HeaderFits(Tree)) CheckHeader(Tree);
+        // Only the form's own root is Root's class; an ancestor's is another.
+        if (FLayer + 1 == FChain.Layers.size() && !FOptions.AnyRootClass &&
+            !SameText(Tree.ClassName, FRoot.ClassName()))
             RaiseFormError(Tree.Line,
                            "the root object is a " + Tree.ClassName + ", expected a " + FRoot.ClassName());
         // Hashed: checking a name costs the same however many components the form has.
@@ -213,7 +289,7 @@ class TFormReader {
 
     size_t ValidateChild(const TFormObject& Node, std::unordered_map<std::string, int>& NameLines) const {
         if (!FLenient) {
-            CheckHeader(Node);
+            if (!HeaderFits(Node)) CheckHeader(Node);
             const TClassInfo* Info = FindClass(Node.ClassName);
             if (!Info) RaiseFormError(Node.Line, "unknown class '" + Node.ClassName + "'");
             if (!Info->Create)
@@ -243,11 +319,16 @@ class TFormReader {
     void ReadChildren(const TFormObject& Node, TComponent& Parent, const std::string& ParentPath) {
         for (const TFormObject& ChildNode : Node.Children) {
             const std::string Path = ParentPath + "." + Label(ChildNode);
+            if (FLayer > 0 && ChildNode.Header == TFormHeader::Inherited && MergeInherited(ChildNode, Path)) {
+                PlaceInOrder(ChildNode, Parent);
+                continue;
+            }
             const TClassInfo* Info = FindClass(ChildNode.ClassName);
             // An inline frame's objects are named in the frame's own scope: without its ancestor it is
             // a placeholder that keeps them as text.
             if (FLenient && (!Info || !Info->Create || ChildNode.Header == TFormHeader::Inline)) {
                 ReadPlaceholder(ChildNode, Parent, Path);
+                PlaceInOrder(ChildNode, Parent);
                 continue;
             }
             TComponent* Child =
@@ -258,7 +339,49 @@ class TFormReader {
             EnterComponent(*Child, Label(ChildNode));
             ReadComponentValues(*Child, ChildNode, Label(ChildNode));
             ReadChildren(ChildNode, *Child, Path);
+            PlaceInOrder(ChildNode, Parent);
         }
+    }
+
+    // A descendant's order index "[N]" puts the control at place N among its parent's controls,
+    // between those the ancestor made.
+    void PlaceInOrder(const TFormObject& Node, TComponent& Parent) const {
+        if (FLayer == 0 || Node.OrderIndex < 0 || Node.Name.empty()) return;
+        auto* Container = dynamic_cast<TWinControl*>(&Parent);
+        auto* Control = dynamic_cast<TControl*>(FRoot.FindComponent(Node.Name));
+        if (Container && Control && Control->Parent() == Container)
+            Container->SetChildOrder(Control, Node.OrderIndex);
+    }
+
+    // An inherited object of a descendant's text changes its ancestor's object of the same name:
+    // the values and objects it holds are read on top of what the ancestor's text gave it. False when
+    // the ancestor has no such object (strict reading: an error; lenient: created as a plain object).
+    bool MergeInherited(const TFormObject& Node, const std::string& Path) {
+        TComponent* Existing = Node.Name.empty() ? nullptr : FRoot.FindComponent(Node.Name);
+        if (!Existing) {
+            if (!FLenient)
+                RaiseFormError(Node.Line,
+                               "inherited object '" + Label(Node) + "' is not in the ancestor form");
+            FReport.Inventory.MissingAncestors.push_back(
+                {Node.Line, Path, "inherited object not in the ancestor form: read as 'object'"});
+            return false;
+        }
+        if (Node.OrderIndex >= 0) Existing->SetFormOrderIndex(Node.OrderIndex);
+        if (IsPlaceholder(*Existing)) {
+            ReadFormProperties(FText, Node.Properties, [&](const TFormProperty& P) {
+                Existing->KeepFormText().Properties.push_back(
+                    KeepFormText(FBody, P.Offset, P.End, Node.Properties.RawBytesAreUtf8));
+            });
+            if (auto* Control = dynamic_cast<TPlaceholderControl*>(Existing))
+                ReadChildren(Node, *Control, Path);
+            else
+                for (const TFormObject& Child : Node.Children) KeepObject(*Existing, Child);
+            return true;
+        }
+        EnterComponent(*Existing, Label(Node));
+        ReadComponentValues(*Existing, Node, Label(Node));
+        ReadChildren(Node, *Existing, Path);
+        return true;
     }
 
     // -----------------------------------------------------------------------------------------------
@@ -269,8 +392,10 @@ class TFormReader {
     void NoteHeader(const TFormObject& Node, const std::string& Path) {
         const bool Root = Path.find('.') == std::string::npos;
         if (Node.Header == TFormHeader::Object || (Node.Header == TFormHeader::Inherited && !Root)) return;
-        FReport.Inventory.MissingAncestors.push_back(
-            {Node.Line, Path, "no ancestor form of class " + Node.ClassName + " found: read as 'object'"});
+        const std::string Why = Root && !FChain.Problem.empty()
+                                    ? FChain.Problem
+                                    : "no ancestor form of class " + Node.ClassName + " found";
+        FReport.Inventory.MissingAncestors.push_back({Node.Line, Path, Why + ": read as 'object'"});
     }
 
     // Like CreateChild, but a class that fails to create or a parent that refuses the child keeps the
@@ -536,6 +661,10 @@ class TFormReader {
     }
 
     static void ApplyEnumeration(const TAssignment& A) {
+        if (Is(A, TFormValue::TKind::Integer) && A.Prop.Type) {
+            const std::optional<int> Index = OrdinalOfCode(*A.Prop.Type, A.Value.Integer);
+            if (Index) return SetOrdinal(A, *Index);
+        }
         if (!Is(A, TFormValue::TKind::Ident)) WrongKind(A, "an identifier");
         const TTypeInfo& Type = TypeOf(A);
         const int Index = IndexOfName(Type.Names, A.Value.Text);
@@ -783,6 +912,8 @@ class TFormReader {
         Guarded(A.Line, A.Path, [&] { A.Prop.SetHandler(A.Instance, *Method); });
     }
 
+    const TFormChain& FChain;
+    size_t FLayer = 0; // the text being read: FChain.Layers[FLayer]
     std::string_view FText;
     std::string_view FBody; // FText after any byte-order mark: where the parser's offsets count from
     TComponent& FRoot;
@@ -813,12 +944,15 @@ TFormReadReport ReadComponentText(const std::string& Text, TComponent& Root,
         if (Invalid)
             throw Exception("Form description: the text holds bytes that are no characters of code page " +
                             Options.CodePage);
-        TFormReadOptions Decoded = Options;
-        Decoded.CodePage.clear();
-        return ReadComponentText(*Utf8, Root, Decoded);
+        TFormObject Tree = ParseFormText(*Utf8);
+        const TFormChain Chain =
+            FindFormAncestors(*Utf8, std::move(Tree), Options.AncestorFolders, Options.CodePage);
+        return TFormReader(Chain, Root, Options).Read();
     }
-    const TFormObject Tree = ParseFormText(Text);
-    return TFormReader(Text, Root, Options).Read(Tree);
+    TFormObject Tree = ParseFormText(Text);
+    const TFormChain Chain =
+        FindFormAncestors(Text, std::move(Tree), Options.AncestorFolders, Options.CodePage);
+    return TFormReader(Chain, Root, Options).Read();
 }
 
 void ReadComponentText(const std::string& Text, TComponent& Root) {

@@ -3,12 +3,15 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <unordered_map>
 
 #include "vcl/Classes.h"
 #include "vcl/Color.h"
+#include "vcl/FormAncestors.h"
 #include "vcl/FormKeptText.h"
 #include "vcl/FormLexer.h"
 #include "vcl/FormParser.h"
+#include "vcl/ScopeGuard.h"
 #include "vcl/Streaming.h"
 #include "vcl/SysUtils.h"
 #include "vcl/Utf8.h"
@@ -134,12 +137,69 @@ std::string HexLine(const std::vector<uint8_t>& Bytes, size_t Offset) {
     return Line;
 }
 
+// Lines written at Level, as they would be at no indent.
+std::string WithoutIndent(std::string_view Text, int Level) {
+    std::string Out;
+    Out.reserve(Text.size());
+    const size_t Indent = size_t(Level) * 2;
+    for (size_t Start = 0; Start < Text.size();) {
+        const size_t Break = std::min(Text.find('\n', Start), Text.size() - 1);
+        const std::string_view Line = Text.substr(Start, Break + 1 - Start);
+        Out += Line.substr(std::min(Indent, Line.find_first_not_of(' ')));
+        Start = Break + 1;
+    }
+    return Out;
+}
+
+std::string WithIndent(std::string_view Text, int Level) {
+    std::string Out;
+    for (size_t Start = 0; Start < Text.size();) {
+        const size_t Break = std::min(Text.find('\n', Start), Text.size() - 1);
+        Out.append(size_t(Level) * 2, ' ');
+        Out += Text.substr(Start, Break + 1 - Start);
+        Start = Break + 1;
+    }
+    return Out;
+}
+
+// The pieces of Own that the ancestor's pieces do not hold (each of those matches one piece once).
+std::vector<const std::string*> PiecesBeyond(const std::vector<std::string>& Own,
+                                             const std::vector<std::string>& Ancestor) {
+    std::unordered_map<std::string_view, size_t> Left;
+    for (const std::string& Piece : Ancestor) ++Left[Piece];
+    std::vector<const std::string*> Beyond;
+    for (const std::string& Piece : Own) {
+        const auto It = Left.find(Piece);
+        if (It != Left.end() && It->second > 0)
+            --It->second;
+        else
+            Beyond.push_back(&Piece);
+    }
+    return Beyond;
+}
+
 class TFormWriter {
   public:
     std::string Write(const TComponent& Root) {
         FRoot = &Root;
         WriteComponent(Root, Root, 0);
         return std::move(FOut);
+    }
+
+    TFormAncestorState Capture(const TComponent& Component, const TComponent& Root) {
+        FRoot = &Root;
+        FComponent = &Component;
+        TFormAncestorState State;
+        FCapture = &State.Properties;
+        const std::string Label = Component.Name().empty() ? Component.ClassName() : Component.Name();
+        WriteProperties(const_cast<TComponent&>(Component), Component.ClassInfo(), {Label, "", 0, 0, 0},
+                        true);
+        if (const TFormKeptText* Kept = Component.KeptFormText()) {
+            State.KeptProperties = Kept->Properties;
+            State.KeptObjects = Kept->Objects;
+        }
+        State.OrderIndex = Component.FormOrderIndex();
+        return State;
     }
 
   private:
@@ -156,32 +216,60 @@ class TFormWriter {
             CannotWrite(Path, "nesting deeper than " + std::to_string(MaxFormNesting) + " levels");
     }
 
+    // A component an ancestor form made is written as "inherited" with only what differs from the
+    // state the ancestor gave it, and not at all when nothing does.
     void WriteComponent(const TComponent& C, const TComponent& Root, int Level) {
         const std::string Label = C.Name().empty() ? C.ClassName() : C.Name();
         CheckDepth(Level + 1, Label);
+        const TFormKeptText* Kept = C.KeptFormText();
+        const TFormAncestorState* Ancestor = Kept ? Kept->Ancestor.get() : nullptr;
         const std::string Name = C.Name().empty() ? "" : Identifier(C.Name(), Label, "the name") + ": ";
-        const std::string Order =
-            C.FormOrderIndex() >= 0 ? " [" + std::to_string(C.FormOrderIndex()) + "]" : "";
+        const bool OrderWritten =
+            C.FormOrderIndex() >= 0 && (!Ancestor || C.FormOrderIndex() != Ancestor->OrderIndex);
+        const std::string Order = OrderWritten ? " [" + std::to_string(C.FormOrderIndex()) + "]" : "";
         static const char* const Keywords[] = {"object ", "inherited ", "inline "};
-        const char* Keyword = Keywords[C.FormHeader() <= 2 ? C.FormHeader() : 0];
+        const char* Keyword = Ancestor ? "inherited " : Keywords[C.FormHeader() <= 2 ? C.FormHeader() : 0];
+        const size_t Start = FOut.size();
         Line(Level, Keyword + Name + Identifier(C.ClassName(), Label, "the class name") + Order);
+        const size_t Body = FOut.size();
         // The tables' object getters are non-const; writing only reads through them.
         auto& Instance = const_cast<TComponent&>(C);
         const TComponent* Outer = FComponent;
         FComponent = &C;
-        WriteProperties(Instance, C.ClassInfo(), {Label, "", Level + 1, 0, 0}, true);
-        const TFormKeptText* Kept = C.KeptFormText();
+        FAncestor = Ancestor;
+        FUnsettled = false;
+        {
+            const auto Reset = ScopeExit([&] { FAncestor = nullptr; });
+            WriteProperties(Instance, C.ClassInfo(), {Label, "", Level + 1, 0, 0}, true);
+        }
+        // Only differences that loading the ancestor alone gives as well: the component is unchanged.
+        if (Ancestor && !FUnsettled) FOut.resize(Body);
         if (Kept)
-            for (const std::string& Piece : Kept->Properties) WriteKept(Piece, Level + 1);
+            for (const std::string* Piece : OwnPieces(Kept->Properties, Ancestor, true))
+                WriteKept(*Piece, Level + 1);
         C.GetChildren(
             [&](TComponent* Child) {
                 if (Child) WriteComponent(*Child, Root, Level + 1);
             },
             &Root);
         if (Kept)
-            for (const std::string& Piece : Kept->Objects) WriteKept(Piece, Level + 1);
+            for (const std::string* Piece : OwnPieces(Kept->Objects, Ancestor, false))
+                WriteKept(*Piece, Level + 1);
         FComponent = Outer;
+        if (Ancestor && &C != &Root && FOut.size() == Body && !OrderWritten) {
+            FOut.resize(Start);
+            return;
+        }
         Line(Level, "end");
+    }
+
+    static std::vector<const std::string*> OwnPieces(const std::vector<std::string>& Pieces,
+                                                     const TFormAncestorState* Ancestor, bool Properties) {
+        if (Ancestor)
+            return PiecesBeyond(Pieces, Properties ? Ancestor->KeptProperties : Ancestor->KeptObjects);
+        std::vector<const std::string*> All;
+        for (const std::string& Piece : Pieces) All.push_back(&Piece);
+        return All;
     }
 
     // A component of the form by its name; one of another form or module as "Owner.Name".
@@ -228,7 +316,43 @@ class TFormWriter {
         for (const TPropInfo* P : Info.AllDefinedProperties()) WriteProperty(Instance, *P, Place);
     }
 
+    static bool IsSubObject(TPersistent& Instance, const TPropInfo& P) {
+        if (P.Kind != TPropKind::Object || !P.GetObject) return false;
+        return !dynamic_cast<const TCollection*>(P.GetObject(Instance));
+    }
+
+    // With an ancestor's state (or capturing one) each value is compared as the text it is written
+    // as, its default included: a value the descendant set back to the default is written too.
+    // Sub-objects are compared property by property, collections whole.
     void WriteProperty(TPersistent& Instance, const TPropInfo& P, const TPlace& Place) {
+        if ((!FAncestor && !FCapture) || FInValue || IsSubObject(Instance, P))
+            return WriteValue(Instance, P, Place);
+        const std::string Name = Place.Prefix + P.Name;
+        const size_t Start = FOut.size();
+        {
+            FInValue = FAllValues = true;
+            const auto Reset = ScopeExit([&] { FInValue = FAllValues = false; });
+            WriteValue(Instance, P, Place);
+        }
+        std::string Text = WithoutIndent(std::string_view(FOut).substr(Start), Place.Level);
+        FOut.resize(Start);
+        if (FCapture) {
+            FCapture->insert_or_assign(Name, std::move(Text));
+            return;
+        }
+        const auto It = FAncestor->Properties.find(Name);
+        if (It != FAncestor->Properties.end() && It->second == Text) return;
+        const auto Settled = FAncestor->Settled.find(Name);
+        if (Settled == FAncestor->Settled.end() || Settled->second != Text) FUnsettled = true;
+        {
+            FInValue = true;
+            const auto Reset = ScopeExit([&] { FInValue = false; });
+            WriteValue(Instance, P, Place);
+        }
+        if (FOut.size() == Start && It != FAncestor->Properties.end()) FOut += WithIndent(Text, Place.Level);
+    }
+
+    void WriteValue(TPersistent& Instance, const TPropInfo& P, const TPlace& Place) {
         if (P.Stored && !P.Stored(Instance)) return;
         const std::string Name = Place.Prefix + Identifier(P.Name, Place.Label, "the property name");
         const std::string Path = Place.Label + "." + Name;
@@ -240,19 +364,21 @@ class TFormWriter {
         case TPropKind::Color: {
             if (!P.GetOrd) CannotWrite(Path, "the property has no getter");
             const int64_t V = P.GetOrd(Instance);
-            if (!P.Default || V != *P.Default) Line(Place.Level, Name + " = " + FormatOrdinal(P, V, Path));
+            if (FAllValues || !P.Default || V != *P.Default)
+                Line(Place.Level, Name + " = " + FormatOrdinal(P, V, Path));
             return;
         }
         case TPropKind::Float: {
             if (!P.GetFloat) CannotWrite(Path, "the property has no getter");
             const double V = P.GetFloat(Instance);
-            if (!P.Default || V != double(*P.Default)) Line(Place.Level, Name + " = " + FormatFloat(V, Path));
+            if (FAllValues || !P.Default || V != double(*P.Default))
+                Line(Place.Level, Name + " = " + FormatFloat(V, Path));
             return;
         }
         case TPropKind::String: {
             if (!P.GetString) CannotWrite(Path, "the property has no getter");
             const std::string V = P.GetString(Instance);
-            if (!P.DefaultString || V != *P.DefaultString) WriteString(Name, V, Place.Level);
+            if (FAllValues || !P.DefaultString || V != *P.DefaultString) WriteString(Name, V, Place.Level);
             return;
         }
         case TPropKind::Object:
@@ -356,11 +482,20 @@ class TFormWriter {
 
     std::string FOut;
     const TComponent* FRoot = nullptr;
-    const TComponent* FComponent = nullptr; // the component whose properties are being written
+    const TComponent* FComponent = nullptr;        // the component whose properties are being written
+    const TFormAncestorState* FAncestor = nullptr; // what its ancestor gave it, when one did
+    std::unordered_map<std::string, std::string>* FCapture = nullptr; // capturing a state instead
+    bool FUnsettled = false; // a value differs from the ancestor's otherwise than loading settles it
+    bool FInValue = false;   // inside one compared value (a collection's items are part of it)
+    bool FAllValues = false; // write values equal to their defaults too
 };
 
 } // namespace
 
 std::string WriteComponentText(const TComponent& Root) { return TFormWriter().Write(Root); }
+
+TFormAncestorState CaptureFormAncestorState(const TComponent& Component, const TComponent& Root) {
+    return TFormWriter().Capture(Component, Root);
+}
 
 } // namespace vcl

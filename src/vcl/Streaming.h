@@ -33,9 +33,10 @@ struct TFormReadOptions {
     // instead of refusing the form. An object of an unknown class becomes a placeholder
     // (FormPlaceholders.h); a property the class does not publish, or a value it refuses, is skipped
     // and the object still created; an object its parent cannot hold is kept as text; a reference
-    // that names no fitting component stays empty. An "inherited" or "inline" object is read as a
-    // plain one (its ancestor is not looked for) and listed; an inline frame, whose objects are named
-    // in its own scope, becomes a placeholder that keeps them as text. The header keyword is kept for
+    // that names no fitting component stays empty. An "inherited" root whose ancestor is not found
+    // (AncestorFolders) is read as a plain object and listed, and so is an inherited object its
+    // ancestor does not hold; an inline frame, whose objects are named in its own scope, becomes a
+    // placeholder that keeps them as text. The header keyword is kept for
     // the writer (TComponent::FormHeader). Everything skipped or kept is given back by the
     // writer as it was read, and listed in the report's inventory. A damaged text (a syntax error,
     // nesting, sizes or counts beyond the limits, duplicate names) is refused all the same.
@@ -43,6 +44,12 @@ struct TFormReadOptions {
     // The code page of a text that is not UTF-8 ("windows-1251", "Shift_JIS", "CP1250" ...): the text
     // is converted to UTF-8 before reading. Empty: UTF-8, or Windows-1252 when not valid UTF-8.
     std::string CodePage;
+    // Folders (searched with their subfolders) that hold the ancestor forms of inherited forms
+    // (FormAncestors.h). A form whose root is "inherited" is read on top of its ancestor's tree, which
+    // is read first; each component the ancestor made remembers what it gave, so that the writer
+    // writes the form back as the descendant it is. Without an ancestor an inherited root is refused
+    // (strict) or read as a plain object and listed (lenient).
+    std::vector<std::string> AncestorFolders;
 };
 
 // Something the reader left open: where (line, property path) and which name.
@@ -61,7 +68,10 @@ struct TFormReadReport {
 // Reads a form description whose root object is of Root's class ("object Form1: TForm1 ... end").
 //
 // The whole text is parsed and its objects checked (classes known and creatable, names unique, only
-// "object" headers: "inherited" and "inline" are refused) before anything changes. Then:
+// "object" headers: "inline" is refused, and "inherited" unless the ancestor form was found in
+// TFormReadOptions::AncestorFolders) before anything changes. An inherited form's ancestors are read
+// first, the outermost first, each text on top of the one before: an "inherited" object takes its
+// values and objects into the ancestor's object of the same name, which must exist. Then:
 //  - Root is marked loading and takes the root object's name and values;
 //  - each nested object is created by its registered class with Root as owner, marked loading, named,
 //    given the enclosing component through SetParentComponent, then takes its values; its own nested
@@ -103,6 +113,9 @@ TFormReadReport ReadComponentText(const std::string& Text, TComponent& Root, con
 //    Windows-1252 character, so the text is always valid UTF-8); a string longer than 64 bytes is
 //    split into 64-byte pieces (never inside a UTF-8 sequence), one a line after "Prop =", joined
 //    by " +".
+// A component an ancestor form made (an inherited form read with its ancestors) is written as
+// "inherited Name: TClass" with only the values (compared as written, defaults included), kept text
+// and objects that differ from what the ancestor gave it, and left out when nothing does.
 // Reading the result back and writing again gives the same text. Raises Exception when a value has
 // no form (an enumeration ordinal outside its names, a non-finite float, an unnamed referenced
 // component) or nesting exceeds the reader's limit.

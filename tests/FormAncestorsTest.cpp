@@ -1,0 +1,203 @@
+// SPDX-License-Identifier: MIT
+// Inherited forms read on top of their ancestors (tests/data/ancestors), and written back as the
+// descendants they are.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "vcl/ExtCtrls.h"
+#include "vcl/FormPlaceholders.h"
+#include "vcl/Forms.h"
+#include "vcl/Panels.h"
+#include "vcl/StandardClasses.h"
+#include "vcl/StdCtrls.h"
+#include "vcl/Streaming.h"
+
+using namespace vcl;
+
+namespace {
+
+const std::string Forms = TEST_DATA_DIR "/ancestors/forms";
+const std::string Loop = TEST_DATA_DIR "/ancestors/loop";
+
+std::string ReadText(const std::string& Path) {
+    std::ifstream In(Path, std::ios::binary);
+    std::stringstream S;
+    S << In.rdbuf();
+    return S.str();
+}
+
+TFormReadOptions Options(bool Lenient, std::vector<std::string> Folders) {
+    TFormReadOptions O;
+    O.AnyRootClass = true;
+    O.LeaveUnknownHandlersEmpty = true;
+    O.Lenient = Lenient;
+    O.AncestorFolders = std::move(Folders);
+    return O;
+}
+
+class FormAncestors : public testing::Test {
+  protected:
+    static void SetUpTestSuite() { RegisterStandardClasses(); }
+    const std::string Child = ReadText(Forms + "/child.lfm");
+};
+
+TEST_F(FormAncestors, TheAncestorIsReadFirstAndTheDescendantOnTop) {
+    {
+        TForm Form(nullptr);
+        const TFormReadReport Report = ReadComponentText(Child, Form, Options(true, {Forms}));
+        ASSERT_EQ(Report.Inventory.Ancestors.size(), 1u);
+        EXPECT_NE(Report.Inventory.Ancestors[0].find("base.lfm"), std::string::npos);
+        EXPECT_TRUE(Report.Inventory.MissingAncestors.empty());
+        EXPECT_EQ(Form.Name(), "ChildForm");
+        EXPECT_EQ(Form.Caption(), "Child");
+        EXPECT_EQ(Form.Width(), 300); // from the ancestor
+        auto* Button = dynamic_cast<TButton*>(Form.FindComponent("Button1"));
+        ASSERT_NE(Button, nullptr);
+        EXPECT_EQ(Button->Caption(), "Go");
+        EXPECT_TRUE(Button->Visible());
+        EXPECT_EQ(Button->Left(), 8);
+        EXPECT_EQ(Button->Parent(), Form.FindComponent("Panel1"));
+        ASSERT_NE(dynamic_cast<TLabel*>(Form.FindComponent("Label1")), nullptr);
+        ASSERT_NE(dynamic_cast<TButton*>(Form.FindComponent("Extra")), nullptr);
+        // The order index puts the descendant's label before the ancestor's controls.
+        auto* Panel = dynamic_cast<TPanel*>(Form.FindComponent("Panel1"));
+        ASSERT_NE(Panel, nullptr);
+        ASSERT_EQ(Panel->ControlCount(), 3);
+        EXPECT_EQ(Panel->Controls(0)->Name(), "First");
+        EXPECT_EQ(Panel->Controls(1)->Name(), "Button1");
+        const TComponent* Grid = Form.FindComponent("Grid");
+        ASSERT_NE(Grid, nullptr);
+        EXPECT_TRUE(IsPlaceholder(*Grid));
+        // Every object once: form, panel, two buttons, two labels, grid.
+        EXPECT_EQ(Report.Inventory.Objects, 7u);
+        EXPECT_EQ(Report.Inventory.Objects, Report.Inventory.Shown + Report.Inventory.Placeholders);
+    }
+}
+
+TEST_F(FormAncestors, WritingBackKeepsTheDescendantAndIsAFixedPoint) {
+    TForm Form(nullptr);
+    (void)ReadComponentText(Child, Form, Options(true, {Forms}));
+    const std::string First = WriteComponentText(Form);
+    EXPECT_TRUE(First.starts_with("inherited ChildForm: TForm\n")) << First;
+    EXPECT_NE(First.find("  Caption = 'Child'\n"), std::string::npos) << First;
+    EXPECT_NE(First.find("    inherited Button1: TButton\n      Caption = 'Go'\n      Visible = True\n"),
+              std::string::npos)
+        << First;
+    EXPECT_NE(First.find("  inherited Grid: TVendorGrid\n    VendorOption = 2\n  end\n"), std::string::npos)
+        << First;
+    EXPECT_NE(First.find("  object Extra: TButton\n"), std::string::npos) << First;
+    EXPECT_NE(First.find("    object First: TLabel [0]\n"), std::string::npos) << First;
+    // What the descendant does not change stays the ancestor's.
+    for (const char* Absent : {"Label1", "Base button", "VendorOption = 1", "Width = 300", "Left = 10"})
+        EXPECT_EQ(First.find(Absent), std::string::npos) << Absent << " in\n" << First;
+
+    TForm Again(nullptr);
+    (void)ReadComponentText(First, Again, Options(true, {Forms}));
+    EXPECT_EQ(WriteComponentText(Again), First);
+}
+
+// C inherits B, which inherits A: each text is read on top of the one before.
+TEST_F(FormAncestors, AChainOfAncestorsIsReadOutermostFirst) {
+    const std::string Chain = TEST_DATA_DIR "/ancestors/chain";
+    TForm Form(nullptr);
+    const TFormReadReport Report =
+        ReadComponentText(ReadText(Chain + "/c.lfm"), Form, Options(false, {Chain}));
+    ASSERT_EQ(Report.Inventory.Ancestors.size(), 2u);
+    EXPECT_NE(Report.Inventory.Ancestors[0].find("b.lfm"), std::string::npos);
+    EXPECT_NE(Report.Inventory.Ancestors[1].find("a.lfm"), std::string::npos);
+    auto* Panel = dynamic_cast<TPanel*>(Form.FindComponent("Panel1"));
+    auto* Extra = dynamic_cast<TButton*>(Form.FindComponent("Extra"));
+    ASSERT_NE(Panel, nullptr);
+    ASSERT_NE(Extra, nullptr);
+    EXPECT_EQ(Panel->Width(), 150);
+    EXPECT_EQ(Extra->Caption(), "C");
+    EXPECT_EQ(Extra->Top(), 100);
+    EXPECT_EQ(Form.Caption(), "C form");
+
+    const std::string First = WriteComponentText(Form);
+    EXPECT_EQ(First,
+              "inherited C: TForm\n  Caption = 'C form'\n  inherited Extra: TButton\n    Caption = 'C'\n"
+              "  end\nend\n");
+    TForm Again(nullptr);
+    (void)ReadComponentText(First, Again, Options(false, {Chain}));
+    EXPECT_EQ(WriteComponentText(Again), First);
+}
+
+TEST_F(FormAncestors, WithoutItsAncestorAnInheritedFormIsReadAsAPlainOne) {
+    TForm Form(nullptr);
+    const TFormReadReport Report = ReadComponentText(Child, Form, Options(true, {Loop}));
+    ASSERT_EQ(Report.Inventory.MissingAncestors.size(), 1u);
+    EXPECT_NE(Report.Inventory.MissingAncestors[0].Message.find("no ancestor form of TChildForm"),
+              std::string::npos)
+        << Report.Inventory.MissingAncestors[0].Message;
+    EXPECT_TRUE(Report.Inventory.Ancestors.empty());
+    EXPECT_NE(Form.FindComponent("Button1"), nullptr);
+    EXPECT_EQ(Form.FindComponent("Label1"), nullptr);
+    // Written back as it was read: the header kept, and every value the text holds.
+    const std::string Text = WriteComponentText(Form);
+    EXPECT_TRUE(Text.starts_with("inherited ChildForm: TForm\n")) << Text;
+
+    TForm Strict(nullptr);
+    try {
+        (void)ReadComponentText(Child, Strict, Options(false, {Loop}));
+        ADD_FAILURE() << "read without an error";
+    } catch (const Exception& E) {
+        EXPECT_NE(E.Message().find("line 1: no ancestor form of TChildForm"), std::string::npos)
+            << E.Message();
+    }
+}
+
+TEST_F(FormAncestors, ALoopOfAncestorsIsNamed) {
+    const std::string A = ReadText(Loop + "/a.lfm");
+    TForm Form(nullptr);
+    const TFormReadReport Report = ReadComponentText(A, Form, Options(true, {Loop}));
+    ASSERT_EQ(Report.Inventory.MissingAncestors.size(), 1u);
+    EXPECT_NE(Report.Inventory.MissingAncestors[0].Message.find("the ancestors form a loop: TA <- TB"),
+              std::string::npos)
+        << Report.Inventory.MissingAncestors[0].Message;
+    EXPECT_NE(Form.FindComponent("FromA"), nullptr);
+
+    TForm Strict(nullptr);
+    EXPECT_THROW((void)ReadComponentText(A, Strict, Options(false, {Loop})), Exception);
+    EXPECT_EQ(Strict.ComponentCount(), 0);
+}
+
+TEST_F(FormAncestors, StrictReadingTakesAnAncestorButRefusesAnInheritedObjectItLacks) {
+    const std::string Plain = TEST_DATA_DIR "/ancestors/plain";
+    const std::string Good = "inherited Child: TChild\n"
+                             "  inherited Panel1: TPanel\n"
+                             "    Height = 60\n"
+                             "  end\n"
+                             "end\n";
+    TForm Form(nullptr);
+    (void)ReadComponentText(Good, Form, Options(false, {Plain}));
+    auto* Panel = dynamic_cast<TPanel*>(Form.FindComponent("Panel1"));
+    ASSERT_NE(Panel, nullptr);
+    EXPECT_EQ(Panel->Width(), 200);
+    EXPECT_EQ(Panel->Height(), 60);
+    // A TForm answers its own class name.
+    EXPECT_EQ(WriteComponentText(Form), "inherited Child: TForm" + Good.substr(Good.find('\n')));
+
+    std::string Bad = Good;
+    Bad.insert(Bad.rfind("end"), "  inherited Nowhere: TButton\n  end\n");
+    TForm Strict(nullptr);
+    try {
+        (void)ReadComponentText(Bad, Strict, Options(false, {Plain}));
+        ADD_FAILURE() << "read without an error";
+    } catch (const Exception& E) {
+        EXPECT_NE(E.Message().find("line 5: inherited object 'Nowhere' is not in the ancestor form"),
+                  std::string::npos)
+            << E.Message();
+    }
+    EXPECT_EQ(Strict.ComponentCount(), 0);
+    TForm Lenient(nullptr);
+    const TFormReadReport Report = ReadComponentText(Bad, Lenient, Options(true, {Plain}));
+    ASSERT_EQ(Report.Inventory.MissingAncestors.size(), 1u);
+    EXPECT_EQ(Report.Inventory.MissingAncestors[0].Line, 5);
+    EXPECT_NE(Lenient.FindComponent("Nowhere"), nullptr);
+}
+
+} // namespace
