@@ -118,10 +118,18 @@ docs: deps configure
 # build-package/qxledarray-dev_1.3_amd64.deb (headers, CMake package, pkg-config file), and when
 # PyQt6's build parts are there build-package/python3-qxledarray_1.3_amd64.deb (the Python module, in
 # Debian's folder for the system's python3). The QML module is in the runtime package.
+# Compiled with Debian's own build flags (dpkg-buildflags with every hardening feature: stack
+# protector, _FORTIFY_SOURCE, format checks, relro and bindnow) less -g: the packages carry no debug
+# symbols. dpkg-dev brings dpkg-buildflags and the dpkg-shlibdeps CPack asks for the dependencies.
 PACKAGE_BUILD ?= build-package
+PACKAGE_BUILDFLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
 package: deps
+	@tools/install-deps.sh dpkg-dev
 	cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DLEDARRAY_TESTS=OFF -DLEDARRAY_BENCH=OFF \
-	  -DLEDARRAY_DEMO=OFF -DLEDARRAY_EXAMPLES=OFF -DLEDARRAY_PYTHON_DIR=lib/python3/dist-packages $(CMAKE_FLAGS)
+	  -DLEDARRAY_DEMO=OFF -DLEDARRAY_EXAMPLES=OFF -DLEDARRAY_PYTHON_DIR=lib/python3/dist-packages \
+	  "-DCMAKE_CXX_FLAGS=$(filter-out -g,$(shell $(PACKAGE_BUILDFLAGS) CXXFLAGS) $(shell $(PACKAGE_BUILDFLAGS) CPPFLAGS))" \
+	  -DCMAKE_CXX_FLAGS_RELEASE=-DNDEBUG "-DCMAKE_SHARED_LINKER_FLAGS=$(shell $(PACKAGE_BUILDFLAGS) LDFLAGS)" \
+	  "-DCMAKE_MODULE_LINKER_FLAGS=$(shell $(PACKAGE_BUILDFLAGS) LDFLAGS)" $(CMAKE_FLAGS)
 	cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target package
 
 # PREFIX=/usr/local by default; the Designer plugin goes where Qt's plugins are under that prefix.

@@ -43,12 +43,27 @@ install(FILES ${PROJECT_BINARY_DIR}/qxLEDArrayConfig.cmake ${PROJECT_BINARY_DIR}
 file(RELATIVE_PATH LEDARRAY_PC_TO_PREFIX /root/${CMAKE_INSTALL_LIBDIR}/pkgconfig /root)
 configure_file(${CMAKE_CURRENT_SOURCE_DIR}/cmake/qxledarray.pc.in ${PROJECT_BINARY_DIR}/qxledarray.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/qxledarray.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT dev)
-# Each Debian package carries the licence as its copyright file.
+# Each Debian package carries the licence as its copyright file and a changelog (a native package's
+# changelog.gz, compressed without a time stamp as Debian's tools do). The maintainer is whoever
+# publishes the packages: LEDARRAY_DEB_MAINTAINER says who (a local build has no real address).
 set(LEDARRAY_RUNTIME_PACKAGE libqxledarray${PROJECT_VERSION_MAJOR})
-install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${LEDARRAY_RUNTIME_PACKAGE}
-        RENAME copyright COMPONENT runtime)
-install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/qxledarray-dev
-        RENAME copyright COMPONENT dev)
+set(LEDARRAY_DEB_MAINTAINER "qxLEDArray developers <qxledarray@localhost>"
+    CACHE STRING "Maintainer of the .debs: Name <address>")
+string(TIMESTAMP LEDARRAY_DEB_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC) # honours SOURCE_DATE_EPOCH
+configure_file(${CMAKE_CURRENT_SOURCE_DIR}/cmake/deb/changelog.in ${PROJECT_BINARY_DIR}/deb/changelog @ONLY)
+execute_process(COMMAND gzip -9nc ${PROJECT_BINARY_DIR}/deb/changelog
+                OUTPUT_FILE ${PROJECT_BINARY_DIR}/deb/changelog.gz COMMAND_ERROR_IS_FATAL ANY)
+set(LEDARRAY_DEB_DOCS runtime ${LEDARRAY_RUNTIME_PACKAGE} dev qxledarray-dev)
+if(TARGET qxledarray-python)
+  list(APPEND LEDARRAY_DEB_DOCS python python3-qxledarray)
+endif()
+while(LEDARRAY_DEB_DOCS)
+  list(POP_FRONT LEDARRAY_DEB_DOCS Component Package)
+  install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${Package}
+          RENAME copyright COMPONENT ${Component})
+  install(FILES ${PROJECT_BINARY_DIR}/deb/changelog.gz DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${Package}
+          COMPONENT ${Component})
+endwhile()
 
 # The .debs: a runtime package and a -dev package depending on it, from a Release build (make package),
 # stripped.
@@ -56,7 +71,7 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME qxledarray)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "LED-array display control and widget for Qt 6")
-set(CPACK_PACKAGE_CONTACT "qxLEDArray developers <qxledarray@localhost>")
+set(CPACK_PACKAGE_CONTACT "${LEDARRAY_DEB_MAINTAINER}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
@@ -77,9 +92,16 @@ set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
 set(CPACK_DEBIAN_DEV_PACKAGE_NAME qxledarray-dev)
 set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
 set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS "${LEDARRAY_RUNTIME_PACKAGE} (= ${PROJECT_VERSION}), qt6-base-dev")
-set(CPACK_DEBIAN_RUNTIME_DESCRIPTION "TqxLEDArray, its platform layer and QxLEDArrayWidget as shared libraries,
- the Qt Designer plugin and the QML module QxLEDArray.")
-set(CPACK_DEBIAN_DEV_DESCRIPTION "Headers, the CMake package qxLEDArray and the pkg-config file qxledarray.")
+set(CPACK_DEBIAN_RUNTIME_DESCRIPTION "TqxLEDArray shows a grid of LEDs (a scoreboard, a marquee, a level meter):
+ each LED a colour or a palette index, drawn as rectangles, ellipses or lit
+ lamps, with text in LED fonts and a scrolling marquee. This package holds the
+ shared libraries (the control, its platform layer, the Qt widget
+ QxLEDArrayWidget and the Qt Quick item), the Qt Designer plugin and the QML
+ module QxLEDArray.")
+set(CPACK_DEBIAN_DEV_DESCRIPTION "TqxLEDArray shows a grid of LEDs in Qt 6 programs. This package holds what
+ building against it needs: the headers, the unversioned library links, the
+ CMake package qxLEDArray (targets qxLEDArray::Widgets, qxLEDArray::Quick, ...)
+ and the pkg-config file qxledarray.")
 # The Python module on its own, as Debian ships Python bindings: built for one Python version (its
 # file name says which), so it depends on that version as well as on PyQt6 and the libraries.
 if(TARGET qxledarray-python)
@@ -89,8 +111,17 @@ if(TARGET qxledarray-python)
   set(CPACK_DEBIAN_PYTHON_PACKAGE_SECTION python)
   set(CPACK_DEBIAN_PYTHON_PACKAGE_DEPENDS
       "${LEDARRAY_RUNTIME_PACKAGE} (= ${PROJECT_VERSION}), python3-pyqt6, python3 (>= 3.${CMAKE_MATCH_1}), python3 (<< 3.${NextMinor})")
-  set(CPACK_DEBIAN_PYTHON_DESCRIPTION "The Python module qxledarray: QxLEDArrayWidget for PyQt6.")
+  set(CPACK_DEBIAN_PYTHON_DESCRIPTION "TqxLEDArray shows a grid of LEDs in Qt 6 programs. This package holds the
+ Python module qxledarray, which brings the widget QxLEDArrayWidget and the
+ control behind it to PyQt6 programs.")
+  # Its C library and Qt dependencies as dpkg-shlibdeps finds them; this project's own libraries, which
+  # the runtime package brings, are found in the build folder and left to the explicit dependency.
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_SHLIBDEPS ON)
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${PROJECT_BINARY_DIR})
 endif()
-# The dynamic linker's cache is refreshed by the trigger Debian's library packages use.
+# The dynamic linker's cache is refreshed by the trigger Debian's library packages use. CPack adds
+# postinst and postrm scripts calling ldconfig to a package with libraries in /usr/lib all the same;
+# the runtime package is packed again without them once it is made.
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA ${CMAKE_CURRENT_SOURCE_DIR}/cmake/deb/triggers)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/cmake/deb/DropLdconfigScripts.cmake)
 include(CPack)

@@ -85,6 +85,5 @@ if(LEDARRAY_INSTALL)
   file(RELATIVE_PATH ToLibDir /root/${LEDARRAY_PYTHON_DIR} /root/${CMAKE_INSTALL_LIBDIR})
   set_target_properties(qxledarray-python PROPERTIES INSTALL_RPATH "$ORIGIN/${ToLibDir}")
   install(TARGETS qxledarray-python LIBRARY DESTINATION ${LEDARRAY_PYTHON_DIR} COMPONENT python)
-  install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/python3-qxledarray
-          RENAME copyright COMPONENT python)
+  # Its copyright file and changelog: Install.cmake.
 endif()

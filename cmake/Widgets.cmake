@@ -3,6 +3,8 @@
 # libraries, the same under add_subdirectory as from the installed package.
 add_library(qxledarray-widgets ${CMAKE_CURRENT_SOURCE_DIR}/src/widgets/QxLEDArrayWidget.cpp
                                ${CMAKE_CURRENT_SOURCE_DIR}/src/widgets/QxLEDArrayWidget.h
+                               ${CMAKE_CURRENT_SOURCE_DIR}/src/widgets/LEDArrayQtProperties.cpp
+                               ${CMAKE_CURRENT_SOURCE_DIR}/src/widgets/LEDArrayQtProperties.h
                                ${CMAKE_CURRENT_SOURCE_DIR}/src/widgets/PaletteSystemColors.cpp
                                ${CMAKE_CURRENT_SOURCE_DIR}/src/widgets/PaletteSystemColors.h
                                ${CMAKE_CURRENT_SOURCE_DIR}/src/widgets/StateImages.cpp

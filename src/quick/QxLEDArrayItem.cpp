@@ -2,9 +2,10 @@
 // The item is the control's parent window, as the widget is: the control is "created parented" to it
 // and its window peer is the item. Repaint requests become a polish (the paint cycle runs there, in
 // the GUI thread), and what the control presents marks the surface as changed, so the next
-// synchronisation makes one texture of it.
+// synchronisation makes one texture of it. The Qt properties and their conversions are the layer the
+// item shares with the widget (LEDArrayQtProperties.h).
 //
-// Sections: helpers; the control and its window peer; Private (sizes, change reports); properties;
+// Sections: helpers; the control and its window peer; Private (what is the item's own); properties;
 // invokables; drawing; input.
 #include "QxLEDArrayItem.h"
 
@@ -13,36 +14,25 @@
 #include <QPointer>
 #include <QQuickWindow>
 #include <QSGImageNode>
-#include <QScopeGuard>
 #include <QUrl>
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <exception>
 #include <optional>
-#include <vector>
 
+#include "LEDArrayQtProperties.h"
 #include "PaletteSystemColors.h"
-#include "StateImages.h"
 
 #include "vcl/qt/ControlWidget.h"
 
 using namespace vcl;
+using qxledarray_widgets::TLEDArrayQtProperties;
 namespace images = qxledarray_widgets;
 
 // ---------------------------------------------------------------------------------------------------
 // Helpers
 
 namespace {
-
-TColor ToTColor(const QColor& Color) { return RGB(Color.red(), Color.green(), Color.blue()); }
-
-// A length times a scale, rounded once to whole device pixels and kept in the int range (the
-// widget's rule).
-int Scaled(int Length, double Scale) {
-    const double V = std::round(double(Length) * Scale);
-    return int(std::clamp(V, double(INT_MIN), double(INT_MAX)));
-}
 
 // A logical length that holds Device device pixels; rounded up so no LED is ever cut off.
 qreal LogicalLength(int Device, qreal Ratio) { return std::ceil(double(std::max(Device, 0)) / Ratio - 1e-9); }
@@ -52,38 +42,9 @@ int DeviceLength(qreal Logical, qreal Ratio) {
     return int(std::clamp(std::floor(Logical * Ratio + 1e-9), 0.0, double(INT_MAX)));
 }
 
-struct Sizes {
-    int LEDWidth, LEDHeight, Spacing, BorderWidth, BevelWidth;
-};
-
-// The values behind the NOTIFY signals, compared before and after every change.
-struct PropertyValues {
-    int NumColumns, NumRows, LEDWidth, LEDHeight, Spacing, BorderWidth, BevelWidth;
-    TqxBevelType BevelType;
-    TqxShapeType Shape;
-    bool UsePalette, ShowHighlight, AutoSize;
-    TColor BackgroundColor, OutlineColor, DisabledColor;
-    std::vector<TColor> Palette;
-    TqxLEDStyle LEDStyle;
-    int Brightness;
-};
-
-std::vector<TColor> PaletteValues(const TqxPalette& Palette) {
-    std::vector<TColor> Values(size_t(Palette.Count()));
-    for (int K = 0; K < Palette.Count(); ++K) Values[size_t(K)] = Palette.GetItem(K)->Value();
-    return Values;
-}
-
-// A control call from QML or C++: an Exception never escapes into Qt code; it is reported with
-// qWarning and the call changes nothing (the control's setters are atomic).
+// A control call from the item's own drawing and input, reported as the layer reports its calls.
 template <typename Action> bool Call(const char* Where, Action&& Do) {
-    try {
-        Do();
-        return true;
-    } catch (const std::exception& E) {
-        qWarning("LEDArray.%s: %s", Where, E.what());
-        return false;
-    }
+    return TLEDArrayQtProperties::Guarded("LEDArray.", Where, std::forward<Action>(Do));
 }
 
 } // namespace
@@ -137,83 +98,26 @@ std::unique_ptr<TWindowPeer> TItemLEDArray::CreatePeer() {
 }
 
 // ---------------------------------------------------------------------------------------------------
-// Private: sizes in logical or device pixels, and the change reports behind the NOTIFY signals
+// Private: the shared layer, with the item's window ratio, implicit size and texture state
 
-struct QxLEDArrayItem::Private {
+struct QxLEDArrayItem::Private final : TLEDArrayQtProperties {
     QxLEDArrayItem& Q;
-    TItemLEDArray Leds;
-    PropertyValues Reported;
-    Sizes Logical{Leds.LEDWidth(), Leds.LEDHeight(), Leds.Spacing(), Leds.BorderWidth(), Leds.BevelWidth()};
-    SizeUnit Unit = LogicalPixels;
-    bool Fit = false;
-    PreviewPattern Preview = CheckerPreview;
-    qreal Ratio = 1;            // the device pixel ratio the control's sizes were rounded for
-    QPoint Centring;            // device pixels between the item's corner and the array's (fit mode)
+    TItemLEDArray& Control;     // the layer's control, with the click the item reports
     bool SurfaceChanged = true; // the surface differs from the texture the scene graph has
-    bool CheckPosted = false;
 
-    explicit Private(QxLEDArrayItem& Item) : Q(Item), Leds(Item), Reported(Read()) {}
-
-    [[nodiscard]] PropertyValues Read() const {
-        const TqxLEDArray& L = Leds;
-        return {L.NumColumns(),      L.NumRows(),      L.LEDWidth(),      L.LEDHeight(),
-                L.Spacing(),         L.BorderWidth(),  L.BevelWidth(),    L.BevelType(),
-                L.Shape(),           L.UsePalette(),   L.ShowHighlight(), L.AutoSize(),
-                L.BackgroundColor(), L.OutlineColor(), L.DisabledColor(), PaletteValues(*L.Palette()),
-                L.LEDStyle(),        L.Brightness()};
-    }
+    explicit Private(QxLEDArrayItem& Item)
+        : TLEDArrayQtProperties(std::make_unique<TItemLEDArray>(Item), Item, "LEDArray."), Q(Item),
+          Control(static_cast<TItemLEDArray&>(Leds)) {}
 
     [[nodiscard]] qreal WindowRatio() const {
         return Q.window() ? Q.window()->effectiveDevicePixelRatio() : qApp->devicePixelRatio();
     }
-    [[nodiscard]] double Scale() const { return Unit == LogicalPixels ? Ratio : 1.0; }
-    [[nodiscard]] bool Fitting() const { return Fit && !Leds.AutoSize(); }
-
-    [[nodiscard]] Sizes DeviceSizes() const {
-        return {Scaled(Logical.LEDWidth, Scale()), Scaled(Logical.LEDHeight, Scale()),
-                Scaled(Logical.Spacing, Scale()), Scaled(Logical.BorderWidth, Scale()),
-                std::max(1, Scaled(Logical.BevelWidth, Scale()))};
-    }
-    [[nodiscard]] QSize DeviceContent() const {
+    [[nodiscard]] QSize DeviceContent() const override {
         return {DeviceLength(Q.width(), Ratio), DeviceLength(Q.height(), Ratio)};
     }
-
-    // Fit mode: the largest LEDs whose array fits Content (none for a content too small).
-    [[nodiscard]] QSize FittedLEDs(const Sizes& D, QSize Content) const {
-        const int64_t Margin =
-            int64_t(D.BorderWidth) + (Leds.BevelType() == qxled::btNone ? 0 : D.BevelWidth);
-        const auto Fitted = [&](int64_t Length, int64_t Count) {
-            const int64_t Free = Length - 2 * Margin - (Count - 1) * D.Spacing;
-            return int(std::clamp<int64_t>(Free / Count, 0, INT_MAX));
-        };
-        return {Fitted(Content.width(), Leds.NumColumns()), Fitted(Content.height(), Leds.NumRows())};
-    }
-
-    // Gives the control the device sizes of the properties; its setters leave equal values alone.
-    void ApplySizes() {
-        const Sizes D = DeviceSizes();
-        Call("resize", [&] {
-            Leds.SetSpacing(D.Spacing);
-            Leds.SetBorderWidth(D.BorderWidth);
-            Leds.SetBevelWidth(D.BevelWidth);
-            const QSize LED = Fitting() ? FittedLEDs(D, DeviceContent()) : QSize(D.LEDWidth, D.LEDHeight);
-            Leds.SetLEDWidth(LED.width());
-            Leds.SetLEDHeight(LED.height());
-        });
-    }
-
-    // The control's device size follows the item's; an auto-sized control answers its natural size.
-    void SyncControlSize() {
-        QSize Device = DeviceContent();
-        Centring = QPoint();
-        if (Fitting()) {
-            ApplySizes();
-            int W = 0, H = 0;
-            Leds.GetUpdateSize(W, H);
-            Centring = QPoint(std::max(0, (Device.width() - W) / 2), std::max(0, (Device.height() - H) / 2));
-            Device = Device.boundedTo(QSize(W, H));
-        }
-        Call("resize", [&] { Leds.SetBounds(0, 0, Device.width(), Device.height()); });
+    // The default system colours follow the application's palette.
+    [[nodiscard]] QColor Shown(TColor Color) const override {
+        return images::ShownColor(Color, QGuiApplication::palette(), QPalette::Active);
     }
 
     // The implicit size is the control's natural size in logical pixels, whatever autoSize says (a
@@ -226,121 +130,15 @@ struct QxLEDArrayItem::Private {
 
     // A window of another ratio: the sizes are rounded again for it.
     void SyncRatio() {
-        const qreal Now = WindowRatio();
-        if (Now == Ratio) return;
-        Ratio = Now;
-        ApplySizes();
-        SyncControlSize();
+        if (!AdoptRatio(WindowRatio())) return;
         UpdateImplicitSize();
         SurfaceChanged = true;
     }
 
-    [[nodiscard]] QColor Shown(TColor Color) const {
-        return images::ShownColor(Color, QGuiApplication::palette(), QPalette::Active);
-    }
-    [[nodiscard]] images::TColorResolver Resolver() const {
-        return [this](int32_t Color) { return Shown(Color); };
-    }
-
-    // The state a Qt colour stands for; nullopt (with a warning naming Where) when there is none.
-    std::optional<int32_t> StateFor(const char* Where, const QColor& Color) const {
-        if (!Color.isValid()) {
-            qWarning("LEDArray.%s: invalid colour", Where);
-            return std::nullopt;
-        }
-        const int32_t State = images::StateForColor(Leds, Color, Resolver());
-        if (State < 0) {
-            qWarning("LEDArray.%s: the LED palette is empty", Where);
-            return std::nullopt;
-        }
-        return State;
-    }
-
-    // A change made straight on the control (leds()) is reported from the event loop, once per batch.
-    void PostPropertyCheck() {
-        if (CheckPosted) return;
-        CheckPosted = true;
-        QMetaObject::invokeMethod(
-            &Q,
-            [this] {
-                CheckPosted = false;
-                ReportChanges();
-            },
-            Qt::QueuedConnection);
-    }
-
-    // A size changed on the control (device pixels) becomes the property's value.
-    void AdoptControlSizes() {
-        const Sizes D = DeviceSizes();
-        const auto Adopt = [&](int Sizes::*Field, int Now) {
-            if (Now != D.*Field) Logical.*Field = Scaled(Now, 1 / Scale());
-        };
-        if (!Fitting()) {
-            Adopt(&Sizes::LEDWidth, Leds.LEDWidth());
-            Adopt(&Sizes::LEDHeight, Leds.LEDHeight());
-        }
-        Adopt(&Sizes::Spacing, Leds.Spacing());
-        Adopt(&Sizes::BorderWidth, Leds.BorderWidth());
-        Adopt(&Sizes::BevelWidth, Leds.BevelWidth());
-    }
-
-    // Each signal carries the value the control holds when it is emitted; a handler that changes the
-    // item again gets a nested report of its own.
-    void ReportChanges() {
-        AdoptControlSizes();
-        if (Fitting()) SyncControlSize();
+    void ReportChanges() override {
+        Refit();
         UpdateImplicitSize();
-        Emit(&PropertyValues::NumColumns, Leds.NumColumns(), &QxLEDArrayItem::numColumnsChanged);
-        Emit(&PropertyValues::NumRows, Leds.NumRows(), &QxLEDArrayItem::numRowsChanged);
-        Emit(&PropertyValues::LEDWidth, Logical.LEDWidth, &QxLEDArrayItem::ledWidthChanged);
-        Emit(&PropertyValues::LEDHeight, Logical.LEDHeight, &QxLEDArrayItem::ledHeightChanged);
-        Emit(&PropertyValues::Spacing, Logical.Spacing, &QxLEDArrayItem::spacingChanged);
-        Emit(&PropertyValues::BorderWidth, Logical.BorderWidth, &QxLEDArrayItem::borderWidthChanged);
-        Emit(&PropertyValues::BevelWidth, Logical.BevelWidth, &QxLEDArrayItem::bevelWidthChanged);
-        if (Report(&PropertyValues::BevelType, Leds.BevelType())) emit Q.bevelTypeChanged(Q.bevelType());
-        if (Report(&PropertyValues::Shape, Leds.Shape())) emit Q.shapeChanged(Q.shape());
-        Emit(&PropertyValues::UsePalette, Leds.UsePalette(), &QxLEDArrayItem::usePaletteChanged);
-        Emit(&PropertyValues::ShowHighlight, Leds.ShowHighlight(), &QxLEDArrayItem::showHighlightChanged);
-        Emit(&PropertyValues::AutoSize, Leds.AutoSize(), &QxLEDArrayItem::autoSizeChanged);
-        EmitColor(&PropertyValues::BackgroundColor, Leds.BackgroundColor(),
-                  &QxLEDArrayItem::backgroundColorChanged);
-        EmitColor(&PropertyValues::OutlineColor, Leds.OutlineColor(), &QxLEDArrayItem::outlineColorChanged);
-        EmitColor(&PropertyValues::DisabledColor, Leds.DisabledColor(),
-                  &QxLEDArrayItem::disabledColorChanged);
-        if (Report(&PropertyValues::Palette, PaletteValues(*Leds.Palette())))
-            emit Q.ledPaletteChanged(Q.ledPalette());
-        if (Report(&PropertyValues::LEDStyle, Leds.LEDStyle())) emit Q.ledStyleChanged(Q.ledStyle());
-        Emit(&PropertyValues::Brightness, Leds.Brightness(), &QxLEDArrayItem::brightnessChanged);
-    }
-
-    template <typename T> bool Report(T PropertyValues::*Field, T Now) {
-        if (Reported.*Field == Now) return false;
-        Reported.*Field = Now;
-        return true;
-    }
-    template <typename T, typename Signal> void Emit(T PropertyValues::*Field, T Now, Signal Notify) {
-        if (Report(Field, Now)) emit(Q.*Notify)(Now);
-    }
-    template <typename Signal> void EmitColor(TColor PropertyValues::*Field, TColor Now, Signal Notify) {
-        if (Report(Field, Now)) emit(Q.*Notify)(Shown(Now));
-    }
-
-    // Every setter: the control's setter, then the signals of whatever it changed.
-    template <typename Setter> void Set(const char* Where, Setter&& Apply) {
-        Call(Where, [&] { Apply(Leds); });
-        ReportChanges();
-    }
-    void SetSize(const char* Where, int Sizes::*Field, int Value) {
-        if (Logical.*Field == Value) return;
-        if ((Field == &Sizes::Spacing && Value < 0) || (Field == &Sizes::BevelWidth && Value <= 0)) return;
-        Logical.*Field = Value;
-        Set(Where, [&](TqxLEDArray&) { ApplySizes(); });
-    }
-    // Writing the colour a property already shows changes nothing, so a system colour stays one.
-    void SetColor(const char* Where, TColor Current, const QColor& Value,
-                  void (TqxLEDArray::*Setter)(TColor)) {
-        if (!Value.isValid() || Shown(Current) == Value.toRgb()) return;
-        Set(Where, [&](TqxLEDArray& L) { (L.*Setter)(ToTColor(Value)); });
+        EmitChanges(Q);
     }
 
     // The control's device pixel under a logical point of the item.
@@ -399,125 +197,51 @@ QxLEDArrayItem::ShapeType QxLEDArrayItem::shape() const { return ShapeType(d->Le
 bool QxLEDArrayItem::usePalette() const { return d->Leds.UsePalette(); }
 bool QxLEDArrayItem::showHighlight() const { return d->Leds.ShowHighlight(); }
 bool QxLEDArrayItem::autoSize() const { return d->Leds.AutoSize(); }
-QxLEDArrayItem::SizeUnit QxLEDArrayItem::sizeUnit() const { return d->Unit; }
+QxLEDArrayItem::SizeUnit QxLEDArrayItem::sizeUnit() const { return SizeUnit(d->Unit); }
 bool QxLEDArrayItem::fitToSize() const { return d->Fit; }
-QxLEDArrayItem::PreviewPattern QxLEDArrayItem::previewPattern() const { return d->Preview; }
-QColor QxLEDArrayItem::backgroundColor() const { return d->Shown(d->Leds.BackgroundColor()); }
-QColor QxLEDArrayItem::outlineColor() const { return d->Shown(d->Leds.OutlineColor()); }
-QColor QxLEDArrayItem::disabledColor() const { return d->Shown(d->Leds.DisabledColor()); }
+QxLEDArrayItem::PreviewPattern QxLEDArrayItem::previewPattern() const { return PreviewPattern(d->Preview); }
+QColor QxLEDArrayItem::backgroundColor() const { return d->BackgroundColor(); }
+QColor QxLEDArrayItem::outlineColor() const { return d->OutlineColor(); }
+QColor QxLEDArrayItem::disabledColor() const { return d->DisabledColor(); }
+QList<QColor> QxLEDArrayItem::ledPalette() const { return d->LEDPalette(); }
 QxLEDArrayItem::LEDStyle QxLEDArrayItem::ledStyle() const { return LEDStyle(d->Leds.LEDStyle()); }
 int QxLEDArrayItem::brightness() const { return d->Leds.Brightness(); }
 
-QList<QColor> QxLEDArrayItem::ledPalette() const {
-    QList<QColor> Colors;
-    const TqxPalette& Palette = *d->Leds.Palette();
-    for (int K = 0; K < Palette.Count(); ++K) Colors << d->Shown(Palette.GetItem(K)->Value());
-    return Colors;
-}
+void QxLEDArrayItem::setNumColumns(int value) { d->SetNumColumns(value); }
+void QxLEDArrayItem::setNumRows(int value) { d->SetNumRows(value); }
+void QxLEDArrayItem::setLedWidth(int value) { d->SetLEDWidth(value); }
+void QxLEDArrayItem::setLedHeight(int value) { d->SetLEDHeight(value); }
+void QxLEDArrayItem::setSpacing(int value) { d->SetSpacing(value); }
+void QxLEDArrayItem::setBorderWidth(int value) { d->SetBorderWidth(value); }
+void QxLEDArrayItem::setBevelWidth(int value) { d->SetBevelWidth(value); }
+void QxLEDArrayItem::setBevelType(BevelType value) { d->SetBevelType(value); }
+void QxLEDArrayItem::setShape(ShapeType value) { d->SetShape(value); }
+void QxLEDArrayItem::setUsePalette(bool value) { d->SetUsePalette(value); }
+void QxLEDArrayItem::setShowHighlight(bool value) { d->SetShowHighlight(value); }
+void QxLEDArrayItem::setAutoSize(bool value) { d->SetAutoSize(value); }
+void QxLEDArrayItem::setBackgroundColor(const QColor& value) { d->SetBackgroundColor(value); }
+void QxLEDArrayItem::setOutlineColor(const QColor& value) { d->SetOutlineColor(value); }
+void QxLEDArrayItem::setDisabledColor(const QColor& value) { d->SetDisabledColor(value); }
+void QxLEDArrayItem::setLedPalette(const QList<QColor>& value) { d->SetLEDPalette(value); }
+void QxLEDArrayItem::setLedStyle(LEDStyle value) { d->SetLEDStyle(value); }
+void QxLEDArrayItem::setBrightness(int value) { d->SetBrightness(value); }
 
-void QxLEDArrayItem::setNumColumns(int value) {
-    d->Set("numColumns", [&](TqxLEDArray& L) { L.SetNumColumns(value); });
-}
-void QxLEDArrayItem::setNumRows(int value) {
-    d->Set("numRows", [&](TqxLEDArray& L) { L.SetNumRows(value); });
-}
-void QxLEDArrayItem::setLedWidth(int value) { d->SetSize("ledWidth", &Sizes::LEDWidth, value); }
-void QxLEDArrayItem::setLedHeight(int value) { d->SetSize("ledHeight", &Sizes::LEDHeight, value); }
-void QxLEDArrayItem::setSpacing(int value) { d->SetSize("spacing", &Sizes::Spacing, value); }
-void QxLEDArrayItem::setBorderWidth(int value) { d->SetSize("borderWidth", &Sizes::BorderWidth, value); }
-void QxLEDArrayItem::setBevelWidth(int value) { d->SetSize("bevelWidth", &Sizes::BevelWidth, value); }
-void QxLEDArrayItem::setBevelType(BevelType value) {
-    // Checked before narrowing to the control's byte-sized type, where 256 would read as btLowered.
-    if (value < btLowered || value > btRaised) return;
-    d->Set("bevelType", [&](TqxLEDArray& L) { L.SetBevelType(TqxBevelType(value)); });
-}
-void QxLEDArrayItem::setShape(ShapeType value) {
-    if (value < stEllipse || value > stRoundRect) return;
-    d->Set("shape", [&](TqxLEDArray& L) { L.SetShape(TqxShapeType(value)); });
-}
-void QxLEDArrayItem::setUsePalette(bool value) {
-    d->Set("usePalette", [&](TqxLEDArray& L) { L.SetUsePalette(value); });
-}
-void QxLEDArrayItem::setShowHighlight(bool value) {
-    d->Set("showHighlight", [&](TqxLEDArray& L) { L.SetShowHighlight(value); });
-}
-void QxLEDArrayItem::setAutoSize(bool value) {
-    d->Set("autoSize", [&](TqxLEDArray& L) {
-        L.SetAutoSize(value);
-        if (!value) d->SyncControlSize(); // switched off, the control takes the item's size again
-    });
-}
 void QxLEDArrayItem::setSizeUnit(SizeUnit value) {
-    if (value == d->Unit || (value != LogicalPixels && value != DevicePixels)) return;
-    d->Unit = value;
-    d->Set("sizeUnit", [&](TqxLEDArray&) {
-        d->ApplySizes();
-        d->SyncControlSize();
-    });
-    emit sizeUnitChanged(value);
+    if (d->SetSizeUnit(value)) emit sizeUnitChanged(value);
 }
 void QxLEDArrayItem::setFitToSize(bool value) {
-    if (value == d->Fit) return;
-    d->Fit = value;
-    d->Set("fitToSize", [&](TqxLEDArray&) {
-        d->ApplySizes();
-        d->SyncControlSize();
-    });
-    emit fitToSizeChanged(value);
+    if (d->SetFitToSize(value)) emit fitToSizeChanged(value);
 }
 void QxLEDArrayItem::setPreviewPattern(PreviewPattern value) {
-    if (value == d->Preview || value < NoPreview || value > TextPreview) return;
-    d->Preview = value;
-    emit previewPatternChanged(value);
-}
-void QxLEDArrayItem::setBackgroundColor(const QColor& value) {
-    d->SetColor("backgroundColor", d->Leds.BackgroundColor(), value, &TqxLEDArray::SetBackgroundColor);
-}
-void QxLEDArrayItem::setOutlineColor(const QColor& value) {
-    d->SetColor("outlineColor", d->Leds.OutlineColor(), value, &TqxLEDArray::SetOutlineColor);
-}
-void QxLEDArrayItem::setDisabledColor(const QColor& value) {
-    d->SetColor("disabledColor", d->Leds.DisabledColor(), value, &TqxLEDArray::SetDisabledColor);
-}
-void QxLEDArrayItem::setLedPalette(const QList<QColor>& value) {
-    if (value == ledPalette()) return;
-    if (std::any_of(value.begin(), value.end(), [](const QColor& C) { return !C.isValid(); })) {
-        qWarning("LEDArray.ledPalette: invalid colour in the list");
-        return;
-    }
-    d->Set("ledPalette", [&](TqxLEDArray& L) {
-        TqxPalette& Palette = *L.Palette();
-        Palette.BeginUpdate(); // one change reported, one repaint
-        const auto End = qScopeGuard([&] { Palette.EndUpdate(); });
-        while (Palette.Count() > value.size()) Palette.Delete(Palette.Count() - 1);
-        while (Palette.Count() < value.size()) Palette.Add();
-        for (int K = 0; K < Palette.Count(); ++K) Palette.GetItem(K)->SetValue(ToTColor(value[K]));
-    });
-}
-void QxLEDArrayItem::setLedStyle(LEDStyle value) {
-    if (value < lsClassic || value > lsLit) return;
-    d->Set("ledStyle", [&](TqxLEDArray& L) { L.SetLEDStyle(TqxLEDStyle(value)); });
-}
-void QxLEDArrayItem::setBrightness(int value) {
-    d->Set("brightness", [&](TqxLEDArray& L) { L.SetBrightness(value); });
+    if (d->SetPreviewPattern(value)) emit previewPatternChanged(value);
 }
 
 // ---------------------------------------------------------------------------------------------------
 // Invokables
 
-QColor QxLEDArrayItem::led(int column, int row) const {
-    if (!d->Leds.ValidIndices(column, row)) return {};
-    const int32_t State = d->Leds.States()[size_t(column) + size_t(row) * size_t(d->Leds.NumColumns())];
-    if (!d->Leds.UsePalette()) return State < 0 ? d->Shown(State) : d->Shown(State & 0xFFFFFF);
-    const TqxPalette& Palette = *d->Leds.Palette();
-    return d->Shown(State >= 0 && State < Palette.Count() ? Palette.GetItem(State)->Value()
-                                                          : d->Leds.DisabledColor());
-}
-
+QColor QxLEDArrayItem::led(int column, int row) const { return d->LED(column, row); }
 bool QxLEDArrayItem::setLed(int column, int row, const QColor& color) {
-    if (!d->Leds.ValidIndices(column, row)) return false; // the control's rule: out of range is ignored
-    const std::optional<int32_t> State = d->StateFor("setLed", color);
-    return State && Call("setLed", [&] { d->Leds.SetState(column, row, *State); });
+    return d->SetLED(column, row, color);
 }
 
 bool QxLEDArrayItem::setLeds(const QVariant& image) {
@@ -538,26 +262,14 @@ bool QxLEDArrayItem::setLeds(const QVariant& image) {
         qWarning("LEDArray.setLeds: a null image (or no image at all) sets no LEDs");
         return false;
     }
-    QString Error;
-    bool Done = false;
-    Call("setLeds", [&] { Done = images::ImageToStates(d->Leds, Image, d->Resolver(), Error); });
-    if (!Error.isEmpty()) qWarning("LEDArray.setLeds: %s", qUtf8Printable(Error));
-    return Done;
+    return d->SetLEDs(Image);
 }
 
-QImage QxLEDArrayItem::toImage() const { return images::StatesToImage(d->Leds, d->Resolver()); }
-
+QImage QxLEDArrayItem::toImage() const { return d->ToImage(); }
 int QxLEDArrayItem::drawText(int column, int row, const QString& text, const QColor& color) {
-    const std::optional<int32_t> State = d->StateFor("drawText", color);
-    int Width = 0;
-    if (State) Call("drawText", [&] { Width = d->Leds.DrawText(column, row, text.toStdString(), *State); });
-    return Width;
+    return d->DrawText(column, row, text, color);
 }
-
-void QxLEDArrayItem::scroll(int dx, int dy) {
-    Call("scroll", [&] { d->Leds.Scroll(dx, dy); });
-}
-
+void QxLEDArrayItem::scroll(int dx, int dy) { d->Scroll(dx, dy); }
 // ---------------------------------------------------------------------------------------------------
 // Drawing
 
@@ -617,12 +329,12 @@ void QxLEDArrayItem::itemChange(ItemChange change, const ItemChangeData& value) 
 void QxLEDArrayItem::mousePressEvent(QMouseEvent* event) {
     event->accept();
     const QPoint P = d->DevicePoint(event->position());
-    d->Leds.FPressed.reset();
+    d->Control.FPressed.reset();
     Call("mousePress", [&] {
         d->Leds.DispatchMouseDown(qt::ToMouseButton(event->button()),
                                   qt::ToShiftState(event->modifiers(), event->buttons()), P.x(), P.y());
     });
-    if (const std::optional<QPoint> Pressed = std::exchange(d->Leds.FPressed, std::nullopt))
+    if (const std::optional<QPoint> Pressed = std::exchange(d->Control.FPressed, std::nullopt))
         emit ledPressed(Pressed->x(), Pressed->y());
 }
 
@@ -636,7 +348,7 @@ void QxLEDArrayItem::mouseMoveEvent(QMouseEvent* event) {
 void QxLEDArrayItem::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
     const QPoint P = d->DevicePoint(event->position());
-    d->Leds.Clicked.reset();
+    d->Control.Clicked.reset();
     const QPointer<QxLEDArrayItem> Alive(this);
     Call("mouseRelease", [&] {
         d->Leds.DispatchMouseUp(qt::ToMouseButton(event->button()),
@@ -646,7 +358,7 @@ void QxLEDArrayItem::mouseReleaseEvent(QMouseEvent* event) {
     // From the event loop, once Qt Quick has finished delivering the release: its delivery goes on
     // using the item after this handler returns, so a handler that deletes the item at once (not
     // only with destroy() or deleteLater()) must not run inside it. An item gone by then drops it.
-    if (const std::optional<QPoint> Clicked = std::exchange(d->Leds.Clicked, std::nullopt))
+    if (const std::optional<QPoint> Clicked = std::exchange(d->Control.Clicked, std::nullopt))
         QMetaObject::invokeMethod(
             this, [this, Clicked] { emit ledClicked(Clicked->x(), Clicked->y()); }, Qt::QueuedConnection);
 }

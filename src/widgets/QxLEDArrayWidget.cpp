@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The widget is the control's parent window: the control is "created parented" to it and its window
 // peer is the widget itself, which presents the control's surface at device pixels and hands mouse
-// input back in device pixels. Everything else (sizes, clicks, painting) is the control's own.
+// input back in device pixels. Everything else (sizes, clicks, painting) is the control's own; the Qt
+// properties and their conversions are the layer the widget shares with the Qt Quick item
+// (LEDArrayQtProperties.h).
 #include "QxLEDArrayWidget.h"
 
 #include <QAccessible>
@@ -11,17 +13,15 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QScopeGuard>
 #include <QStyle>
 #include <QStyleOption>
 #include <QStyleOptionFocusRect>
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <optional>
-#include <vector>
 
 #include "AccessibleLEDArray.h"
+#include "LEDArrayQtProperties.h"
 #include "PaletteSystemColors.h"
 #include "StateImages.h"
 
@@ -29,13 +29,14 @@
 #include "vcl/qt/FontMapping.h"
 
 using namespace vcl;
+using qxledarray_widgets::Scaled;
 using qxledarray_widgets::ShownColor;
+using qxledarray_widgets::Sizes;
+using qxledarray_widgets::TLEDArrayQtProperties;
 using qxledarray_widgets::TPaletteSystemColors;
 namespace images = qxledarray_widgets;
 
 namespace {
-
-TColor ToTColor(const QColor& Color) { return RGB(Color.red(), Color.green(), Color.blue()); }
 
 // A logical length that holds Device device pixels; rounded up so no LED is ever cut off.
 int LogicalLength(int Device, qreal Ratio) {
@@ -46,67 +47,9 @@ int LogicalLength(int Device, qreal Ratio) {
 // The device pixels a logical length covers; rounded down so nothing is drawn outside the widget.
 int DeviceLength(int Logical, qreal Ratio) { return int(std::floor(double(Logical) * Ratio + 1e-9)); }
 
-// A length times a scale, rounded once to whole device pixels and kept in the int range.
-int Scaled(int Length, double Scale) {
-    const double V = std::round(double(Length) * Scale);
-    return int(std::clamp(V, double(INT_MIN), double(INT_MAX)));
-}
-
-} // namespace
-
-// Named rather than anonymous: the widget's private part (declared in its public header) holds these,
-// and a member of an anonymous type there is an error wherever this file is compiled together with
-// others (unity builds).
-namespace qxledarray_widgets {
-
-// The sizes the widget's properties hold, in its size unit.
-struct Sizes {
-    int LEDWidth, LEDHeight, Spacing, BorderWidth, BevelWidth;
-};
-
-// The values behind the NOTIFY signals, compared before and after every change.
-struct PropertyValues {
-    int NumColumns, NumRows, LEDWidth, LEDHeight, Spacing, BorderWidth, BevelWidth;
-    TqxBevelType BevelType;
-    TqxShapeType Shape;
-    bool UsePalette, ShowHighlight, AutoSize;
-    TColor BackgroundColor, OutlineColor, DisabledColor;
-    std::vector<TColor> Palette;
-    TqxLEDStyle LEDStyle;
-    int Brightness;
-};
-
-} // namespace qxledarray_widgets
-
-using qxledarray_widgets::PropertyValues;
-using qxledarray_widgets::Sizes;
-
-namespace {
-
-std::vector<TColor> PaletteValues(const TqxPalette& Palette) {
-    std::vector<TColor> Values(size_t(Palette.Count()));
-    for (int K = 0; K < Palette.Count(); ++K) Values[size_t(K)] = Palette.GetItem(K)->Value();
-    return Values;
-}
-
-PropertyValues ReadProperties(const TqxLEDArray& L) {
-    return {L.NumColumns(),      L.NumRows(),      L.LEDWidth(),      L.LEDHeight(),
-            L.Spacing(),         L.BorderWidth(),  L.BevelWidth(),    L.BevelType(),
-            L.Shape(),           L.UsePalette(),   L.ShowHighlight(), L.AutoSize(),
-            L.BackgroundColor(), L.OutlineColor(), L.DisabledColor(), PaletteValues(*L.Palette()),
-            L.LEDStyle(),        L.Brightness()};
-}
-
-// A control call from a Qt-typed entry point: an Exception never escapes into Qt code; it is reported
-// the Qt way, with qWarning, and the call changes nothing (the control's setters are atomic).
+// A control call from the widget's own event handlers, reported as the layer reports its calls.
 template <typename Action> bool Call(const char* Where, Action&& Do) {
-    try {
-        Do();
-        return true;
-    } catch (const std::exception& E) {
-        qWarning("QxLEDArrayWidget::%s: %s", Where, E.what());
-        return false;
-    }
+    return TLEDArrayQtProperties::Guarded("QxLEDArrayWidget::", Where, std::forward<Action>(Do));
 }
 
 } // namespace
@@ -136,100 +79,26 @@ class TWidgetLEDArray final : public TqxLEDArray {
     QxLEDArrayWidget& FWidget;
 };
 
-struct QxLEDArrayWidget::Private {
+// The properties, sizes and change reports are the shared layer's; what is the widget's own here is
+// its palette, frame, size hint, keyboard and the Designer preview.
+struct QxLEDArrayWidget::Private final : TLEDArrayQtProperties {
     QxLEDArrayWidget& Q;
-    TWidgetLEDArray Leds;
-    PropertyValues Reported; // what the NOTIFY signals last reported
-    QSize Hint;              // the size hint the layout last heard of
-    qreal Ratio = 1;         // the device pixel ratio the control's size was computed for
-    bool CheckPosted = false;
+    QSize Hint;                            // the size hint the layout last heard of
     int CurrentColumn = 0, CurrentRow = 0; // the LED the keyboard moves and clicks
     QPoint Hovered{-1, -1};                // the LED ledHovered last named; (-1, -1): none
-    // The sizes as the properties hold them; the control holds them in device pixels.
-    Sizes Logical{Leds.LEDWidth(), Leds.LEDHeight(), Leds.Spacing(), Leds.BorderWidth(), Leds.BevelWidth()};
-    SizeUnit Unit = LogicalPixels;
-    bool Fit = false;
-    QPoint Centring; // device pixels between the contents' corner and the array's (fit mode)
-    PreviewPattern Preview = CheckerPreview;
     bool DesignPreview = false;
     bool Painting = false; // inside the paint event's cycle: the control's own presenting is not needed
 
     explicit Private(QxLEDArrayWidget& Widget)
-        : Q(Widget), Leds(Widget), Reported(ReadProperties(Leds)), Ratio(Widget.devicePixelRatioF()) {}
-
-    // --- Sizes: logical pixels rounded once to device pixels, or device pixels as they are
-
-    [[nodiscard]] double Scale() const { return Unit == LogicalPixels ? Ratio : 1.0; }
-    [[nodiscard]] bool Fitting() const { return Fit && !Leds.AutoSize(); }
-
-    // The device sizes the control gets for the properties' sizes. The bevel stays at least one
-    // device pixel, as the control requires.
-    [[nodiscard]] Sizes DeviceSizes(const Sizes& From) const {
-        return {Scaled(From.LEDWidth, Scale()), Scaled(From.LEDHeight, Scale()),
-                Scaled(From.Spacing, Scale()), Scaled(From.BorderWidth, Scale()),
-                std::max(1, Scaled(From.BevelWidth, Scale()))};
+        : TLEDArrayQtProperties(std::make_unique<TWidgetLEDArray>(Widget), Widget, "QxLEDArrayWidget::"),
+          Q(Widget) {
+        Ratio = Widget.devicePixelRatioF();
     }
 
     // The widget's contents in device pixels (the size the layout gives, less the frame).
-    [[nodiscard]] QSize DeviceContent() const {
+    [[nodiscard]] QSize DeviceContent() const override {
         const QSize Content = Q.rect().marginsRemoved(Frame()).size().expandedTo(QSize(0, 0));
         return {DeviceLength(Content.width(), Ratio), DeviceLength(Content.height(), Ratio)};
-    }
-
-    // Fit mode: the largest LEDs whose array fits Content with the device sizes D (never negative;
-    // no LED at all for a content too small).
-    [[nodiscard]] QSize FittedLEDs(const Sizes& D, QSize Content) const {
-        const int64_t Margin =
-            int64_t(D.BorderWidth) + (Leds.BevelType() == qxled::btNone ? 0 : D.BevelWidth);
-        const auto Fitted = [&](int64_t Length, int64_t Count) {
-            const int64_t Free = Length - 2 * Margin - (Count - 1) * D.Spacing;
-            return int(std::clamp<int64_t>(Free / Count, 0, INT_MAX)); // Count >= 1: the control's range
-        };
-        return {Fitted(Content.width(), Leds.NumColumns()), Fitted(Content.height(), Leds.NumRows())};
-    }
-
-    // Gives the control the device sizes of the properties (fitted LEDs in fit mode). The control's
-    // setters leave equal values alone, so this is cheap when nothing changed.
-    void ApplySizes() {
-        const Sizes D = DeviceSizes(Logical);
-        Call("resize", [&] {
-            Leds.SetSpacing(D.Spacing);
-            Leds.SetBorderWidth(D.BorderWidth);
-            Leds.SetBevelWidth(D.BevelWidth);
-            const QSize LED = Fitting() ? FittedLEDs(D, DeviceContent()) : QSize(D.LEDWidth, D.LEDHeight);
-            Leds.SetLEDWidth(LED.width());
-            Leds.SetLEDHeight(LED.height());
-        });
-    }
-
-    // A size changed straight on the control (in device pixels) becomes the property's value.
-    void AdoptControlSizes() {
-        const Sizes D = DeviceSizes(Logical);
-        const auto Adopt = [&](int Sizes::*Field, int Now) {
-            if (Now != D.*Field) Logical.*Field = Scaled(Now, 1 / Scale());
-        };
-        if (!Fitting()) {
-            Adopt(&Sizes::LEDWidth, Leds.LEDWidth());
-            Adopt(&Sizes::LEDHeight, Leds.LEDHeight());
-        }
-        Adopt(&Sizes::Spacing, Leds.Spacing());
-        Adopt(&Sizes::BorderWidth, Leds.BorderWidth());
-        Adopt(&Sizes::BevelWidth, Leds.BevelWidth());
-    }
-
-    // The control's device size follows the widget's contents; an auto-sized control answers its
-    // natural size. In fit mode the LEDs follow the contents and the array is centred in them.
-    void SyncControlSize() {
-        QSize Device = DeviceContent();
-        Centring = QPoint();
-        if (Fitting()) {
-            ApplySizes();
-            int W = 0, H = 0;
-            Leds.GetUpdateSize(W, H);
-            Centring = QPoint(std::max(0, (Device.width() - W) / 2), std::max(0, (Device.height() - H) / 2));
-            Device = Device.boundedTo(QSize(W, H));
-        }
-        Call("resize", [&] { Leds.SetBounds(0, 0, Device.width(), Device.height()); });
     }
 
     // The palette group the widget shows: a disabled widget takes the disabled colours.
@@ -237,7 +106,9 @@ struct QxLEDArrayWidget::Private {
         return Q.isEnabled() ? QPalette::Active : QPalette::Disabled;
     }
     // A control colour as it shows in the widget: its default system colours follow the palette.
-    [[nodiscard]] QColor Shown(TColor Color) const { return ShownColor(Color, Q.palette(), Group()); }
+    [[nodiscard]] QColor Shown(TColor Color) const override {
+        return ShownColor(Color, Q.palette(), Group());
+    }
 
     // Around the array: the widget's contents margins and the border a style sheet gives it.
     [[nodiscard]] QMargins Frame() const {
@@ -260,12 +131,7 @@ struct QxLEDArrayWidget::Private {
 
     // Moved to a screen of another ratio: the sizes are rounded again for it.
     void SyncRatio() {
-        const qreal Now = Q.devicePixelRatioF();
-        if (Now == Ratio) return;
-        Ratio = Now;
-        ApplySizes();
-        SyncControlSize();
-        UpdateHint();
+        if (AdoptRatio(Q.devicePixelRatioF())) UpdateHint();
     }
 
     void UpdateHint() {
@@ -300,25 +166,10 @@ struct QxLEDArrayWidget::Private {
             QStringLiteral("LED array, %1 columns x %2 rows").arg(Leds.NumColumns()).arg(Leds.NumRows()));
     }
 
-    // Changes made straight through leds() are reported from the event loop, once per batch.
-    void PostPropertyCheck() {
-        if (CheckPosted) return;
-        CheckPosted = true;
-        QMetaObject::invokeMethod(
-            &Q,
-            [this] {
-                CheckPosted = false;
-                ReportChanges();
-            },
-            Qt::QueuedConnection);
-    }
-
-    // Each signal carries the value the control holds when it is emitted: a slot may change the
-    // widget again (a nested report then covers that change), so every value is read afresh, stored
-    // as reported, and only then emitted.
-    void ReportChanges() {
-        AdoptControlSizes();
-        if (Fitting()) SyncControlSize(); // the grid or a size changed: the LEDs fit again
+    // After every change: the widget's size policy, accessible name, size hint and Designer preview
+    // follow, then the NOTIFY signals.
+    void ReportChanges() override {
+        Refit();
         if (Leds.AutoSize() != Reported.AutoSize) ApplySizePolicy();
         if (Leds.NumColumns() != Reported.NumColumns || Leds.NumRows() != Reported.NumRows)
             UpdateAccessibleName();
@@ -326,29 +177,7 @@ struct QxLEDArrayWidget::Private {
         if (DesignPreview && (Leds.NumColumns() != Reported.NumColumns ||
                               Leds.NumRows() != Reported.NumRows || Leds.UsePalette() != Reported.UsePalette))
             ShowPreview(); // Designer: the new grid shows the pattern too
-        Emit(&PropertyValues::NumColumns, Leds.NumColumns(), &QxLEDArrayWidget::numColumnsChanged);
-        Emit(&PropertyValues::NumRows, Leds.NumRows(), &QxLEDArrayWidget::numRowsChanged);
-        Emit(&PropertyValues::LEDWidth, Logical.LEDWidth, &QxLEDArrayWidget::ledWidthChanged);
-        Emit(&PropertyValues::LEDHeight, Logical.LEDHeight, &QxLEDArrayWidget::ledHeightChanged);
-        Emit(&PropertyValues::Spacing, Logical.Spacing, &QxLEDArrayWidget::spacingChanged);
-        Emit(&PropertyValues::BorderWidth, Logical.BorderWidth, &QxLEDArrayWidget::borderWidthChanged);
-        Emit(&PropertyValues::BevelWidth, Logical.BevelWidth, &QxLEDArrayWidget::bevelWidthChanged);
-        if (Report(&PropertyValues::BevelType, Leds.BevelType()))
-            emit Q.bevelTypeChanged(BevelType(Leds.BevelType()));
-        if (Report(&PropertyValues::Shape, Leds.Shape())) emit Q.shapeChanged(ShapeType(Leds.Shape()));
-        Emit(&PropertyValues::UsePalette, Leds.UsePalette(), &QxLEDArrayWidget::usePaletteChanged);
-        Emit(&PropertyValues::ShowHighlight, Leds.ShowHighlight(), &QxLEDArrayWidget::showHighlightChanged);
-        Emit(&PropertyValues::AutoSize, Leds.AutoSize(), &QxLEDArrayWidget::autoSizeChanged);
-        EmitColor(&PropertyValues::BackgroundColor, Leds.BackgroundColor(),
-                  &QxLEDArrayWidget::backgroundColorChanged);
-        EmitColor(&PropertyValues::OutlineColor, Leds.OutlineColor(), &QxLEDArrayWidget::outlineColorChanged);
-        EmitColor(&PropertyValues::DisabledColor, Leds.DisabledColor(),
-                  &QxLEDArrayWidget::disabledColorChanged);
-        if (Report(&PropertyValues::Palette, PaletteValues(*Leds.Palette())))
-            emit Q.ledPaletteChanged(Q.ledPalette());
-        if (Report(&PropertyValues::LEDStyle, Leds.LEDStyle()))
-            emit Q.ledStyleChanged(LEDStyle(Leds.LEDStyle()));
-        Emit(&PropertyValues::Brightness, Leds.Brightness(), &QxLEDArrayWidget::brightnessChanged);
+        EmitChanges(Q);
     }
 
     // On a Designer form: the preview pattern as the states (which no program sets there).
@@ -378,62 +207,10 @@ struct QxLEDArrayWidget::Private {
         });
     }
 
-    [[nodiscard]] images::TColorResolver Resolver() const {
-        return [this](int32_t Color) { return Shown(Color); };
-    }
-
-    // The state a Qt colour stands for; nullopt (with a warning naming Where) when there is none.
-    std::optional<int32_t> StateFor(const char* Where, const QColor& Color) const {
-        if (!Color.isValid()) {
-            qWarning("QxLEDArrayWidget::%s: invalid colour", Where);
-            return std::nullopt;
-        }
-        const int32_t State = images::StateForColor(Leds, Color, Resolver());
-        if (State < 0) {
-            qWarning("QxLEDArrayWidget::%s: the LED palette is empty", Where);
-            return std::nullopt;
-        }
-        return State;
-    }
-
-    // Stores a value as reported; true when it differs from what was reported before.
-    template <typename T> bool Report(T PropertyValues::*Field, T Now) {
-        if (Reported.*Field == Now) return false;
-        Reported.*Field = Now;
-        return true;
-    }
-    template <typename T, typename Signal> void Emit(T PropertyValues::*Field, T Now, Signal Notify) {
-        if (Report(Field, Now)) emit(Q.*Notify)(Now);
-    }
-    template <typename Signal> void EmitColor(TColor PropertyValues::*Field, TColor Now, Signal Notify) {
-        if (Report(Field, Now)) emit(Q.*Notify)(Shown(Now));
-    }
-
     // An auto-sized array has exactly one size; otherwise the layout decides.
     void ApplySizePolicy() {
         const QSizePolicy::Policy P = Leds.AutoSize() ? QSizePolicy::Fixed : QSizePolicy::Preferred;
         Q.setSizePolicy(P, P);
-    }
-
-    // Every Qt setter: the control's setter, then the signals of whatever it changed. A value the
-    // control refuses with an Exception is reported with qWarning and changes nothing.
-    template <typename Setter> void Set(const char* Where, Setter&& Apply) {
-        Call(Where, [&] { Apply(Leds); });
-        ReportChanges();
-    }
-    // Set() for the size properties.
-    void SetSize(const char* Where, int Sizes::*Field, int Value) {
-        if (Logical.*Field == Value) return;
-        if ((Field == &Sizes::Spacing && Value < 0) || (Field == &Sizes::BevelWidth && Value <= 0)) return;
-        Logical.*Field = Value;
-        Set(Where, [&](TqxLEDArray&) { ApplySizes(); });
-    }
-
-    // Writing the colour a property already shows changes nothing, so a system colour stays one.
-    void SetColor(const char* Where, TColor Current, const QColor& Value,
-                  void (TqxLEDArray::*Setter)(TColor)) {
-        if (!Value.isValid() || Shown(Current) == Value.toRgb()) return;
-        Set(Where, [&](TqxLEDArray& L) { (L.*Setter)(ToTColor(Value)); });
     }
 
     // The LED's rectangle in logical pixels of the widget (for the keyboard's focus frame).
@@ -619,60 +396,48 @@ int QxLEDArrayWidget::ledHeight() const { return d->Logical.LEDHeight; }
 int QxLEDArrayWidget::spacing() const { return d->Logical.Spacing; }
 int QxLEDArrayWidget::borderWidth() const { return d->Logical.BorderWidth; }
 int QxLEDArrayWidget::bevelWidth() const { return d->Logical.BevelWidth; }
-QxLEDArrayWidget::SizeUnit QxLEDArrayWidget::sizeUnit() const { return d->Unit; }
+QxLEDArrayWidget::SizeUnit QxLEDArrayWidget::sizeUnit() const { return SizeUnit(d->Unit); }
 bool QxLEDArrayWidget::fitToSize() const { return d->Fit; }
 QxLEDArrayWidget::BevelType QxLEDArrayWidget::bevelType() const { return BevelType(d->Leds.BevelType()); }
 QxLEDArrayWidget::ShapeType QxLEDArrayWidget::shape() const { return ShapeType(d->Leds.Shape()); }
 bool QxLEDArrayWidget::usePalette() const { return d->Leds.UsePalette(); }
 bool QxLEDArrayWidget::showHighlight() const { return d->Leds.ShowHighlight(); }
 bool QxLEDArrayWidget::autoSize() const { return d->Leds.AutoSize(); }
-QColor QxLEDArrayWidget::backgroundColor() const { return d->Shown(d->Leds.BackgroundColor()); }
-QColor QxLEDArrayWidget::outlineColor() const { return d->Shown(d->Leds.OutlineColor()); }
-QColor QxLEDArrayWidget::disabledColor() const { return d->Shown(d->Leds.DisabledColor()); }
+QColor QxLEDArrayWidget::backgroundColor() const { return d->BackgroundColor(); }
+QColor QxLEDArrayWidget::outlineColor() const { return d->OutlineColor(); }
+QColor QxLEDArrayWidget::disabledColor() const { return d->DisabledColor(); }
+QList<QColor> QxLEDArrayWidget::ledPalette() const { return d->LEDPalette(); }
 QxLEDArrayWidget::LEDStyle QxLEDArrayWidget::ledStyle() const { return LEDStyle(d->Leds.LEDStyle()); }
 int QxLEDArrayWidget::brightness() const { return d->Leds.Brightness(); }
+QxLEDArrayWidget::PreviewPattern QxLEDArrayWidget::previewPattern() const {
+    return PreviewPattern(d->Preview);
+}
 
-void QxLEDArrayWidget::setNumColumns(int value) {
-    d->Set("setNumColumns", [&](TqxLEDArray& L) { L.SetNumColumns(value); });
-}
-void QxLEDArrayWidget::setNumRows(int value) {
-    d->Set("setNumRows", [&](TqxLEDArray& L) { L.SetNumRows(value); });
-}
-void QxLEDArrayWidget::setLedWidth(int value) { d->SetSize("setLedWidth", &Sizes::LEDWidth, value); }
-void QxLEDArrayWidget::setLedHeight(int value) { d->SetSize("setLedHeight", &Sizes::LEDHeight, value); }
-void QxLEDArrayWidget::setSpacing(int value) { d->SetSize("setSpacing", &Sizes::Spacing, value); }
-void QxLEDArrayWidget::setBorderWidth(int value) { d->SetSize("setBorderWidth", &Sizes::BorderWidth, value); }
-void QxLEDArrayWidget::setBevelWidth(int value) { d->SetSize("setBevelWidth", &Sizes::BevelWidth, value); }
-void QxLEDArrayWidget::setBevelType(BevelType value) {
-    // Checked before narrowing to the control's byte-sized type, where 256 would read as btLowered.
-    if (value < btLowered || value > btRaised) return;
-    d->Set("setBevelType", [&](TqxLEDArray& L) { L.SetBevelType(TqxBevelType(value)); });
-}
-void QxLEDArrayWidget::setShape(ShapeType value) {
-    if (value < stEllipse || value > stRoundRect) return;
-    d->Set("setShape", [&](TqxLEDArray& L) { L.SetShape(TqxShapeType(value)); });
-}
-void QxLEDArrayWidget::setUsePalette(bool value) {
-    d->Set("setUsePalette", [&](TqxLEDArray& L) { L.SetUsePalette(value); });
-}
-void QxLEDArrayWidget::setShowHighlight(bool value) {
-    d->Set("setShowHighlight", [&](TqxLEDArray& L) { L.SetShowHighlight(value); });
-}
+void QxLEDArrayWidget::setNumColumns(int value) { d->SetNumColumns(value); }
+void QxLEDArrayWidget::setNumRows(int value) { d->SetNumRows(value); }
+void QxLEDArrayWidget::setLedWidth(int value) { d->SetLEDWidth(value); }
+void QxLEDArrayWidget::setLedHeight(int value) { d->SetLEDHeight(value); }
+void QxLEDArrayWidget::setSpacing(int value) { d->SetSpacing(value); }
+void QxLEDArrayWidget::setBorderWidth(int value) { d->SetBorderWidth(value); }
+void QxLEDArrayWidget::setBevelWidth(int value) { d->SetBevelWidth(value); }
+void QxLEDArrayWidget::setBevelType(BevelType value) { d->SetBevelType(value); }
+void QxLEDArrayWidget::setShape(ShapeType value) { d->SetShape(value); }
+void QxLEDArrayWidget::setUsePalette(bool value) { d->SetUsePalette(value); }
+void QxLEDArrayWidget::setShowHighlight(bool value) { d->SetShowHighlight(value); }
+void QxLEDArrayWidget::setAutoSize(bool value) { d->SetAutoSize(value); }
+void QxLEDArrayWidget::setBackgroundColor(const QColor& value) { d->SetBackgroundColor(value); }
+void QxLEDArrayWidget::setOutlineColor(const QColor& value) { d->SetOutlineColor(value); }
+void QxLEDArrayWidget::setDisabledColor(const QColor& value) { d->SetDisabledColor(value); }
+void QxLEDArrayWidget::setLedPalette(const QList<QColor>& value) { d->SetLEDPalette(value); }
+void QxLEDArrayWidget::setLedStyle(LEDStyle value) { d->SetLEDStyle(value); }
+void QxLEDArrayWidget::setBrightness(int value) { d->SetBrightness(value); }
+
 void QxLEDArrayWidget::setSizeUnit(SizeUnit value) {
-    if (value == d->Unit || (value != LogicalPixels && value != DevicePixels)) return;
-    d->Unit = value;
-    d->Set("setSizeUnit", [&](TqxLEDArray&) {
-        d->ApplySizes();
-        d->SyncControlSize();
-    });
-    emit sizeUnitChanged(value);
+    if (d->SetSizeUnit(value)) emit sizeUnitChanged(value);
 }
-
-QxLEDArrayWidget::PreviewPattern QxLEDArrayWidget::previewPattern() const { return d->Preview; }
 
 void QxLEDArrayWidget::setPreviewPattern(PreviewPattern value) {
-    if (value == d->Preview || value < NoPreview || value > TextPreview) return;
-    d->Preview = value;
+    if (!d->SetPreviewPattern(value)) return;
     d->ShowPreview();
     emit previewPatternChanged(value);
 }
@@ -683,12 +448,7 @@ void QxLEDArrayWidget::setDesignPreview(bool on) {
 }
 
 void QxLEDArrayWidget::setFitToSize(bool value) {
-    if (value == d->Fit) return;
-    d->Fit = value;
-    d->Set("setFitToSize", [&](TqxLEDArray&) {
-        d->ApplySizes(); // off: the LEDs take their own sizes again
-        d->SyncControlSize();
-    });
+    if (!d->SetFitToSize(value)) return;
     updateGeometry();
     emit fitToSizeChanged(value);
 }
@@ -699,7 +459,7 @@ int QxLEDArrayWidget::heightForWidth(int width) const {
     if (!d->Fitting()) return QWidget::heightForWidth(width);
     // The height at which fitted LEDs keep the aspect of ledWidth x ledHeight.
     const QMargins Frame = d->Frame();
-    const Sizes D = d->DeviceSizes(d->Logical);
+    const Sizes D = d->DeviceSizes();
     const int Content = DeviceLength(std::max(0, width - Frame.left() - Frame.right()), d->Ratio);
     const int LEDWidth = d->FittedLEDs(D, QSize(Content, 0)).width();
     const double Aspect = d->Logical.LEDWidth > 0 ? double(d->Logical.LEDHeight) / d->Logical.LEDWidth : 1.0;
@@ -711,88 +471,16 @@ int QxLEDArrayWidget::heightForWidth(int width) const {
            Frame.top() + Frame.bottom();
 }
 
-void QxLEDArrayWidget::setAutoSize(bool value) {
-    d->Set("setAutoSize", [&](TqxLEDArray& L) {
-        L.SetAutoSize(value);
-        // Switched off, the control takes the widget's size again.
-        if (!value) d->SyncControlSize();
-    });
-}
-void QxLEDArrayWidget::setBackgroundColor(const QColor& value) {
-    d->SetColor("setBackgroundColor", d->Leds.BackgroundColor(), value, &TqxLEDArray::SetBackgroundColor);
-}
-void QxLEDArrayWidget::setOutlineColor(const QColor& value) {
-    d->SetColor("setOutlineColor", d->Leds.OutlineColor(), value, &TqxLEDArray::SetOutlineColor);
-}
-void QxLEDArrayWidget::setDisabledColor(const QColor& value) {
-    d->SetColor("setDisabledColor", d->Leds.DisabledColor(), value, &TqxLEDArray::SetDisabledColor);
-}
-
-QList<QColor> QxLEDArrayWidget::ledPalette() const {
-    QList<QColor> Colors;
-    const TqxPalette& Palette = *d->Leds.Palette();
-    for (int K = 0; K < Palette.Count(); ++K) Colors << d->Shown(Palette.GetItem(K)->Value());
-    return Colors;
-}
-
-void QxLEDArrayWidget::setLedPalette(const QList<QColor>& value) {
-    if (value == ledPalette()) return;
-    if (std::any_of(value.begin(), value.end(), [](const QColor& C) { return !C.isValid(); })) {
-        qWarning("QxLEDArrayWidget::setLedPalette: invalid colour in the list");
-        return;
-    }
-    d->Set("setLedPalette", [&](TqxLEDArray& L) {
-        TqxPalette& Palette = *L.Palette();
-        Palette.BeginUpdate(); // one change reported, one repaint
-        const auto End = qScopeGuard([&] { Palette.EndUpdate(); });
-        while (Palette.Count() > value.size()) Palette.Delete(Palette.Count() - 1);
-        while (Palette.Count() < value.size()) Palette.Add();
-        for (int K = 0; K < Palette.Count(); ++K) Palette.GetItem(K)->SetValue(ToTColor(value[K]));
-    });
-}
-
-QColor QxLEDArrayWidget::led(int column, int row) const {
-    if (!d->Leds.ValidIndices(column, row)) return {};
-    const int32_t State = d->Leds.States()[size_t(column) + size_t(row) * size_t(d->Leds.NumColumns())];
-    if (!d->Leds.UsePalette()) return State < 0 ? d->Shown(State) : d->Shown(State & 0xFFFFFF);
-    const TqxPalette& Palette = *d->Leds.Palette();
-    return d->Shown(State >= 0 && State < Palette.Count() ? Palette.GetItem(State)->Value()
-                                                          : d->Leds.DisabledColor());
-}
-
+QColor QxLEDArrayWidget::led(int column, int row) const { return d->LED(column, row); }
 bool QxLEDArrayWidget::setLed(int column, int row, const QColor& color) {
-    if (!d->Leds.ValidIndices(column, row)) return false; // the control's rule: out of range is ignored
-    const std::optional<int32_t> State = d->StateFor("setLed", color);
-    return State && Call("setLed", [&] { d->Leds.SetState(column, row, *State); });
+    return d->SetLED(column, row, color);
 }
-
-QImage QxLEDArrayWidget::toImage() const { return images::StatesToImage(d->Leds, d->Resolver()); }
-
-bool QxLEDArrayWidget::setLeds(const QImage& image) {
-    QString Error;
-    bool Done = false;
-    Call("setLeds", [&] { Done = images::ImageToStates(d->Leds, image, d->Resolver(), Error); });
-    if (!Error.isEmpty()) qWarning("QxLEDArrayWidget::setLeds: %s", qUtf8Printable(Error));
-    return Done;
-}
-
+QImage QxLEDArrayWidget::toImage() const { return d->ToImage(); }
+bool QxLEDArrayWidget::setLeds(const QImage& image) { return d->SetLEDs(image); }
 int QxLEDArrayWidget::drawText(int column, int row, const QString& text, const QColor& color) {
-    const std::optional<int32_t> State = d->StateFor("drawText", color);
-    int Width = 0;
-    if (State) Call("drawText", [&] { Width = d->Leds.DrawText(column, row, text.toStdString(), *State); });
-    return Width;
+    return d->DrawText(column, row, text, color);
 }
-
-void QxLEDArrayWidget::scroll(int dx, int dy) {
-    Call("scroll", [&] { d->Leds.Scroll(dx, dy); });
-}
-void QxLEDArrayWidget::setLedStyle(LEDStyle value) {
-    if (value < lsClassic || value > lsLit) return;
-    d->Set("setLedStyle", [&](TqxLEDArray& L) { L.SetLEDStyle(TqxLEDStyle(value)); });
-}
-void QxLEDArrayWidget::setBrightness(int value) {
-    d->Set("setBrightness", [&](TqxLEDArray& L) { L.SetBrightness(value); });
-}
+void QxLEDArrayWidget::scroll(int dx, int dy) { d->Scroll(dx, dy); }
 
 void QxLEDArrayWidget::paintEvent(QPaintEvent* event) {
     d->SyncRatio(); // moved to a screen of another density: the next paint is crisp again
