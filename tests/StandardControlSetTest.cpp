@@ -532,6 +532,33 @@ TEST_F(StandardControlSet, ParentFontAndParentColorFollowTheNearestOwnValue) {
     EXPECT_EQ(WidgetOf(*Label)->palette().color(QPalette::Window), QColor(255, 0, 0));
 }
 
+// clDefault (the other designer's "the widget's own default") shows Qt's palette for that kind of
+// widget, never black, and going from an own colour back to it undoes the own colour.
+TEST_F(StandardControlSet, DefaultColourShowsTheWidgetsOwnDefault) {
+    TForm Form(nullptr);
+    Form.SetColor(clDefault);
+    Form.Font().SetColor(clDefault);
+    auto* Panel = Put<TPanel>(Form, "Panel");
+    auto* Edit = Put<TEdit>(Form, "Edit");
+    Panel->SetColor(clRed);
+    Form.Show();
+    Panel->SetColor(clDefault);
+    Edit->SetColor(clDefault);
+    Edit->Font().SetColor(clDefault);
+    Form.Show();
+    const QColor Black(0, 0, 0);
+    for (QWidget* W : {WidgetOf(Form), WidgetOf(*Panel), WidgetOf(*Edit)}) {
+        const QPalette Default = QApplication::palette(W);
+        SCOPED_TRACE(W->metaObject()->className());
+        EXPECT_EQ(W->palette().color(QPalette::Window), Default.color(QPalette::Window));
+        EXPECT_NE(W->palette().color(QPalette::Window), Black);
+        EXPECT_EQ(W->palette().color(QPalette::WindowText), Default.color(QPalette::WindowText));
+    }
+    EXPECT_EQ(WidgetOf(*Edit)->palette().color(QPalette::Base),
+              QApplication::palette(WidgetOf(*Edit)).color(QPalette::Base));
+    EXPECT_EQ(Panel->Color(), clDefault) << "kept as stored, for writing back";
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Labels: the accelerator
 

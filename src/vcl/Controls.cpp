@@ -545,7 +545,7 @@ TCustomControl::~TCustomControl() = default;
 void TCustomControl::WMEraseBkgnd(TWMEraseBkgnd& Message) {
     TCanvas Temp;
     Temp.SetHandle(Message.DC);
-    Temp.Brush().SetColor(Color());
+    Temp.Brush().SetColor(Color() == clDefault ? clBtnFace : Color()); // clDefault: the classic face
     Temp.FillRect(ClientRect());
 }
 

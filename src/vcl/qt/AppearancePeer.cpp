@@ -5,6 +5,9 @@
 // classic ParentFont and ParentColor rule; so a control that shows its parent's font or colour leaves
 // its widget alone, and only the first own font or colour marks the widget, so that going back to
 // the parent's can undo it. Controls that never had either (the demonstration's) are never touched.
+// clDefault, which the other designer stores, is the widget's own default colour: Qt's palette for
+// that kind of widget, not a colour of its own.
+#include <QApplication>
 #include <QPalette>
 #include <QVariant>
 #include <QWidget>
@@ -45,7 +48,9 @@ void ApplyControlAppearance(TWindowPeer& Peer, const TControl& Control) {
     bool PaletteChanged = false;
     if (!Control.ParentFont()) {
         Widget->setFont(qt::ToQFont(Control.Font()));
-        SetTextColor(Palette, qt::ToQColor(Control.Font().Color()));
+        const TColor Text = Control.Font().Color();
+        SetTextColor(Palette, Text == clDefault ? QApplication::palette(Widget).color(QPalette::WindowText)
+                                                : qt::ToQColor(Text));
         Widget->setProperty(OwnFontMark, true);
         PaletteChanged = true;
     } else if (Widget->property(OwnFontMark).toBool()) {
@@ -55,7 +60,15 @@ void ApplyControlAppearance(TWindowPeer& Peer, const TControl& Control) {
         PaletteChanged = true;
     }
     const TColor Shown = Control.ShownColor();
-    if (!Control.ParentColor() || Shown != clBtnFace || Widget->property(OwnColorMark).toBool()) {
+    if (Shown == clDefault) {
+        if (Widget->property(OwnColorMark).toBool()) {
+            const QPalette Default = QApplication::palette(Widget);
+            for (const auto Role : {QPalette::Window, QPalette::Base, QPalette::Button})
+                Palette.setColor(Role, Default.color(Role));
+            Widget->setProperty(OwnColorMark, false);
+            PaletteChanged = true;
+        }
+    } else if (!Control.ParentColor() || Shown != clBtnFace || Widget->property(OwnColorMark).toBool()) {
         SetBackgroundColor(Palette, qt::ToQColor(Shown));
         Widget->setProperty(OwnColorMark, true);
         PaletteChanged = true;

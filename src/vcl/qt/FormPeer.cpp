@@ -224,8 +224,13 @@ void ApplyFormStyle(TWindowPeer& Peer, const TForm& Form) {
     const TFormBorderStyle Style = Form.BorderStyle();
     FormPeer.SetFixedSize(Style != bsSizeable && Style != bsSizeToolWin);
     QPalette Palette = Widget->palette();
-    Palette.setColor(QPalette::Window, qt::ToQColor(Form.Color()));
-    Palette.setColor(QPalette::WindowText, qt::ToQColor(Form.Font().Color()));
+    // clDefault (stored by the other designer): the window's default colours, Qt's palette for it.
+    const QPalette Default = QApplication::palette(Widget);
+    Palette.setColor(QPalette::Window, Form.Color() == clDefault ? Default.color(QPalette::Window)
+                                                                 : qt::ToQColor(Form.Color()));
+    Palette.setColor(QPalette::WindowText, Form.Font().Color() == clDefault
+                                               ? Default.color(QPalette::WindowText)
+                                               : qt::ToQColor(Form.Font().Color()));
     Widget->setPalette(Palette);
     Widget->setFont(qt::ToQFont(Form.Font()));
 }
