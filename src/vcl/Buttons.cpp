@@ -237,10 +237,8 @@ void TSpeedButton::Click() {
 void TSpeedButton::SetAction(TAction* Value) {
     if (Value == FAction) return;
     TAction* Old = FAction;
-    if (Old && !(Old->ComponentState() & csDestroying)) Old->UnregisterClient(*this);
     FAction = Value;
-    ReferenceChanged(Old, Value);
-    if (Value) Value->RegisterClient(*this, *this);
+    LinkActionClient(*this, *this, Old, Value);
 }
 
 void TSpeedButton::ActionChanged(const TAction& Action) {
