@@ -87,8 +87,9 @@ class StandardControlSet : public testing::Test {
 
 TEST_F(StandardControlSet, DeclaredDefaultsAreTheConstructorsValues) {
     for (const char* Name :
-         {"TForm", "TLabel", "TButton", "TPanel", "TGroupBox", "TRadioGroup", "TBevel", "TEdit", "TMemo",
-          "TCheckBox", "TRadioButton", "TComboBox", "TListBox", "TMenuItem", "TMainMenu", "TPopupMenu"}) {
+         {"TForm",     "TLabel",     "TButton",   "TPanel",       "TGroupBox", "TRadioGroup",  "TBevel",
+          "TEdit",     "TMemo",      "TCheckBox", "TRadioButton", "TComboBox", "TListBox",     "TMenuItem",
+          "TMainMenu", "TPopupMenu", "TToolBar",  "TToolButton",  "TSpinEdit", "TProgressBar", "TTrackBar"}) {
         SCOPED_TRACE(Name);
         const TClassInfo* Info = FindClass(Name);
         ASSERT_NE(Info, nullptr);
@@ -1148,6 +1149,15 @@ TEST_F(StandardControlSet, BadValuesAreRefusedWithThePlaceAndNothingIsLeft) {
          "line 7: B.Glyph.Data: "},
         {"  object S: TSpeedButton\n    Glyph.Data = {\n      0100}\n  end\n", "line 7: S.Glyph.Data: "},
         {"  Position = poCentre\n", "line 6: Form1.Position: unknown value 'poCentre' of TPosition"},
+        {"  object T: TToolBar\n    object B: TToolButton\n      Style = tbsBig\n    end\n  end\n",
+         "line 8: B.Style: unknown value 'tbsBig' of TToolButtonStyle"},
+        {"  object E: TEdit\n    AnchorSideTop.Side = asrMiddle\n  end\n",
+         "line 7: E.AnchorSideTop.Side: unknown value 'asrMiddle' of TAnchorSideReference"},
+        {"  object E: TEdit\n    AnchorSideLeft.Control = Nowhere\n  end\n",
+         "line 7: E.AnchorSideLeft.Control: unknown component 'Nowhere'"},
+        {"  object E: TEdit\n    AnchorSideLeft.Control = MainMenu1\n  end\n  object MainMenu1: TMainMenu\n  "
+         "end\n",
+         "line 7: E.AnchorSideLeft.Control: "},
         {"  object B: TButton\n    object I: TMenuItem\n    end\n  end\n",
          "line 7: I: B cannot contain menu items"},
     };

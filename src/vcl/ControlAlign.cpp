@@ -185,10 +185,17 @@ class TAnchorSidePlacer {
         return Near ? Edge + Space : Edge - Space;
     }
 
+    // A tie counts once its target is placed: a tie to a control still waiting for its own targets
+    // closes a circle and is cut, the same way on every pass, so the places stay where they are.
+    TControl* PlacedTarget(const TControl& C, TAnchorKind Kind) const {
+        TControl* Other = Target(C, Kind);
+        return Other && (Other == &FParent || FState.at(Other) == TState::Placed) ? Other : nullptr;
+    }
+
     void PlaceAxis(TControl& C, TAnchorKind NearKind, TAnchorKind FarKind) {
         const bool Horizontal = NearKind == akLeft;
-        TControl* NearTarget = Target(C, NearKind);
-        TControl* FarTarget = Target(C, FarKind);
+        TControl* NearTarget = PlacedTarget(C, NearKind);
+        TControl* FarTarget = PlacedTarget(C, FarKind);
         if (!NearTarget && !FarTarget) return;
         int Start = Horizontal ? C.Left() : C.Top();
         int Size = Horizontal ? C.Width() : C.Height();
