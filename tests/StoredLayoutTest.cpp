@@ -215,6 +215,7 @@ TEST_F(StoredLayout, StrictReadingKeepsTheLayoutAndPlacesByIt) {
                                "    Left = 8\n    Top = 8\n    Width = 40\n    Height = 13\n"
                                "    AnchorSideTop.Control = Edit1\n"
                                "    AnchorSideTop.Side = asrCenter\n"
+                               "    AutoSize = False\n"
                                "    Caption = 'Name'\n"
                                "  end\n"
                                "  object Edit1: TEdit\n"

@@ -220,16 +220,18 @@ TEST_F(ToolAndRangeControls, TheBarPlacesItsButtonsInRows) {
         for (size_t I = 0; I < Case.Styles.size(); ++I) {
             auto* Button = new TToolButton(&Form);
             Button->SetBounds(100 * int(I), 50, 8, 22); // designed order: by Left
+            Button->SetVisible(int(I) != Case.Hidden);
             Button->SetParent(Bar);
             Button->SetStyle(Case.Styles[I]);
             Button->SetWrap(int(I) == Case.WrapAfter);
-            Button->SetVisible(int(I) != Case.Hidden);
             Buttons.push_back(Button);
         }
         Form.Loaded();
         for (size_t I = 0; I < Buttons.size(); ++I) {
             EXPECT_EQ(TPoint(Buttons[I]->Left(), Buttons[I]->Top()), Case.Expected[I]) << I;
-            if (!Buttons[I]->IsSpacer() && Buttons[I]->Visible()) EXPECT_EQ(Buttons[I]->Width(), 23) << I;
+            if (!Buttons[I]->IsSpacer() && Buttons[I]->Visible()) {
+                EXPECT_EQ(Buttons[I]->Width(), 23) << I;
+            }
         }
     }
 }

@@ -88,6 +88,7 @@ TBitBtn::~TBitBtn() { FGlyph->SetOnChange(nullptr); }
 void TBitBtn::SetKind(TBitBtnKind Value) {
     if (Value == FKind || !InRange(Value, BitBtnKindTypeInfo)) return;
     FKind = Value;
+    Apply(); // the kind's stock picture, while the glyph is empty
     if (Value == bkCustom) return;
     SetDefault(Value == bkOK || Value == bkYes);
     SetCancel(Value == bkCancel || Value == bkNo);

@@ -129,7 +129,8 @@ void TToolButton::ActionChanged(const TAction& Action) {
     SetEnabled(Action.Enabled());
     SetHint(Action.Hint());
     SetVisible(Action.Visible());
-    SetImageIndex(Action.ImageIndex());
+    // While loading, an image index of the button's own stays (the classic link's default check).
+    if (!Reading() || FImageIndex == -1) SetImageIndex(Action.ImageIndex());
     if (FStyle == tbsCheck) SetDown(Action.Checked());
 }
 

@@ -64,8 +64,8 @@ class TToolButton : public TStandardControl, public TActionClient {
     [[nodiscard]] TPopupMenu* DropdownMenu() const { return FDropdownMenu; }
     void SetDropdownMenu(TPopupMenu* Value);
 
-    // The action whose Caption, Hint, Enabled, Visible, Checked and ImageIndex the button shows; a
-    // click without an OnClick executes it. None.
+    // The action whose Caption, Hint, Enabled, Visible, Checked and ImageIndex the button shows (an
+    // ImageIndex read with the button stays); a click without an OnClick executes it. None.
     [[nodiscard]] TAction* Action() const { return FAction; }
     void SetAction(TAction* Value);
     void ActionChanged(const TAction& Action) override;
