@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Tool bars and tool buttons, spin edits, progress bars and track bars: their values written back to a
-// fixed point, and one behaviour of each (the bar's rows, check buttons, ranges and the user's input).
+// Tool bars and tool buttons, spin edits, progress bars and track bars (and a save dialog): their
+// values written back to a fixed point, and one behaviour of each (the bar's rows, check buttons,
+// ranges and the user's input).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -122,6 +123,12 @@ const char* const ToolAndRangeForm = R"(object Form1: TForm
   end
   object ImageList1: TImageList
     Left = 200
+    Top = 100
+  end
+  object SaveDialog1: TSaveDialog
+    DefaultExt = 'txt'
+    Options = [ofOverwritePrompt, ofHideReadOnly, ofEnableSizing]
+    Left = 170
     Top = 100
   end
   object PopupMenu1: TPopupMenu

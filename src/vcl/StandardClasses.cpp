@@ -37,6 +37,7 @@ void RegisterStandardClasses() {
              &TImageList::StaticClassInfo(),   &TToolBar::StaticClassInfo(),
              &TToolButton::StaticClassInfo(),  &TSpinEdit::StaticClassInfo(),
              &TProgressBar::StaticClassInfo(), &TTrackBar::StaticClassInfo(),
+             &TSaveDialog::StaticClassInfo(),
          })
         RegisterClass(*Info);
 }

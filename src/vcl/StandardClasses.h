@@ -9,7 +9,7 @@ namespace vcl {
 // input controls (TEdit, TMemo, TCheckBox, TRadioButton, TComboBox, TListBox) and the picture
 // buttons (TBitBtn, TSpeedButton), TStatusBar, TSplitter, TScrollBox, TActionList, TAction,
 // TImageList, the tool bars (TToolBar, TToolButton) and the range controls (TSpinEdit, TProgressBar,
-// TTrackBar) with RegisterClass, so that a
+// TTrackBar) and TSaveDialog with RegisterClass, so that a
 // form description naming them can be read. Calling it again does nothing more. Controls of other libraries
 // register themselves (TqxLEDArray: its Register()).
 void RegisterStandardClasses();
