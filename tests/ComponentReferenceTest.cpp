@@ -22,8 +22,10 @@
 #include "vcl/LayoutCtrls.h"
 #include "vcl/Menus.h"
 #include "vcl/Panels.h"
+#include "vcl/RangeCtrls.h"
 #include "vcl/StandardClasses.h"
 #include "vcl/Streaming.h"
+#include "vcl/ToolBars.h"
 
 using namespace vcl;
 
@@ -74,6 +76,20 @@ const std::vector<TReferenceCase>& StandardSetCases() {
         PopupCase<TSpeedButton>("TSpeedButton"),
         PopupCase<TStatusBar>("TStatusBar"),
         PopupCase<TScrollBox>("TScrollBox"),
+        PopupCase<TToolBar>("TToolBar"),
+        PopupCase<TToolButton>("TToolButton"),
+        PopupCase<TSpinEdit>("TSpinEdit"),
+        PopupCase<TProgressBar>("TProgressBar"),
+        PopupCase<TTrackBar>("TTrackBar"),
+        ActionCase<TToolButton>("TToolButton", ControlOn<TToolButton>),
+        {"TToolButton.DropdownMenu", ControlOn<TToolButton>,
+         [](TComponent&, TComponent* Owner) -> TComponent* { return new TPopupMenu(Owner); }},
+        {"TToolBar.Images", ControlOn<TToolBar>,
+         [](TComponent&, TComponent* Owner) -> TComponent* { return new TImageList(Owner); }},
+        {"TToolBar.HotImages", ControlOn<TToolBar>,
+         [](TComponent&, TComponent* Owner) -> TComponent* { return new TImageList(Owner); }},
+        {"TToolBar.DisabledImages", ControlOn<TToolBar>,
+         [](TComponent&, TComponent* Owner) -> TComponent* { return new TImageList(Owner); }},
     };
     return Cases;
 }

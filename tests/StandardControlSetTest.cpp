@@ -87,8 +87,9 @@ class StandardControlSet : public testing::Test {
 
 TEST_F(StandardControlSet, DeclaredDefaultsAreTheConstructorsValues) {
     for (const char* Name :
-         {"TForm", "TLabel", "TButton", "TPanel", "TGroupBox", "TRadioGroup", "TBevel", "TEdit", "TMemo",
-          "TCheckBox", "TRadioButton", "TComboBox", "TListBox", "TMenuItem", "TMainMenu", "TPopupMenu"}) {
+         {"TForm",     "TLabel",     "TButton",   "TPanel",       "TGroupBox", "TRadioGroup",  "TBevel",
+          "TEdit",     "TMemo",      "TCheckBox", "TRadioButton", "TComboBox", "TListBox",     "TMenuItem",
+          "TMainMenu", "TPopupMenu", "TToolBar",  "TToolButton",  "TSpinEdit", "TProgressBar", "TTrackBar"}) {
         SCOPED_TRACE(Name);
         const TClassInfo* Info = FindClass(Name);
         ASSERT_NE(Info, nullptr);
@@ -746,6 +747,46 @@ TEST_F(StandardControlSet, InputControlsAnswerTheUser) {
                                                 "group"}));
 }
 
+TEST_F(StandardControlSet, AMultiSelectListBoxKeepsTheSelectedSet) {
+    TForm Form(nullptr);
+    Form.SetBounds(0, 0, 300, 200);
+    auto* List = Put<TListBox>(Form, "List");
+    List->Items().SetText("Zero\nOne\nTwo\nThree\n");
+    const auto SelectedSet = [List] {
+        std::string Set;
+        for (int I = 0; I < List->Items().Count(); ++I) Set += List->Selected(I) ? 's' : '-';
+        return Set;
+    };
+    // Without MultiSelect only ItemIndex is selected, and SelCount is -1 as in the classic library.
+    List->SetSelected(2, true);
+    EXPECT_EQ(std::make_tuple(List->ItemIndex(), SelectedSet(), List->SelCount()),
+              std::make_tuple(2, std::string("--s-"), -1));
+    List->SetMultiSelect(true);
+    List->SetSelected(1, true);
+    List->SetSelected(3, true);
+    EXPECT_EQ(SelectedSet(), "-s-s");
+    EXPECT_EQ(List->SelCount(), 2);
+    EXPECT_THROW((void)List->Selected(4), Exception);
+    EXPECT_THROW(List->SetSelected(-1, true), Exception);
+
+    // The window shows the set, and the user's extended selection comes back.
+    Form.Show();
+    auto* Widget = qobject_cast<QListWidget*>(WidgetOf(*List));
+    ASSERT_NE(Widget, nullptr);
+    EXPECT_TRUE(Widget->item(1)->isSelected() && Widget->item(3)->isSelected() &&
+                !Widget->item(0)->isSelected());
+    const auto ClickRow = [Widget](int Row, Qt::KeyboardModifiers Keys) {
+        QTest::mouseClick(Widget->viewport(), Qt::LeftButton, Keys,
+                          Widget->visualItemRect(Widget->item(Row)).center());
+    };
+    ClickRow(0, Qt::NoModifier);
+    EXPECT_EQ(SelectedSet(), "s---");
+    ClickRow(2, Qt::ControlModifier);
+    EXPECT_EQ(SelectedSet(), "s-s-");
+    List->Items().Add("Four"); // new items: the selection starts afresh
+    EXPECT_EQ(List->SelCount(), 0);
+}
+
 TEST_F(StandardControlSet, MenuShortcutsAndRadioItems) {
     TForm Form(nullptr);
     Form.SetBounds(0, 0, 200, 100);
@@ -1018,6 +1059,10 @@ TEST_F(StandardControlSet, BitBtnKindsAndGlyphs) {
     EXPECT_EQ(Native->icon().availableSizes().value(0), QSize(16, 16));
     auto* Close = Put<TBitBtn>(Form, "Close");
     Close->SetKind(bkClose);
+    auto* Plain = Put<TBitBtn>(Form, "Plain");
+    for (const auto& [Button, Stock] : {std::pair{Close, true}, std::pair{Plain, false}})
+        EXPECT_EQ(qobject_cast<QAbstractButton*>(WidgetOf(*Button))->icon().isNull(), !Stock)
+            << Button->Name() << ": a kind without a glyph shows its stock picture";
     int Clicks = 0;
     Close->SetOnClick([&](TObject*) { ++Clicks; });
     Close->Click();
@@ -1175,6 +1220,15 @@ TEST_F(StandardControlSet, BadValuesAreRefusedWithThePlaceAndNothingIsLeft) {
          "line 7: B.Glyph.Data: "},
         {"  object S: TSpeedButton\n    Glyph.Data = {\n      0100}\n  end\n", "line 7: S.Glyph.Data: "},
         {"  Position = poCentre\n", "line 6: Form1.Position: unknown value 'poCentre' of TPosition"},
+        {"  object T: TToolBar\n    object B: TToolButton\n      Style = tbsBig\n    end\n  end\n",
+         "line 8: B.Style: unknown value 'tbsBig' of TToolButtonStyle"},
+        {"  object E: TEdit\n    AnchorSideTop.Side = asrMiddle\n  end\n",
+         "line 7: E.AnchorSideTop.Side: unknown value 'asrMiddle' of TAnchorSideReference"},
+        {"  object E: TEdit\n    AnchorSideLeft.Control = Nowhere\n  end\n",
+         "line 7: E.AnchorSideLeft.Control: unknown component 'Nowhere'"},
+        {"  object E: TEdit\n    AnchorSideLeft.Control = MainMenu1\n  end\n  object MainMenu1: TMainMenu\n  "
+         "end\n",
+         "line 7: E.AnchorSideLeft.Control: "},
         {"  object B: TButton\n    object I: TMenuItem\n    end\n  end\n",
          "line 7: I: B cannot contain menu items"},
     };

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 
 #include "NativeWidget.h"
 #include "Printers.h"
@@ -415,6 +416,38 @@ TEST(StdOpenDialog, RunsTheRealDialogSetUpFromItsProperties) {
     EXPECT_FALSE(Dialog.Execute());
     EXPECT_EQ(Dialog.FileName(), Chosen) << "a cancel keeps the last choice";
     std::filesystem::remove_all(Folder);
+}
+
+TEST(StdOpenDialog, ASaveDialogAsksForAFileToSaveTo) {
+    struct TCase {
+        bool Save;
+        TOpenOptions Options;
+        QFileDialog::AcceptMode Mode;
+        bool Confirms; // asks before an existing file is overwritten
+    };
+    const std::vector<TCase> Cases = {
+        {false, OpenOption(ofOverwritePrompt), QFileDialog::AcceptOpen, false},
+        {true, 0, QFileDialog::AcceptSave, false},
+        {true, OpenOption(ofOverwritePrompt), QFileDialog::AcceptSave, true},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(int(&Case - Cases.data()));
+        std::unique_ptr<TOpenDialog> Dialog(Case.Save ? new TSaveDialog(nullptr) : new TOpenDialog(nullptr));
+        Dialog->SetOptions(Case.Options);
+        std::optional<std::pair<QFileDialog::AcceptMode, bool>> Seen;
+        QTimer::singleShot(0, [&] {
+            if (auto* Box = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                Seen = {Box->acceptMode(), !Box->testOption(QFileDialog::DontConfirmOverwrite)};
+                Box->reject();
+            }
+        });
+        EXPECT_FALSE(Dialog->Execute());
+        ASSERT_TRUE(Seen.has_value());
+        EXPECT_EQ(Seen->first, Case.Mode);
+        if (Case.Save) {
+            EXPECT_EQ(Seen->second, Case.Confirms);
+        }
+    }
 }
 
 TEST(StdOpenDialog, ResponderAnswersInsteadOfTheDialog) {

@@ -107,6 +107,16 @@ void TAction::RegisterClient(TComponent& Component, TActionClient& Client) {
     Client.ActionChanged(*this);
 }
 
+void LinkActionClient(TComponent& Component, TActionClient& Client, TAction* Old, TAction* New) {
+    if (Old == New) return;
+    // An action being destroyed is only a TComponent by now.
+    const bool OldAlive = Old && !(Old->ComponentState() & csDestroying);
+    if (OldAlive) Old->UnregisterClient(Component);
+    if (New) New->RegisterClient(Component, Client); // links the two for destruction as well
+    if (OldAlive && !Component.References(Old) && !Old->References(&Component))
+        Component.RemoveFreeNotification(Old);
+}
+
 void TAction::UnregisterClient(TComponent& Component) {
     std::erase_if(FClients, [&](const auto& C) { return C.first == &Component; });
 }

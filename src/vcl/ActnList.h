@@ -74,6 +74,11 @@ class TAction : public TComponent {
     std::vector<std::pair<TComponent*, TActionClient*>> FClients;
 };
 
+// What every client's Action setter does once it has stored New in place of Old: Component (the
+// client, Client its action side) leaves Old's clients, unless Old is being destroyed, and joins
+// New's, which shows New's values; the two stay linked for destruction while either names the other.
+void LinkActionClient(TComponent& Component, TActionClient& Client, TAction* Old, TAction* New);
+
 class TActionList : public TComponent {
   public:
     static const TClassInfo& StaticClassInfo();

@@ -88,6 +88,7 @@ TBitBtn::~TBitBtn() { FGlyph->SetOnChange(nullptr); }
 void TBitBtn::SetKind(TBitBtnKind Value) {
     if (Value == FKind || !InRange(Value, BitBtnKindTypeInfo)) return;
     FKind = Value;
+    Apply(); // the kind's stock picture, while the glyph is empty
     if (Value == bkCustom) return;
     SetDefault(Value == bkOK || Value == bkYes);
     SetCancel(Value == bkCancel || Value == bkNo);
@@ -238,10 +239,8 @@ void TSpeedButton::Click() {
 void TSpeedButton::SetAction(TAction* Value) {
     if (Value == FAction) return;
     TAction* Old = FAction;
-    if (Old && !(Old->ComponentState() & csDestroying)) Old->UnregisterClient(*this);
     FAction = Value;
-    ReferenceChanged(Old, Value);
-    if (Value) Value->RegisterClient(*this, *this);
+    LinkActionClient(*this, *this, Old, Value);
 }
 
 void TSpeedButton::ActionChanged(const TAction& Action) {

@@ -59,6 +59,7 @@ class TBitBtn : public TButton {
     [[nodiscard]] TGlyph& Glyph() { return *FGlyph; }
     // bkCustom. Another kind sets Default (bkOK, bkYes), Cancel (bkCancel, bkNo), ModalResult and,
     // unless loading gave the button a caption of its own, Caption. bkClose closes the form on a click.
+    // While Glyph is empty, the window shows the kind's stock picture (the style's icon for it).
     [[nodiscard]] TBitBtnKind Kind() const { return FKind; }
     void SetKind(TBitBtnKind Value);
     // blGlyphLeft; the glyph left or right of the caption (above and below show it left).

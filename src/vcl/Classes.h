@@ -266,7 +266,8 @@ class TComponent : public TPersistent {
     void RemoveFreeNotification(TComponent* AComponent);
 
     // Whether one of this component's published reference properties names Target.
-    [[nodiscard]] bool References(const TComponent* Target) const;
+    // Classes whose references live elsewhere too (in sub-objects) add them.
+    [[nodiscard]] virtual bool References(const TComponent* Target) const;
 
   protected:
     // AComponent is being destroyed (opRemove): by the time this runs only its TComponent part is

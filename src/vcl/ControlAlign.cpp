@@ -2,6 +2,8 @@
 // TWinControl's aligned children, the font and colour its window shows, and the published entries of
 // the members every control publishes again (Align, Color, Font, Constraints ...).
 #include <algorithm>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "vcl/Controls.h"
@@ -46,43 +48,191 @@ std::vector<TControl*> AlignedChildren(const TWinControl& Parent, TAlign Align) 
 
 void TWinControl::Realign() {
     if (FAligning || (ComponentState() & csLoading)) return;
-    bool Any = false;
-    for (const TControl* C : FControls) Any = Any || C->Align() != alNone;
+    bool Any = PlacesChildren();
+    for (const TControl* C : FControls) Any = Any || C->Align() != alNone || C->HasAnchorSides();
     if (!Any) return;
     FAligning = true;
     const auto Reset = ScopeExit([&] { FAligning = false; });
     TRect R{0, 0, Width(), Height()};
     AdjustClientRect(R);
+    AlignControls(R);
+}
+
+void TWinControl::AlignControls(TRect& R) {
+    const TRect Client = R;
     for (const TAlign Align : {alTop, alBottom, alLeft, alRight, alClient})
         for (TControl* C : AlignedChildren(*this, Align)) {
-            const int W = std::max(0, R.Width()), H = std::max(0, R.Height());
+            const TControlBorderSpacing& S = C->BorderSpacing();
+            const int L = S.SpaceLeft(), T = S.SpaceTop(), Rt = S.SpaceRight(), B = S.SpaceBottom();
+            const int W = std::max(0, R.Width() - L - Rt), H = std::max(0, R.Height() - T - B);
             switch (Align) {
             case alTop:
-                C->SetBounds(R.Left, R.Top, W, C->Height());
-                R.Top += C->Height();
+                C->SetBounds(R.Left + L, R.Top + T, W, C->Height());
+                R.Top += T + C->Height() + B;
                 break;
             case alBottom:
-                C->SetBounds(R.Left, R.Bottom - C->Height(), W, C->Height());
+                C->SetBounds(R.Left + L, R.Bottom - B - C->Height(), W, C->Height());
                 // An auto-sized control may have taken another height: it still ends at the edge.
-                if (C->Top() + C->Height() != R.Bottom)
-                    C->SetBounds(R.Left, R.Bottom - C->Height(), W, C->Height());
-                R.Bottom -= C->Height();
+                if (C->Top() + C->Height() != R.Bottom - B)
+                    C->SetBounds(R.Left + L, R.Bottom - B - C->Height(), W, C->Height());
+                R.Bottom -= T + C->Height() + B;
                 break;
             case alLeft:
-                C->SetBounds(R.Left, R.Top, C->Width(), H);
-                R.Left += C->Width();
+                C->SetBounds(R.Left + L, R.Top + T, C->Width(), H);
+                R.Left += L + C->Width() + Rt;
                 break;
             case alRight:
-                C->SetBounds(R.Right - C->Width(), R.Top, C->Width(), H);
-                if (C->Left() + C->Width() != R.Right)
-                    C->SetBounds(R.Right - C->Width(), R.Top, C->Width(), H);
-                R.Right -= C->Width();
+                C->SetBounds(R.Right - Rt - C->Width(), R.Top + T, C->Width(), H);
+                if (C->Left() + C->Width() != R.Right - Rt)
+                    C->SetBounds(R.Right - Rt - C->Width(), R.Top + T, C->Width(), H);
+                R.Right -= L + C->Width() + Rt;
                 break;
             default:
-                C->SetBounds(R.Left, R.Top, W, H);
+                C->SetBounds(R.Left + L, R.Top + T, W, H);
                 break;
             }
         }
+    PlaceAnchorSides(Client);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Anchor sides
+
+namespace {
+
+// Resolves the tied sides of a parent's children, each child after the siblings it is tied to.
+class TAnchorSidePlacer {
+  public:
+    TAnchorSidePlacer(const TWinControl& Parent, const TRect& Client) : FParent(Parent), FClient(Client) {
+        for (int I = 0; I < Parent.ControlCount(); ++I) FState.emplace(Parent.Controls(I), TState::Waiting);
+    }
+
+    // Places C on one axis after the siblings it is tied to on that axis (with a stack of its own:
+    // a long chain of ties must not exhaust the call stack). The axes are placed apart, so a label
+    // tied above an edit on one axis and beside it on the other is no circle.
+    void Place(TControl& First, bool Horizontal) {
+        const TAnchorKind Near = Horizontal ? akLeft : akTop, Far = Horizontal ? akRight : akBottom;
+        const auto Tied = [&](const TControl& C) {
+            return C.Align() == alNone && (Target(C, Near) || Target(C, Far));
+        };
+        std::vector<TControl*> Stack{&First};
+        while (!Stack.empty()) {
+            TControl* C = Stack.back();
+            TState& State = FState.at(C);
+            if (State == TState::Waiting && Tied(*C)) {
+                State = TState::Placing; // a tie back to it now closes a circle and is cut there
+                for (const TAnchorKind Kind : {Near, Far})
+                    if (TControl* Other = Target(*C, Kind);
+                        Other && Other != &FParent && FState.at(Other) == TState::Waiting)
+                        Stack.push_back(Other);
+                continue;
+            }
+            if (State != TState::Placed && Tied(*C)) PlaceAxis(*C, Near, Far);
+            State = TState::Placed;
+            Stack.pop_back();
+        }
+    }
+
+    // Every child, one axis after the other.
+    void PlaceAll() {
+        for (const bool Horizontal : {true, false}) {
+            for (auto& Entry : FState) Entry.second = TState::Waiting;
+            for (int I = 0; I < FParent.ControlCount(); ++I) Place(*FParent.Controls(I), Horizontal);
+        }
+    }
+
+  private:
+    enum class TState : uint8_t { Waiting, Placing, Placed };
+
+    // The control a side of C is tied to, when the tie counts: the parent or a sibling.
+    TControl* Target(const TControl& C, TAnchorKind Kind) const {
+        if (!(C.Anchors() & Kind)) return nullptr;
+        TControl* Other = C.AnchorSide(Kind).Control();
+        if (Other == &FParent) return Other;
+        return Other && Other != &C && Other->Parent() == &FParent ? Other : nullptr;
+    }
+
+    // The other control's edges on one axis: the client area for the parent.
+    std::pair<int, int> Edges(const TControl& Other, bool Horizontal) const {
+        if (&Other == &FParent)
+            return Horizontal ? std::pair{FClient.Left, FClient.Right}
+                              : std::pair{FClient.Top, FClient.Bottom};
+        return Horizontal ? std::pair{Other.Left(), Other.Left() + Other.Width()}
+                          : std::pair{Other.Top(), Other.Top() + Other.Height()};
+    }
+
+    // Where the tied side Kind of C goes (the first edge of the axis for a near side, the second
+    // for a far one), or its middle for a centred tie (Centred set).
+    int SidePosition(const TControl& C, TAnchorKind Kind, TControl& Other, bool& Centred) const {
+        const bool Horizontal = Kind == akLeft || Kind == akRight;
+        const bool Near = Kind == akLeft || Kind == akTop;
+        const auto [First, Second] = Edges(Other, Horizontal);
+        const TAnchorSideReference Side = C.AnchorSide(Kind).Side();
+        Centred = Side == asrCenter;
+        if (Centred) return First + (Second - First) / 2;
+        const TControlBorderSpacing& Own = C.BorderSpacing();
+        const int OwnSpace = Kind == akLeft    ? Own.SpaceLeft()
+                             : Kind == akTop   ? Own.SpaceTop()
+                             : Kind == akRight ? Own.SpaceRight()
+                                               : Own.SpaceBottom();
+        // Facing a sibling's opposite side, the larger of the two spacings separates them.
+        int Space = OwnSpace;
+        const bool Opposite = &Other != &FParent && (Near ? Side == asrBottom : Side == asrTop);
+        if (Opposite) {
+            const TControlBorderSpacing& Theirs = Other.BorderSpacing();
+            const int TheirSpace = Kind == akLeft    ? Theirs.SpaceRight()
+                                   : Kind == akTop   ? Theirs.SpaceBottom()
+                                   : Kind == akRight ? Theirs.SpaceLeft()
+                                                     : Theirs.SpaceTop();
+            Space = std::max(OwnSpace, TheirSpace);
+        }
+        const int Edge = Side == asrTop ? First : Second;
+        return Near ? Edge + Space : Edge - Space;
+    }
+
+    // A tie counts once its target is placed: a tie to a control still waiting for its own targets
+    // closes a circle and is cut, the same way on every pass, so the places stay where they are.
+    TControl* PlacedTarget(const TControl& C, TAnchorKind Kind) const {
+        TControl* Other = Target(C, Kind);
+        return Other && (Other == &FParent || FState.at(Other) == TState::Placed) ? Other : nullptr;
+    }
+
+    void PlaceAxis(TControl& C, TAnchorKind NearKind, TAnchorKind FarKind) {
+        const bool Horizontal = NearKind == akLeft;
+        TControl* NearTarget = PlacedTarget(C, NearKind);
+        TControl* FarTarget = PlacedTarget(C, FarKind);
+        if (!NearTarget && !FarTarget) return;
+        int Start = Horizontal ? C.Left() : C.Top();
+        int Size = Horizontal ? C.Width() : C.Height();
+        bool NearCentred = false, FarCentred = false;
+        const int NearAt = NearTarget ? SidePosition(C, NearKind, *NearTarget, NearCentred) : 0;
+        const int FarAt = FarTarget ? SidePosition(C, FarKind, *FarTarget, FarCentred) : 0;
+        if (NearTarget && NearCentred)
+            Start = NearAt - Size / 2;
+        else if (NearTarget && FarTarget && !FarCentred)
+            Start = NearAt, Size = std::max(0, FarAt - NearAt);
+        else if (NearTarget)
+            Start = NearAt;
+        else
+            Start = FarCentred ? FarAt - Size / 2 : FarAt - Size;
+        if (Horizontal)
+            C.SetBounds(Start, C.Top(), Size, C.Height());
+        else
+            C.SetBounds(C.Left(), Start, C.Width(), Size);
+    }
+
+    const TWinControl& FParent;
+    TRect FClient;
+    std::unordered_map<const TControl*, TState> FState;
+};
+
+} // namespace
+
+void TWinControl::PlaceAnchorSides(const TRect& Client) {
+    bool Any = false;
+    for (const TControl* C : FControls) Any = Any || (C->Align() == alNone && C->HasAnchorSides());
+    if (!Any) return;
+    TAnchorSidePlacer(*this, Client).PlaceAll();
 }
 
 void TWinControl::Loaded() {

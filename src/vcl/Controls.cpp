@@ -61,6 +61,24 @@ void GuardedCall(const std::function<void()>& Action) {
 // ---------------------------------------------------------------------------------------------------
 // TControl
 
+namespace {
+
+// A sub-object of the stored layout, the same on every control.
+TPropInfo LayoutObject(const char* Name, TPersistent* (*Get)(TControl&)) {
+    TPropInfo P;
+    P.Name = Name;
+    P.Kind = TPropKind::Object;
+    P.GetObject = [Get](TPersistent& O) { return Get(static_cast<TControl&>(O)); };
+    return P;
+}
+
+// The index of an anchor kind's side in TControl's array (left, top, right, bottom).
+size_t SideIndex(TAnchorKind Kind) {
+    return Kind == akLeft ? 0 : Kind == akTop ? 1 : Kind == akRight ? 2 : 3;
+}
+
+} // namespace
+
 const TClassInfo& TControl::StaticClassInfo() {
     static const TClassInfo Info = [] {
         TClassInfo I{"TControl", &TComponent::StaticClassInfo(), nullptr, {}, {}};
@@ -70,6 +88,13 @@ const TClassInfo& TControl::StaticClassInfo() {
             OrdProp("Top", TPropKind::Integer, &TControl::Top, &TControl::SetTop, std::nullopt),
             OrdProp("Width", TPropKind::Integer, &TControl::Width, &TControl::SetWidth, std::nullopt),
             OrdProp("Height", TPropKind::Integer, &TControl::Height, &TControl::SetHeight, std::nullopt),
+            LayoutObject("AnchorSideLeft", [](TControl& C) -> TPersistent* { return &C.AnchorSide(akLeft); }),
+            LayoutObject("AnchorSideTop", [](TControl& C) -> TPersistent* { return &C.AnchorSide(akTop); }),
+            LayoutObject("AnchorSideRight",
+                         [](TControl& C) -> TPersistent* { return &C.AnchorSide(akRight); }),
+            LayoutObject("AnchorSideBottom",
+                         [](TControl& C) -> TPersistent* { return &C.AnchorSide(akBottom); }),
+            LayoutObject("BorderSpacing", [](TControl& C) -> TPersistent* { return &C.BorderSpacing(); }),
         };
         return I;
     }();
@@ -84,6 +109,40 @@ TControl::TControl(TComponent* AOwner)
         FontChanged();
     });
     FConstraints->SetOnChange([this](TObject*) { SetBounds(FLeft, FTop, FWidth, FHeight); });
+    // A change of the stored layout places the control again (its parent does that).
+    const auto LayoutChanged = [this](TObject*) {
+        if (FParent && !(ComponentState() & csLoading)) FParent->Realign();
+    };
+    FBorderSpacing.SetOnChange(LayoutChanged);
+    for (TAnchorSide& Side : FAnchorSides) {
+        Side.SetOnChange(LayoutChanged);
+        Side.SetOnControlChange([this](TControl* Old, TControl* New) { ReferenceChanged(Old, New); });
+    }
+}
+
+TAnchorSide& TControl::AnchorSide(TAnchorKind Kind) { return FAnchorSides[SideIndex(Kind)]; }
+
+const TAnchorSide& TControl::AnchorSide(TAnchorKind Kind) const { return FAnchorSides[SideIndex(Kind)]; }
+
+bool TControl::HasAnchorSides() const {
+    for (const TAnchorKind Kind : {akLeft, akTop, akRight, akBottom})
+        if ((FAnchors & Kind) && AnchorSide(Kind).Control()) return true;
+    return false;
+}
+
+bool TControl::References(const TComponent* Target) const {
+    if (!Target) return false;
+    for (const TAnchorSide& Side : FAnchorSides)
+        if (Side.Control() == Target) return true;
+    return TComponent::References(Target);
+}
+
+void TControl::Notification(TComponent* AComponent, TOperation Operation) {
+    TComponent::Notification(AComponent, Operation);
+    if (Operation != opRemove || !AComponent) return;
+    // Only the pointer is compared: the going control is half destroyed.
+    for (TAnchorSide& Side : FAnchorSides)
+        if (static_cast<const TComponent*>(Side.Control()) == AComponent) Side.SetControl(nullptr);
 }
 
 TControl::~TControl() {
@@ -140,7 +199,20 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
         FHeight = OldHeight;
     });
     BoundsChanged(SizeChanged);
-    if (FAlign != alNone && FParent && !FParent->FAligning) FParent->Realign();
+    // The parent places the control again when its place depends on its size (aligned, or with tied
+    // sides: centred or tied at the far side), and its tied siblings when they depend on it.
+    if (FParent && !FParent->FAligning &&
+        (FAlign != alNone || (SizeChanged && HasAnchorSides()) || IsAnchorTarget()))
+        FParent->Realign();
+}
+
+bool TControl::IsAnchorTarget() const {
+    if (!FParent || (ComponentState() & csLoading)) return false;
+    for (const TControl* Sibling : FParent->FControls)
+        if (Sibling != this && Sibling->HasAnchorSides())
+            for (const TAnchorSide& Side : Sibling->FAnchorSides)
+                if (Side.Control() == this) return true;
+    return false;
 }
 
 void TControl::SetParent(TWinControl* Value) {

@@ -22,6 +22,7 @@
 #include "vcl/Bitmap.h"
 #include "vcl/Canvas.h"
 #include "vcl/Classes.h"
+#include "vcl/ControlSpacing.h"
 #include "vcl/Font.h"
 #include "vcl/Menus.h"
 #include "vcl/SizeConstraints.h"
@@ -223,6 +224,18 @@ class TControl : public TComponent {
     // Smallest and largest size (0: no limit), applied by SetBounds.
     [[nodiscard]] TSizeConstraints& Constraints() { return *FConstraints; }
     [[nodiscard]] const TSizeConstraints& Constraints() const { return *FConstraints; }
+    // The other designer's layout (ControlSpacing.h): the space kept around the control, and its
+    // sides tied to a side of the parent or of a sibling (AnchorSide(akLeft) is AnchorSideLeft). A
+    // tied side counts only while Anchors holds that side. The parent honours both when it places
+    // its children (TWinControl::Realign).
+    [[nodiscard]] TControlBorderSpacing& BorderSpacing() { return FBorderSpacing; }
+    [[nodiscard]] const TControlBorderSpacing& BorderSpacing() const { return FBorderSpacing; }
+    [[nodiscard]] TAnchorSide& AnchorSide(TAnchorKind Kind);
+    [[nodiscard]] const TAnchorSide& AnchorSide(TAnchorKind Kind) const;
+    // Whether a side is tied to a control and counts (Anchors holds it).
+    [[nodiscard]] bool HasAnchorSides() const;
+    // Anchor sides name other controls as well.
+    [[nodiscard]] bool References(const TComponent* Target) const override;
 
     [[nodiscard]] TControlStyle ControlStyle() const { return FControlStyle; }
     void SetControlStyle(TControlStyle Value) { FControlStyle = Value; }
@@ -278,6 +291,8 @@ class TControl : public TComponent {
     void Loaded() override;
 
   protected:
+    // A control named by an anchor side goes: the side lets go of it.
+    void Notification(TComponent* AComponent, TOperation Operation) override;
     // The font the control shows (its own or a parent's) or the colour changed.
     virtual void FontChanged() {}
     virtual void ColorChanged() {}
@@ -309,6 +324,8 @@ class TControl : public TComponent {
   private:
     friend class TWinControl;
     void MarkStored(TScalingFlags Flag);
+    // Whether a sibling's side is tied to this control (its bounds then decide the sibling's).
+    [[nodiscard]] bool IsAnchorTarget() const;
     int FLeft = 0;
     int FTop = 0;
     int FWidth = 0;
@@ -326,6 +343,8 @@ class TControl : public TComponent {
     TColor FColor = clBtnFace;
     std::unique_ptr<TFont> FFont;
     std::unique_ptr<TSizeConstraints> FConstraints;
+    TControlBorderSpacing FBorderSpacing;
+    TAnchorSide FAnchorSides[4]; // left, top, right, bottom
     std::string FHint;
     TPopupMenu* FPopupMenu = nullptr;
     TScalingFlags FScalingFlags = 0;
@@ -389,7 +408,13 @@ class TWinControl : public TControl {
 
     // Places the aligned children in the client area (AdjustClientRect), in the classic order: the
     // alTop ones from the top down (by their Top), alBottom from the bottom up, alLeft, alRight, then
-    // alClient in what is left. Nothing happens while the control is loading.
+    // alClient in what is left, each keeping its BorderSpacing to the edges and to the others. Then
+    // the children whose sides are tied to this control or to a sibling (AnchorSide) take their
+    // place: a tied side sits at the other side plus the spacing between them (the larger of the
+    // two controls' facing spacings for a sibling's opposite side), a centred one on the other
+    // control's middle; both sides tied sets the size, one side moves the control. Ties are followed
+    // through siblings in any order; a circle of ties is cut where it closes. Nothing happens while
+    // the control is loading.
     void Realign();
 
     // Whether Tab reaches this control; false (buttons: true). A control that paints itself also
@@ -430,6 +455,10 @@ class TWinControl : public TControl {
     void EnabledChanged() override;
     // The area aligned children share; the whole control by default (a panel leaves its border out).
     virtual void AdjustClientRect(TRect& Rect) const { (void)Rect; }
+    // Whether the control places all its children itself (a tool bar's rows), in AlignControls.
+    [[nodiscard]] virtual bool PlacesChildren() const { return false; }
+    // Places the children in Rect, the client area Realign found (see there).
+    virtual void AlignControls(TRect& Rect);
     // Gives the window the control's own font and colour (or the parent's again); children that
     // show this control's font hear of a change too.
     void FontChanged() override;
@@ -441,6 +470,8 @@ class TWinControl : public TControl {
     void RemoveControl(TControl* Control);
     // Keeps the anchored children's distances to this control's edges after a size change.
     void AnchorChildren();
+    // Places the children whose sides are tied by AnchorSide (Realign's last step) in Client.
+    void PlaceAnchorSides(const TRect& Client);
 
   protected:
     void DestroyWnd();

@@ -63,6 +63,15 @@ const TClassInfo& TOpenDialog::StaticClassInfo() {
 
 TOpenDialog::TOpenDialog(TComponent* AOwner) : TComponent(AOwner) {}
 
+const TClassInfo& TSaveDialog::StaticClassInfo() {
+    static const TClassInfo Info{"TSaveDialog",
+                                 &TOpenDialog::StaticClassInfo(),
+                                 [](TComponent* Owner) -> TComponent* { return new TSaveDialog(Owner); },
+                                 {},
+                                 DesignPositionProperties()};
+    return Info;
+}
+
 bool TOpenDialog::Execute() {
     const std::optional<std::string> Chosen =
         Responder() ? Responder()(*this) : native::ExecuteOpenDialog(*this);

@@ -94,6 +94,15 @@ class TOpenDialog : public TComponent {
     std::string FTitle;
 };
 
+// The dialog that asks for a file to save to: the same members, a dialog in save mode (a new name may
+// be typed; ofOverwritePrompt asks before an existing file is chosen).
+class TSaveDialog : public TOpenDialog {
+  public:
+    static const TClassInfo& StaticClassInfo();
+    const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
+    explicit TSaveDialog(TComponent* AOwner) : TOpenDialog(AOwner) {}
+};
+
 // Answers every TOpenDialog::Execute in place of the real dialog: a file name, or nullopt for a
 // cancel. An empty function restores the real dialog.
 using TOpenDialogResponder = std::function<std::optional<std::string>(TOpenDialog& Dialog)>;

@@ -808,7 +808,8 @@ class TFormReader {
     // Root itself or one of its components, by plain name; nullptr if none.
     TComponent* FindLocal(const std::string& Name) const {
         TComponent* Target = FRoot.FindComponent(Name);
-        if (!Target && SameText(FRoot.Name(), Name)) Target = &FRoot;
+        // "Owner" is the classic name of the root itself in a reference.
+        if (!Target && (SameText(FRoot.Name(), Name) || SameText(Name, "Owner"))) Target = &FRoot;
         return Target;
     }
 

@@ -274,6 +274,8 @@ class TFormWriter {
 
     // A component of the form by its name; one of another form or module as "Owner.Name".
     std::string ReferenceName(const TComponent& Target, const std::string& Path) const {
+        // The root is "Owner", as classic form files name it, unless a component has that name.
+        if (&Target == FRoot && !FRoot->FindComponent("Owner")) return "Owner";
         const std::string Name = Identifier(Target.Name(), Path, "the referenced name");
         const TComponent* Owner = Target.Owner();
         if (&Target == FRoot || Owner == FRoot || !Owner) return Name;

@@ -5,6 +5,7 @@
 #include "vcl/ScopeGuard.h"
 #include "vcl/SysUtils.h"
 #include "vcl/native/NativeInputCtrls.h"
+#include <algorithm>
 
 namespace vcl {
 
@@ -410,6 +411,7 @@ TListBox::TListBox(TComponent* AOwner) : TStandardControl(AOwner), FItems(std::m
     SetTabStop(true);
     FItems->SetOnChange([this](TObject*) {
         if (!Reading() && FItemIndex >= FItems->Count()) FItemIndex = -1;
+        FSelected.assign(FMultiSelect ? size_t(FItems->Count()) : 0, false);
         Apply();
     });
 }
@@ -425,12 +427,50 @@ void TListBox::SetItemIndex(int Value) {
 void TListBox::SetMultiSelect(bool Value) {
     if (Value == FMultiSelect) return;
     FMultiSelect = Value;
+    FSelected.assign(Value ? size_t(FItems->Count()) : 0, false);
     Apply();
+}
+
+void TListBox::CheckIndex(int Index) const {
+    if (Index < 0 || Index >= FItems->Count())
+        throw Exception(FormatMessage("List index out of bounds (%s)", {std::to_string(Index)}));
+}
+
+bool TListBox::Selected(int Index) const {
+    CheckIndex(Index);
+    return FMultiSelect ? bool(FSelected[size_t(Index)]) : Index == FItemIndex;
+}
+
+void TListBox::SetSelected(int Index, bool Value) {
+    CheckIndex(Index);
+    if (!FMultiSelect) {
+        if (Value)
+            SetItemIndex(Index);
+        else if (Index == FItemIndex)
+            SetItemIndex(-1);
+        return;
+    }
+    if (FSelected[size_t(Index)] == Value) return;
+    FSelected[size_t(Index)] = Value;
+    Apply();
+}
+
+int TListBox::SelCount() const {
+    if (!FMultiSelect) return -1;
+    return int(std::count(FSelected.begin(), FSelected.end(), true));
+}
+
+void TListBox::SelectionChangedByUser(const std::vector<int>& Rows) {
+    if (!FMultiSelect) return;
+    FSelected.assign(size_t(FItems->Count()), false);
+    for (const int Row : Rows)
+        if (Row >= 0 && Row < FItems->Count()) FSelected[size_t(Row)] = true;
 }
 
 void TListBox::Loaded() {
     TStandardControl::Loaded();
     if (FItemIndex >= FItems->Count()) FItemIndex = -1;
+    FSelected.assign(FMultiSelect ? size_t(FItems->Count()) : 0, false);
     Apply();
 }
 

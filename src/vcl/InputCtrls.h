@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "vcl/StandardControl.h"
 #include "vcl/StringList.h"
@@ -222,9 +223,19 @@ class TListBox : public TStandardControl {
     // false: one item at a time; true: the user selects several (ItemIndex is the focused one).
     [[nodiscard]] bool MultiSelect() const { return FMultiSelect; }
     void SetMultiSelect(bool Value);
+    // Whether an item is selected: with MultiSelect, each item on its own (the user's extended
+    // selection, or set here); without it, only the ItemIndex item, which setting one chooses. A
+    // change of Items clears the selection. Index outside 0 .. Count-1: Exception "List index out
+    // of bounds (%d)".
+    [[nodiscard]] bool Selected(int Index) const;
+    void SetSelected(int Index, bool Value);
+    // How many items are selected; -1 without MultiSelect, as in the classic library.
+    [[nodiscard]] int SelCount() const;
 
     void Loaded() override;
     void ItemChosenByUser(int Index);
+    // The user's selection in the window: the selected rows (others are not selected).
+    void SelectionChangedByUser(const std::vector<int>& Rows);
 
   protected:
     std::unique_ptr<TWindowPeer> CreatePeer() override;
@@ -234,9 +245,12 @@ class TListBox : public TStandardControl {
     void Apply();
     TPersistent* ItemsObject() { return FItems.get(); }
 
+    void CheckIndex(int Index) const;
+
     std::unique_ptr<TStringList> FItems;
     int FItemIndex = -1;
     bool FMultiSelect = false;
+    std::vector<bool> FSelected; // with MultiSelect: one flag per item
 };
 
 // The ItemIndex rule above for a list of Count items; returns the index to store.

@@ -134,10 +134,8 @@ void TMenuItem::Click() {
 void TMenuItem::SetAction(TAction* Value) {
     if (Value == FAction) return;
     TAction* Old = FAction;
-    if (Old && !(Old->ComponentState() & csDestroying)) Old->UnregisterClient(*this);
     FAction = Value;
-    ReferenceChanged(Old, Value);
-    if (Value) Value->RegisterClient(*this, *this);
+    LinkActionClient(*this, *this, Old, Value);
 }
 
 void TMenuItem::ActionChanged(const TAction& Action) {

@@ -12,7 +12,9 @@
 #include "vcl/LayoutCtrls.h"
 #include "vcl/Menus.h"
 #include "vcl/Panels.h"
+#include "vcl/RangeCtrls.h"
 #include "vcl/StdCtrls.h"
+#include "vcl/ToolBars.h"
 
 namespace vcl {
 
@@ -32,7 +34,10 @@ void RegisterStandardClasses() {
              &TSpeedButton::StaticClassInfo(), &TStatusBar::StaticClassInfo(),
              &TSplitter::StaticClassInfo(),    &TScrollBox::StaticClassInfo(),
              &TActionList::StaticClassInfo(),  &TAction::StaticClassInfo(),
-             &TImageList::StaticClassInfo(),
+             &TImageList::StaticClassInfo(),   &TToolBar::StaticClassInfo(),
+             &TToolButton::StaticClassInfo(),  &TSpinEdit::StaticClassInfo(),
+             &TProgressBar::StaticClassInfo(), &TTrackBar::StaticClassInfo(),
+             &TSaveDialog::StaticClassInfo(),
          })
         RegisterClass(*Info);
 }

@@ -228,11 +228,8 @@ void TButton::SetModalResult(int Value) {
 void TButton::SetAction(TAction* Value) {
     if (Value == FAction) return;
     TAction* Old = FAction;
-    // An action being destroyed is only a TComponent by now.
-    if (Old && !(Old->ComponentState() & csDestroying)) Old->UnregisterClient(*this);
     FAction = Value;
-    ReferenceChanged(Old, Value);
-    if (Value) Value->RegisterClient(*this, *this);
+    LinkActionClient(*this, *this, Old, Value);
 }
 
 void TButton::ActionChanged(const TAction& Action) {

@@ -5,7 +5,9 @@
 #include <QImage>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStyle>
 #include <QToolButton>
+#include <iterator>
 
 #include "vcl/native/NativeButtons.h"
 #include "vcl/qt/FontMapping.h"
@@ -29,14 +31,31 @@ QIcon GlyphIcon(const TBitmap& Glyph, int Count) {
     return QIcon(QPixmap::fromImage(Image));
 }
 
+// The picture of a kind's button when it has no glyph of its own: the style's icon for that role.
+QIcon KindIcon(TBitBtnKind Kind) {
+    static constexpr QStyle::StandardPixmap Pixmaps[] = {
+        QStyle::SP_CustomBase, // bkCustom: none
+        QStyle::SP_DialogOkButton,      QStyle::SP_DialogCancelButton, QStyle::SP_DialogHelpButton,
+        QStyle::SP_DialogYesButton,     QStyle::SP_DialogNoButton,     QStyle::SP_DialogCloseButton,
+        QStyle::SP_DialogAbortButton,   QStyle::SP_DialogRetryButton,  QStyle::SP_DialogIgnoreButton,
+        QStyle::SP_DialogYesToAllButton};
+    if (Kind == bkCustom || size_t(Kind) >= std::size(Pixmaps)) return {};
+    return QApplication::style()->standardIcon(Pixmaps[Kind]);
+}
+
 } // namespace
 
 void ApplyBitBtn(TWindowPeer& Peer, TBitBtn& Button) {
     auto* Widget = qobject_cast<QPushButton*>(static_cast<qt::TQtWindowPeer&>(Peer).Widget());
     if (!Widget) return;
-    const QIcon Icon = GlyphIcon(Button.Glyph().Bitmap(), Button.NumGlyphs());
+    const bool OwnGlyph = !Button.Glyph().Bitmap().Empty();
+    const QIcon Icon =
+        OwnGlyph ? GlyphIcon(Button.Glyph().Bitmap(), Button.NumGlyphs()) : KindIcon(Button.Kind());
     Widget->setIcon(Icon);
-    if (!Icon.isNull()) Widget->setIconSize(Icon.availableSizes().value(0));
+    if (OwnGlyph)
+        Widget->setIconSize(Icon.availableSizes().value(0));
+    else if (!Icon.isNull())
+        Widget->setIconSize(QSize(16, 16)); // the classic stock glyphs' size
     Widget->setLayoutDirection(Button.Layout() == blGlyphRight ? Qt::RightToLeft : Qt::LeftToRight);
 }
 

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <vector>
 
 #include "vcl/native/NativeInputCtrls.h"
 #include "vcl/qt/GuiRunning.h"
@@ -148,6 +149,11 @@ std::unique_ptr<TWindowPeer> CreateListBoxPeer(TListBox& Box) {
     auto* Widget = new QListWidget(qt::ParentContainer(Box));
     QObject::connect(Widget, &QListWidget::currentRowChanged, Widget,
                      [&Box](int Row) { GuardedCall([&] { Box.ItemChosenByUser(Row); }); });
+    QObject::connect(Widget, &QListWidget::itemSelectionChanged, Widget, [&Box, Widget] {
+        std::vector<int> Rows;
+        for (const QModelIndex& Index : Widget->selectionModel()->selectedRows()) Rows.push_back(Index.row());
+        GuardedCall([&] { Box.SelectionChangedByUser(Rows); });
+    });
     return std::make_unique<qt::TQtWindowPeer>(Widget);
 }
 
@@ -164,7 +170,10 @@ void ApplyListBox(TWindowPeer& Peer, TListBox& Box) {
     }
     Widget->setSelectionMode(Box.MultiSelect() ? QAbstractItemView::ExtendedSelection
                                                : QAbstractItemView::SingleSelection);
-    Widget->setCurrentRow(Box.ItemIndex());
+    Widget->setCurrentRow(Box.ItemIndex(), Box.MultiSelect() ? QItemSelectionModel::NoUpdate
+                                                             : QItemSelectionModel::ClearAndSelect);
+    if (Box.MultiSelect())
+        for (int I = 0; I < Widget->count(); ++I) Widget->item(I)->setSelected(Box.Selected(I));
 }
 
 } // namespace vcl::native

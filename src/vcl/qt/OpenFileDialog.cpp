@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// TOpenDialog's dialog: a QFileDialog set up from the dialog's properties.
+// TOpenDialog's and TSaveDialog's dialog: a QFileDialog set up from the dialog's properties.
 #include <QApplication>
 #include <QFileDialog>
 
@@ -13,8 +13,12 @@ std::optional<std::string> ExecuteOpenDialog(const TOpenDialog& Dialog) {
     const TOpenOptions Options = Dialog.Options();
     QFileDialog Box(QApplication::activeWindow(), QString::fromStdString(Dialog.Title()),
                     QString::fromStdString(Dialog.InitialDir()));
-    Box.setAcceptMode(QFileDialog::AcceptOpen);
-    if (Options & OpenOption(ofAllowMultiSelect))
+    const bool Saving = dynamic_cast<const TSaveDialog*>(&Dialog) != nullptr;
+    Box.setAcceptMode(Saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    if (Saving) Box.setOption(QFileDialog::DontConfirmOverwrite, !(Options & OpenOption(ofOverwritePrompt)));
+    if (Saving)
+        Box.setFileMode(QFileDialog::AnyFile);
+    else if (Options & OpenOption(ofAllowMultiSelect))
         Box.setFileMode(QFileDialog::ExistingFiles);
     else if (Options & OpenOption(ofFileMustExist))
         Box.setFileMode(QFileDialog::ExistingFile);
