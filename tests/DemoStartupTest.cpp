@@ -132,8 +132,10 @@ TEST(DemoStartup, FaultsEndWithAMessageAndAnExitCode) {
 #endif
 
 // Too little address space: the program either cannot even be loaded (the system's loader says so,
-// exit 127) or it ends with a message and exit code 1, never with terminate or a signal. Somewhere in
-// this range memory runs out inside the program itself.
+// exit 127) or it ends with a message and exit code 1, never with terminate or a signal (also where
+// Qt's platform plugin cannot be mapped, which Qt answers with abort). Somewhere in this range memory
+// runs out inside the program itself; the window where it does is a few megabytes wide, and moves
+// as the program grows, hence the small steps.
 TEST(DemoStartup, RunningOutOfMemoryEndsWithAMessage) {
 #ifdef LEDARRAY_ADDRESS_SANITIZER
     GTEST_SKIP() << "the address sanitizer needs far more address space than any of these limits";
@@ -141,7 +143,7 @@ TEST(DemoStartup, RunningOutOfMemoryEndsWithAMessage) {
     const TUnwritableFolder Folder;
     const std::string& Bad = Folder.Path;
     bool OutOfMemorySeen = false;
-    for (const int Kilobytes : {60000, 70000, 80000, 90000, 100000}) {
+    for (int Kilobytes = 60000; Kilobytes <= 110000; Kilobytes += 1000) {
         const TRun Run = RunDemo("ulimit -v " + std::to_string(Kilobytes) +
                                      " && env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen",
                                  "--screenshot '" + Bad + "'");

@@ -3,17 +3,42 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QMetaObject>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 
+#include "vcl/ScopeGuard.h"
 #include "vcl/native/NativeForms.h"
 #include "vcl/qt/GuiRunning.h"
 #include "vcl/qt/ScreenScaling.h"
 
 namespace vcl::native {
 
+namespace {
+
+// Qt ends the process with abort when its platform cannot start after all (the probe passed, but
+// then, say, the plugin cannot be mapped for want of address space). The program ends with Qt's
+// reason and exit code 1 instead, as for any other error at start-up.
+QtMessageHandler HandlerBeforeStart = nullptr;
+
+void EndOnFatalStart(QtMsgType Type, const QMessageLogContext& Context, const QString& Message) {
+    if (Type != QtFatalMsg) {
+        if (HandlerBeforeStart) HandlerBeforeStart(Type, Context, Message);
+        return;
+    }
+    std::fprintf(stderr, "%s: Qt's windowing platform cannot start (%s)\n", program_invocation_short_name,
+                 Message.toLocal8Bit().constData());
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+} // namespace
+
 std::shared_ptr<void> CreateGuiApplication(int& Argc, char** Argv) {
     if (QCoreApplication::instance()) return nullptr;
     qt::KeepQtScalingAway(); // our windows work in device pixels (ScreenScaling.h)
+    HandlerBeforeStart = qInstallMessageHandler(EndOnFatalStart); // Qt's default when none was set
+    const auto Restore = ScopeExit([] { qInstallMessageHandler(HandlerBeforeStart); });
     auto App = std::make_shared<QApplication>(Argc, Argv);
     // The application object decides when the program ends: when its main form closes.
     QApplication::setQuitOnLastWindowClosed(false);
