@@ -25,6 +25,7 @@
 #include "qxMarquee.h"
 #include "vcl/ByteWriter.h"
 #include "vcl/ColorRows.h"
+#include "vcl/Raster.h"
 #include "vcl/ScopeGuard.h"
 #include "vcl/SysUtils.h"
 
@@ -53,34 +54,20 @@ void CheckLEDCount(int Columns, int Rows) {
 // A natural size: never negative, at most INT_MAX.
 int ClampToSize(int64_t Value) { return std::max(0, SaturatedInt(Value)); }
 
-// A pixel whose 64-bit position lies outside the int range is off every surface: it is skipped.
-void SetPixelWide(TCanvas& Canvas, int64_t X, int64_t Y, TColor Color) {
-    if (X != SaturatedInt(X) || Y != SaturatedInt(Y)) return;
-    Canvas.SetPixels(int(X), int(Y), Color);
-}
-
-// The white highlight of a lit LED at (X, Y) of size W x H: its pixels depend on the shape and the
-// width alone; the left one is set first.
-void PaintHighlight(TCanvas& C, TqxShapeType Shape, int64_t X, int64_t Y, int W, int H) {
+// The white highlight of a lit LED at (X, Y) of size W x H: one pixel, or two side by side on one
+// row, that depend on the shape and the width alone. One span, clipped to the surface like any other.
+void PaintHighlight(TBitmap& Surface, TqxShapeType Shape, int64_t X, int64_t Y, int W, int H) {
     const bool Wide = W >= 9;
-    switch (Shape) {
-    case stEllipse:
-        SetPixelWide(C, X + W / 3, Y + H / 3, clWhite);
-        if (Wide) SetPixelWide(C, X + W / 3 + 1, Y + H / 3, clWhite);
-        break;
-    case stRoundRect:
-        if (Wide) {
-            SetPixelWide(C, X + W / 3 - 1, Y + H / 3 - 1, clWhite);
-            SetPixelWide(C, X + W / 3, Y + H / 3 - 1, clWhite);
-        } else {
-            SetPixelWide(C, X + W / 3, Y + H / 3, clWhite);
-        }
-        break;
-    default:
-        SetPixelWide(C, X + 2, Y + 2, clWhite);
-        if (Wide) SetPixelWide(C, X + 3, Y + 2, clWhite);
-        break;
+    int64_t Left = X + 2, Top = Y + 2;
+    if (Shape == stEllipse || (Shape == stRoundRect && !Wide)) {
+        Left = X + W / 3;
+        Top = Y + H / 3;
+    } else if (Shape == stRoundRect) {
+        Left = X + W / 3 - 1;
+        Top = Y + H / 3 - 1;
     }
+    const TSpanFiller Filler(Surface);
+    Filler.Fill(Top, Left, Left + (Wide ? 2 : 1), Filler.Code(clWhite));
 }
 
 // One channel dimmed: C * Brightness / 255, rounded.
@@ -815,7 +802,7 @@ void TqxLEDArray::PaintLED(int I, int J, TqxShapeType Shape) {
         }
     }
     if (!FShowHighlight || Disabled || W <= 6) return;
-    PaintHighlight(C, Shape, LEDLeft(I), LEDTop(J), W, H);
+    PaintHighlight(*C.RequiredHandle(), Shape, LEDLeft(I), LEDTop(J), W, H);
 }
 
 // ---------------------------------------------------------------------------------------------------

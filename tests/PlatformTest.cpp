@@ -233,6 +233,30 @@ TEST(PlatformComponents, ANameFollowsRenamesAndDestruction) {
     EXPECT_EQ(Owner.FindComponent(""), nullptr);
 }
 
+// Enough names that they share slots of the index, freed and renamed out of order: every name still
+// held is found, and none that was given up.
+TEST(PlatformComponents, ManyNamesSurviveFreesAndRenamesInAnyOrder) {
+    TComponent Owner(nullptr);
+    constexpr int Count = 3000;
+    std::vector<TComponent*> Children;
+    for (int K = 0; K < Count; ++K) {
+        Children.push_back(new TComponent(&Owner));
+        Children.back()->SetName("Item" + std::to_string(K));
+    }
+    for (int K = 0; K < Count; K += 3) delete Children[size_t((K * 7) % Count)]; // a scattered third
+    std::vector<bool> Freed(Count, false);
+    for (int K = 0; K < Count; K += 3) Freed[size_t((K * 7) % Count)] = true;
+    for (int K = 1; K < Count; K += 5)
+        if (!Freed[size_t(K)]) Children[size_t(K)]->SetName("Renamed" + std::to_string(K));
+    for (int K = 0; K < Count; ++K) {
+        const std::string Old = "ITEM" + std::to_string(K), New = "renamed" + std::to_string(K);
+        const bool Renamed = !Freed[size_t(K)] && K % 5 == 1;
+        EXPECT_EQ(Owner.FindComponent(Old), Freed[size_t(K)] || Renamed ? nullptr : Children[size_t(K)])
+            << Old;
+        EXPECT_EQ(Owner.FindComponent(New), Renamed ? Children[size_t(K)] : nullptr) << New;
+    }
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Collections
 

@@ -154,7 +154,7 @@ TComponent::~TComponent() {
         std::erase(Other->FFreeNotifies, this);
         Other->Notification(this, opRemove);
     }
-    FNameIndex.clear(); // nothing looks names up any more: the owned components go without a lookup each
+    FNameIndex.Clear(); // nothing looks names up any more: the owned components go without a lookup each
     // Owned components go last-created first, as the classic library frees them.
     while (!FComponents.empty()) {
         TComponent* Child = FComponents.back();
@@ -219,27 +219,21 @@ void TComponent::ReferenceChanged(TComponent* Old, TComponent* New) {
     if (!References(Old) && !Old->References(this)) RemoveFreeNotification(Old);
 }
 
-TComponent* TComponent::FindComponent(const std::string& AName) const {
-    if (AName.empty()) return nullptr;
-    const auto It = FNameIndex.find(LowerCase(AName));
-    return It == FNameIndex.end() ? nullptr : It->second;
-}
+TComponent* TComponent::FindComponent(const std::string& AName) const { return FNameIndex.Find(AName); }
 
 void TComponent::ReserveComponents(size_t Count) {
     FComponents.reserve(FComponents.size() + Count);
-    FNameIndex.reserve(FNameIndex.size() + Count);
+    FNameIndex.Reserve(FComponents.size() + Count);
 }
 
 void TComponent::IndexName(TComponent* Child, const std::string& NewName) {
     UnindexName(Child);
-    if (!NewName.empty()) FNameIndex.emplace(LowerCase(NewName), Child);
+    FNameIndex.Insert(Child, NewName);
 }
 
 void TComponent::UnindexName(TComponent* Child) {
     // An owner being destroyed has emptied its index already.
-    if (Child->FName.empty() || FNameIndex.empty()) return;
-    const auto It = FNameIndex.find(LowerCase(Child->FName));
-    if (It != FNameIndex.end() && It->second == Child) FNameIndex.erase(It);
+    FNameIndex.Erase(Child, Child->FName);
 }
 
 void TComponent::SetDesigning(bool Value) {
@@ -297,7 +291,7 @@ void TComponent::GetChildren(const std::function<void(TComponent*)>& Proc, const
 void TComponent::InsertComponent(TComponent* Child) {
     FComponents.push_back(Child);
     Child->FOwner = this;
-    if (!Child->FName.empty()) FNameIndex.emplace(LowerCase(Child->FName), Child);
+    FNameIndex.Insert(Child, Child->FName);
 }
 
 void TComponent::RemoveComponent(TComponent* Child) {

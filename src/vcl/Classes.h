@@ -26,6 +26,7 @@
 #include <variant>
 #include <vector>
 
+#include "vcl/ComponentNameIndex.h"
 #include "vcl/Events.h"
 #include "vcl/SysUtils.h"
 
@@ -284,13 +285,17 @@ class TComponent : public TPersistent {
     // target only as a TComponent: it may be half destroyed.
     void ReferenceChanged(TComponent* Old, TComponent* New);
 
+    // For a destructor about to free owned components: nothing looks their names up any more, so each
+    // goes without a search of the index.
+    void DropNameIndex() { FNameIndex.Clear(); }
+
     TComponentState FComponentState = 0;
 
   private:
     void InsertComponent(TComponent* Child);
     void RemoveComponent(TComponent* Child);
-    // The owned components by name, so looking a name up costs the same for 10 or 50,000 of them.
-    // Names compare without regard to ASCII case, so the index is keyed by the LowerCase name.
+    // The owned components by name, so looking a name up costs the same for 10 or 50,000 of them
+    // (names compare without regard to ASCII case).
     void IndexName(TComponent* Child, const std::string& NewName);
     void UnindexName(TComponent* Child);
 
@@ -298,7 +303,7 @@ class TComponent : public TPersistent {
     std::string FName;
     std::vector<TComponent*> FComponents;
     std::vector<TComponent*> FFreeNotifies;
-    std::unordered_map<std::string, TComponent*> FNameIndex;
+    TComponentNameIndex FNameIndex;
     std::vector<std::pair<std::string, std::string>> FEventNames;
     std::vector<std::pair<std::string, std::string>> FExternalReferences;
     std::unique_ptr<TFormKeptText> FKeptFormText;

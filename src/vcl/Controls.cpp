@@ -374,8 +374,9 @@ TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
 
 TWinControl::~TWinControl() {
     // Children go before this window, so no native child outlives its native parent; the ones left
-    // are not aligned again each time one goes.
+    // are not aligned again each time one goes, nor looked for in the name index.
     FAligning = true;
+    DropNameIndex();
     while (!FControls.empty()) delete FControls.back();
     DestroyWnd();
 }

@@ -271,6 +271,7 @@ class TFormReader {
                            "the root object is a " + Tree.ClassName + ", expected a " + FRoot.ClassName());
         // Hashed: checking a name costs the same however many components the form has.
         std::unordered_map<std::string, int> NameLines;
+        NameLines.reserve(Tree.Children.size()); // room for the root's own children at once, no rehash
         size_t Count = 0;
         for (const TFormObject& Child : Tree.Children) Count += ValidateChild(Child, NameLines);
         return Count;
