@@ -50,6 +50,37 @@ struct TUnwritableFolder {
     }
 };
 
+// The system's font configuration with a cache of its own written first, for runs starved of
+// address space: fontconfig then maps no font, takes every font folder for empty and, when the
+// tests run as root, would write that into the system's font cache, which every program started
+// later believes (no fonts at all).
+struct TPrivateFontCache {
+    std::string Folder = "/tmp/ledarray-demo-fonts-" + std::to_string(getpid());
+    std::string File = Folder + "/fonts.conf";
+    TPrivateFontCache() {
+        std::filesystem::create_directory(Folder);
+        if (FILE* F = std::fopen(File.c_str(), "w")) {
+            std::fprintf(F,
+                         "<?xml version=\"1.0\"?>\n<fontconfig>\n  <cachedir>%s/cache</cachedir>\n"
+                         "  <include>/etc/fonts/fonts.conf</include>\n</fontconfig>\n",
+                         Folder.c_str());
+            std::fclose(F);
+        }
+    }
+    ~TPrivateFontCache() { std::filesystem::remove_all(Folder); }
+};
+
+// Fontconfig's own report that it ran out of memory (it may then crash inside itself, which no
+// program that uses it can prevent).
+bool FontconfigRanOutOfMemory(const std::string& Output) {
+    for (size_t At = Output.find("Fontconfig error: "); At != std::string::npos;
+         At = Output.find("Fontconfig error: ", At + 1)) {
+        const std::string Line = Output.substr(At, Output.find('\n', At) - At);
+        if (Line.find("out of memory") != std::string::npos) return true;
+    }
+    return false;
+}
+
 struct TStartupCase {
     const char* Name;
     std::string Setup;
@@ -133,21 +164,27 @@ TEST(DemoStartup, FaultsEndWithAMessageAndAnExitCode) {
 
 // Too little address space: the program either cannot even be loaded (the system's loader says so,
 // exit 127) or it ends with a message and exit code 1, never with terminate or a signal (also where
-// Qt's platform plugin cannot be mapped, which Qt answers with abort). Somewhere in this range memory
-// runs out inside the program itself; the window where it does is a few megabytes wide, and moves
-// as the program grows, hence the small steps.
+// Qt's platform plugin cannot be mapped, which Qt answers with abort). The one exception is a crash
+// inside fontconfig after it has said it ran out of memory. Somewhere in this range memory runs out
+// inside the program itself; the window where it does is a few megabytes wide, and moves as the
+// program grows, hence the small steps.
 TEST(DemoStartup, RunningOutOfMemoryEndsWithAMessage) {
 #ifdef LEDARRAY_ADDRESS_SANITIZER
     GTEST_SKIP() << "the address sanitizer needs far more address space than any of these limits";
 #else
     const TUnwritableFolder Folder;
+    const TPrivateFontCache Fonts;
     const std::string& Bad = Folder.Path;
     bool OutOfMemorySeen = false;
     for (int Kilobytes = 60000; Kilobytes <= 110000; Kilobytes += 1000) {
         const TRun Run = RunDemo("ulimit -v " + std::to_string(Kilobytes) +
-                                     " && env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen",
+                                     " && env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen "
+                                     "FONTCONFIG_FILE='" +
+                                     Fonts.File + "'",
                                  "--screenshot '" + Bad + "'");
-        EXPECT_TRUE(Run.ExitCode == 1 || Run.ExitCode == 127) << Kilobytes << " kB\n" << Run.Output;
+        const bool FontLibraryCrashed = Run.ExitCode == -1 && FontconfigRanOutOfMemory(Run.Output);
+        EXPECT_TRUE(Run.ExitCode == 1 || Run.ExitCode == 127 || FontLibraryCrashed) << Kilobytes << " kB\n"
+                                                                                    << Run.Output;
         EXPECT_EQ(Run.Output.find("terminate called"), std::string::npos) << Run.Output;
         OutOfMemorySeen |= Run.Output.find("ledarray-demo: out of memory") != std::string::npos;
     }

@@ -99,6 +99,30 @@ TEST_F(FormAncestors, WritingBackKeepsTheDescendantAndIsAFixedPoint) {
     EXPECT_EQ(WriteComponentText(Again), First);
 }
 
+// An inherited object that the form's own text names but does not change is still written: the
+// names a descendant marks inherited are what finds its ancestor when the written form is read again.
+TEST_F(FormAncestors, InheritedObjectsTheTextNamesAreWrittenEvenUnchanged) {
+    const std::string Text = "inherited ChildForm: TChildForm\n"
+                             "  inherited Panel1: TPanel\n"
+                             "    inherited Label1: TLabel\n"
+                             "      Caption = 'Unchanged'\n"
+                             "    end\n"
+                             "  end\n"
+                             "end\n";
+    TForm Form(nullptr);
+    ASSERT_EQ(ReadComponentText(Text, Form, Options(true, {Forms})).Inventory.Ancestors.size(), 1u);
+    const std::string First = WriteComponentText(Form);
+    EXPECT_EQ(First, "inherited ChildForm: TForm\n"
+                     "  inherited Panel1: TPanel\n"
+                     "    inherited Label1: TLabel\n"
+                     "    end\n"
+                     "  end\n"
+                     "end\n");
+    TForm Again(nullptr);
+    EXPECT_EQ(ReadComponentText(First, Again, Options(true, {Forms})).Inventory.Ancestors.size(), 1u);
+    EXPECT_EQ(WriteComponentText(Again), First);
+}
+
 // C inherits B, which inherits A: each text is read on top of the one before.
 TEST_F(FormAncestors, AChainOfAncestorsIsReadOutermostFirst) {
     const std::string Chain = TEST_DATA_DIR "/ancestors/chain";

@@ -26,6 +26,9 @@ struct TFormKeptText {
     // Set when an ancestor form made the component (FormAncestors.h): the writer writes it as
     // "inherited", with only what differs from this.
     std::shared_ptr<const TFormAncestorState> Ancestor;
+    // The form's own text names the component as inherited: written back as such even when it
+    // changes nothing, so the written form names the same inherited objects (which find its ancestor).
+    bool NamedInOwnText = false;
 };
 
 // The piece Text[Offset, End) as it is kept. Text is the form after any byte-order mark; when its raw

@@ -368,6 +368,7 @@ class TFormReader {
             return false;
         }
         if (Node.OrderIndex >= 0) Existing->SetFormOrderIndex(Node.OrderIndex);
+        if (FLayer + 1 == FChain.Layers.size()) Existing->KeepFormText().NamedInOwnText = true;
         if (IsPlaceholder(*Existing)) {
             ReadFormProperties(FText, Node.Properties, [&](const TFormProperty& P) {
                 Existing->KeepFormText().Properties.push_back(

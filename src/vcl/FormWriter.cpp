@@ -217,7 +217,8 @@ class TFormWriter {
     }
 
     // A component an ancestor form made is written as "inherited" with only what differs from the
-    // state the ancestor gave it, and not at all when nothing does.
+    // state the ancestor gave it, and not at all when nothing does and the form's own text did not
+    // name it either.
     void WriteComponent(const TComponent& C, const TComponent& Root, int Level) {
         const std::string Label = C.Name().empty() ? C.ClassName() : C.Name();
         CheckDepth(Level + 1, Label);
@@ -256,7 +257,7 @@ class TFormWriter {
             for (const std::string* Piece : OwnPieces(Kept->Objects, Ancestor, false))
                 WriteKept(*Piece, Level + 1);
         FComponent = Outer;
-        if (Ancestor && &C != &Root && FOut.size() == Body && !OrderWritten) {
+        if (Ancestor && &C != &Root && FOut.size() == Body && !OrderWritten && !Kept->NamedInOwnText) {
             FOut.resize(Start);
             return;
         }
