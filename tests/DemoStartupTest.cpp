@@ -72,7 +72,7 @@ struct TPrivateFontCache {
 
 // Fontconfig's own report that it ran out of memory (it may then crash inside itself, which no
 // program that uses it can prevent).
-bool FontconfigRanOutOfMemory(const std::string& Output) {
+[[maybe_unused]] bool FontconfigRanOutOfMemory(const std::string& Output) {
     for (size_t At = Output.find("Fontconfig error: "); At != std::string::npos;
          At = Output.find("Fontconfig error: ", At + 1)) {
         const std::string Line = Output.substr(At, Output.find('\n', At) - At);
