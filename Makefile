@@ -16,7 +16,8 @@ CMAKE_FLAGS ?=
 # (GoogleTest, the Designer plugin, Doxygen) are skipped at configure time and join when they appear.
 # The benchmarks have a Release build of their own (`make bench`), so the test builds leave them out.
 # Optimised without debug information (the program runs fast; the build costs a quarter less CPU).
-BUILD_FLAGS = -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DLEDARRAY_BENCH=OFF -DLEDARRAY_UNITY_BUILD=ON \
+# Tests run one process per GoogleTest suite (see SANITIZE_FLAGS); tools/test-case-summary.sh counts the cases.
+BUILD_FLAGS = -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DLEDARRAY_BENCH=OFF -DLEDARRAY_UNITY_BUILD=ON -DLEDARRAY_TESTS_BY_SUITE=ON \
   -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" $(CMAKE_FLAGS)
 # The sanitizer build: optimised a little (-O1, as the sanitizers' own documentation advises), which
 # makes the instrumented tests several times faster than -O0 and keeps stack traces exact. Debug
@@ -80,7 +81,9 @@ check-format: deps
 test-plain: deps check-format configure
 	cmake --build $(BUILD) -j $(JOBS)
 	@test -x $(BUILD)/tests/unit-tests || { echo "The unit tests were not configured (see cmake's messages above)"; exit 1; }
+	rm -rf $(BUILD)/test-reports
 	cd $(BUILD) && $(CTEST)
+	tools/test-case-summary.sh $(BUILD)/test-reports
 
 test-sanitize: deps check-format
 	cmake -S . -B $(SANITIZE_BUILD) $(SANITIZE_FLAGS)
