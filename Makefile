@@ -8,7 +8,9 @@
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 BENCH_BUILD ?= build-bench
-JOBS ?= $(shell nproc)
+# One job more than cores: while one job links (a single-threaded step) or a test waits for the
+# program it started, the cores still have work.
+JOBS ?= $(shell echo $$(( $$(nproc) + 1 )))
 CMAKE_FLAGS ?=
 
 # One configuration for `make run` and the plain test build: `make test` after `make run` only adds
