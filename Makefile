@@ -8,9 +8,7 @@
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 BENCH_BUILD ?= build-bench
-# One job more than cores: while one job links (a single-threaded step) or a test waits for the
-# program it started, the cores still have work.
-JOBS ?= $(shell echo $$(( $$(nproc) + 1 )))
+JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
 # One configuration for `make run` and the plain test build: `make test` after `make run` only adds
