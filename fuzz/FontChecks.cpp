@@ -11,15 +11,6 @@
 
 namespace fuzzcheck {
 
-namespace {
-
-[[noreturn]] void Finding(const char* What) {
-    std::fprintf(stderr, "fuzz check failed: %s\n", What);
-    std::abort();
-}
-
-} // namespace
-
 bool CheckBDFInput(const uint8_t* Data, size_t Size) {
     const std::vector<uint8_t> Bytes(Data, Data + Size);
     try {

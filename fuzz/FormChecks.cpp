@@ -14,11 +14,6 @@ namespace fuzzcheck {
 
 namespace {
 
-[[noreturn]] void Finding(const char* What) {
-    std::fprintf(stderr, "fuzz check failed: %s\n", What);
-    std::abort();
-}
-
 void CheckRoundTrip(const formtest::TTestForm& Form) {
     std::string First;
     try {

@@ -9,8 +9,16 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 
 namespace fuzzcheck {
+
+// A finding: named on stderr, then the process ends (a fuzzer keeps the input that did it).
+[[noreturn]] inline void Finding(const char* What) {
+    std::fprintf(stderr, "fuzz check failed: %s\n", What);
+    std::abort();
+}
 
 // The BMP reader: a picture that loads is written as a 24-bit file and read back with the same colours.
 bool CheckBitmapInput(const uint8_t* Data, size_t Size);

@@ -14,11 +14,6 @@ namespace fuzzcheck {
 
 namespace {
 
-[[noreturn]] void Finding(const char* What) {
-    std::fprintf(stderr, "fuzz check failed: %s\n", What);
-    std::abort();
-}
-
 // Re-encoding costs time in proportion to the picture; RLE files can declare large pictures in few
 // bytes, so only the smaller ones take the round trip.
 constexpr int64_t MaxRoundTripPixels = 1 << 16;

@@ -196,7 +196,9 @@ TEST(ComponentReferences, EveryPublishedReferenceOfTheLibraryIsInTheTable) {
     for (const TReferenceCase& Case : ReferenceCases()) Known.push_back(Case.Name);
     int Found = 0;
     for (const TClassInfo* Class : RegisteredClasses()) {
-        if (Class->Name.starts_with("TTest")) continue;
+        // The test program's own classes: its test classes, and the demonstration's form once a demo
+        // test has registered it.
+        if (Class->Name.starts_with("TTest") || Class->Name == "TForm1") continue;
         for (const TPropInfo* P : Class->AllProperties()) {
             if (P->Kind != TPropKind::Component) continue;
             ++Found;

@@ -18,8 +18,8 @@
 
 namespace formtest {
 
-enum TTestAlign : uint8_t { alNone, alTop, alClient };
-enum TTestAnchor : uint8_t { akLeft, akTop, akRight, akBottom };
+enum TTestAlign : uint8_t { TestAlNone, TestAlTop, TestAlClient };
+enum TTestAnchor : uint8_t { TestAkLeft, TestAkTop, TestAkRight, TestAkBottom };
 using TTestAnchors = uint8_t; // bit i = member i
 
 inline const vcl::TTypeInfo& AlignType() {
@@ -250,8 +250,8 @@ class TTestControl : public vcl::TComponent {
   private:
     int FLeft = 0, FTop = 0, FWidth = 50, FHeight = 20;
     bool FVisible = true;
-    TTestAlign FAlign = alNone;
-    TTestAnchors FAnchors = (1 << akLeft) | (1 << akTop);
+    TTestAlign FAlign = TestAlNone;
+    TTestAnchors FAnchors = (1 << TestAkLeft) | (1 << TestAkTop);
     vcl::TColor FColor = vcl::clWindow;
     double FRatio = 0;
     std::string FCaption;
@@ -346,9 +346,9 @@ inline const vcl::TClassInfo& TTestControl::StaticClassInfo() {
             vcl::OrdProp("Width", TPropKind::Integer, &T::Width, &T::SetWidth, 50),
             vcl::OrdProp("Height", TPropKind::Integer, &T::Height, &T::SetHeight, 20),
             vcl::OrdProp("Visible", TPropKind::Boolean, &T::Visible, &T::SetVisible, 1),
-            vcl::OrdProp("Align", TPropKind::Enumeration, &T::Align, &T::SetAlign, alNone, &AlignType()),
-            vcl::OrdProp("Anchors", TPropKind::Set, &T::Anchors, &T::SetAnchors, (1 << akLeft) | (1 << akTop),
-                         &AnchorsType()),
+            vcl::OrdProp("Align", TPropKind::Enumeration, &T::Align, &T::SetAlign, TestAlNone, &AlignType()),
+            vcl::OrdProp("Anchors", TPropKind::Set, &T::Anchors, &T::SetAnchors,
+                         (1 << TestAkLeft) | (1 << TestAkTop), &AnchorsType()),
             vcl::OrdProp("Color", TPropKind::Color, &T::Color, &T::SetColor, vcl::clWindow), Ratio,
             vcl::StringProp("Caption", &T::Caption, &T::SetCaption),
             vcl::OrdProp("ShowHint", TPropKind::Boolean, &T::ShowHint, &T::SetShowHint, 0), Hint,

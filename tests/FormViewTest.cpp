@@ -104,15 +104,15 @@ const char* const PortersForm = "object MainForm: TMainForm\n"
                                 "  end\n"
                                 "end\n";
 
-struct TRun {
+struct TViewerRun {
     int ExitCode = -1;
     std::string Stderr;
 };
 
 // Environment: "NAME=value" sets, "-NAME" removes. Limits: shell commands run before the program
 // (ulimit), with the file-size signal ignored so that an oversized write fails as on a full disk.
-TRun RunFormView(const QStringList& Arguments, const QStringList& Environment = {},
-                 const QString& Limits = {}) {
+TViewerRun RunFormView(const QStringList& Arguments, const QStringList& Environment = {},
+                       const QString& Limits = {}) {
     QProcess Process;
     QProcessEnvironment Variables = QProcessEnvironment::systemEnvironment();
     for (const QString& Setting : Environment) {
@@ -149,7 +149,7 @@ class FormViewProgram : public FormView {
 TEST_F(FormViewProgram, WritesThePictureTheEngineRendersAndNamesEachUnboundHandlerOnce) {
     const QString Form = Write("porter.dfm", PortersForm);
     const QString Png = Dir.filePath("porter.png");
-    const TRun Run = RunFormView({Form, "--png", Png});
+    const TViewerRun Run = RunFormView({Form, "--png", Png});
     ASSERT_EQ(Run.ExitCode, 0) << Run.Stderr;
     EXPECT_EQ(Run.Stderr,
               "ledarray-formview: handler LedsClick is not bound, its events stay empty (line 13: "
@@ -206,7 +206,7 @@ TEST_F(FormViewProgram, FailuresSayWhatIsWrongAndExitNonZero) {
     };
     for (const TCase& C : Cases) {
         if (!C.Text.empty()) Write("bad.dfm", C.Text);
-        const TRun Run = RunFormView(C.Arguments);
+        const TViewerRun Run = RunFormView(C.Arguments);
         EXPECT_EQ(Run.ExitCode, C.ExitCode) << C.Name << ": " << Run.Stderr;
         EXPECT_NE(Run.Stderr.find(C.Message), std::string::npos) << C.Name << ": " << Run.Stderr;
     }
@@ -236,7 +236,7 @@ TEST_F(FormViewProgram, ListsWhatTheFormLacksAndStillWritesThePicture) {
                                               "  end\n"
                                               "end\n");
     const QString Png = Dir.filePath("lacking.png");
-    const TRun Run = RunFormView({Form, "--png", Png});
+    const TViewerRun Run = RunFormView({Form, "--png", Png});
     EXPECT_EQ(Run.ExitCode, 0) << Run.Stderr;
     EXPECT_EQ(Run.Stderr, "ledarray-formview: unknown classes, shown as placeholders (3):\n"
                           "ledarray-formview:   2 x TVendorGrid (first on line 7)\n"
@@ -259,7 +259,7 @@ TEST_F(FormViewProgram, WhatIsNoRegularFileIsRefusedWithItsKind) {
     const std::pair<QString, std::string> Cases[] = {{Fifo, "it is a FIFO (named pipe), not a regular file"},
                                                      {Folder, "it is a directory"}};
     for (const auto& [File, Reason] : Cases) {
-        const TRun Run = RunFormView({File, "--png", Dir.filePath("x.png")});
+        const TViewerRun Run = RunFormView({File, "--png", Dir.filePath("x.png")});
         EXPECT_EQ(Run.ExitCode, 1) << Run.Stderr;
         EXPECT_NE(Run.Stderr.find("Cannot open the form file " + File.toStdString() + ": " + Reason),
                   std::string::npos)
@@ -290,7 +290,7 @@ TEST_F(FormViewProgram, AFailedPictureSaysWhyAndLeavesNoFile) {
          "The form is 0 x 0 pixels: there is no picture to write"},
     };
     for (const TCase& C : Cases) {
-        const TRun Run = RunFormView({C.Form, "--png", C.Png}, {}, C.Limits);
+        const TViewerRun Run = RunFormView({C.Form, "--png", C.Png}, {}, C.Limits);
         EXPECT_EQ(Run.ExitCode, 1) << C.Name << ": " << Run.Stderr;
         EXPECT_NE(Run.Stderr.find(C.Message), std::string::npos) << C.Name << ": " << Run.Stderr;
         // Nothing but the two forms in the folder: no picture, whole or cut off, and no scrap file.
@@ -319,7 +319,7 @@ TEST_F(FormViewProgram, AWindowingPlatformThatCannotStartEndsWithAMessage) {
         {"no display", {"-DISPLAY", "-WAYLAND_DISPLAY", "-QT_QPA_PLATFORM"}, "No display available"},
     };
     for (const auto& C : Cases) {
-        const TRun Run = RunFormView({Form}, C.Environment);
+        const TViewerRun Run = RunFormView({Form}, C.Environment);
         EXPECT_EQ(Run.ExitCode, 1) << C.Name << ": " << Run.Stderr;
         EXPECT_NE(Run.Stderr.find(C.Message), std::string::npos) << C.Name << ": " << Run.Stderr;
         EXPECT_NE(Run.Stderr.find("use --png OUT to write the form as a picture"), std::string::npos)

@@ -15,8 +15,6 @@ using imagetest::ImagesEqual;
 
 namespace {
 
-TBitmap& Surface(LEDArrayOnForm& F) { return F.LED->Handle()->Surface; }
-
 void Copy(const TBitmap& From, TBitmap& To) { To.Assign(&From); }
 
 struct FastCase {
@@ -70,7 +68,7 @@ TEST_P(FastPath, GivesThePixelsOfTheBitmapTransfer) {
     }
     L.EndUpdate();
     TBitmap Expected;
-    Copy(Surface(F), Expected);
+    Copy(F.Surface(), Expected);
     L.Update();
 
     // Expected: the colours saved into a 24-bit bitmap and copied onto the surface with BitBlt, or,
@@ -85,7 +83,7 @@ TEST_P(FastPath, GivesThePixelsOfTheBitmapTransfer) {
                 if (L.ValidIndices(X - L.Margin(), Y - L.Margin()))
                     Expected.SetPixelRGB(X, Y, L.GetColor(X - L.Margin(), Y - L.Margin()) & 0xFFFFFF);
     }
-    EXPECT_TRUE(BytesEqual(Expected, Surface(F), std::string("fast-path-") + C.Name));
+    EXPECT_TRUE(BytesEqual(Expected, F.Surface(), std::string("fast-path-") + C.Name));
 }
 
 INSTANTIATE_TEST_SUITE_P(LEDArray, FastPath,
@@ -141,10 +139,10 @@ TEST_P(VisiblePaint, LeavesThePixelsOfDrawingEveryLED) {
     L.EndUpdate();
     F.Paint();
     TBitmap Painted;
-    Copy(Surface(F), Painted);
+    Copy(F.Surface(), Painted);
     for (int I = 0; I < 60; ++I)
         for (int J = 0; J < 70; ++J) (L.*L.ShapePainter())(I, J);
-    EXPECT_TRUE(BytesEqual(Surface(F), Painted, std::string("visible-paint-") + C.Name));
+    EXPECT_TRUE(BytesEqual(F.Surface(), Painted, std::string("visible-paint-") + C.Name));
 }
 
 INSTANTIATE_TEST_SUITE_P(LEDArray, VisiblePaint,

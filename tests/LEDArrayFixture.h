@@ -53,4 +53,6 @@ struct LEDArrayOnForm {
         LED->EndUpdate();
     }
     vcl::TColor Pixel(int X, int Y) { return LED->Canvas().Pixels(X, Y); }
+    // The window's own pixels (created on first use).
+    vcl::TBitmap& Surface() { return LED->Handle()->Surface; }
 };

@@ -16,11 +16,9 @@ using imagetest::ReadColors;
 
 namespace {
 
-TBitmap& Surface(LEDArrayOnForm& F) { return F.LED->Handle()->Surface; }
-
 std::unique_ptr<TBitmap> Snapshot(LEDArrayOnForm& F) {
     auto Copy = std::make_unique<TBitmap>();
-    Copy->Assign(&Surface(F));
+    Copy->Assign(&F.Surface());
     return Copy;
 }
 
@@ -78,10 +76,10 @@ TEST_P(LitLamp, IsSymmetricAlikeForEveryLEDAndFallsOffFromItsCentre) {
     LEDArrayOnForm F;
     SetUpLit(F, C, RGB(200, 120, 40));
     const TRect Box = LampBox(C, 0, 0);
-    const std::vector<TColor> First = ReadColors(Surface(F), Box);
+    const std::vector<TColor> First = ReadColors(F.Surface(), Box);
     for (int J = 0; J < 2; ++J)
         for (int I = 0; I < 3; ++I)
-            EXPECT_EQ(ReadColors(Surface(F), LampBox(C, I, J)), First) << I << "," << J;
+            EXPECT_EQ(ReadColors(F.Surface(), LampBox(C, I, J)), First) << I << "," << J;
 
     const int BW = Box.Width(), BH = Box.Height();
     auto At = [&](int X, int Y) { return First[size_t(Y) * size_t(BW) + size_t(X)]; };
@@ -110,11 +108,11 @@ TEST_P(LitLamp, NeverTouchesANeighbourWhenDrawnAloneAndMatchesAFullRepaint) {
     const LampCase& C = GetParam();
     LEDArrayOnForm F;
     SetUpLit(F, C, clLime);
-    const std::vector<TColor> Neighbour = ReadColors(Surface(F), LampBox(C, 1, 0));
-    const std::vector<TColor> Below = ReadColors(Surface(F), LampBox(C, 0, 1));
+    const std::vector<TColor> Neighbour = ReadColors(F.Surface(), LampBox(C, 1, 0));
+    const std::vector<TColor> Below = ReadColors(F.Surface(), LampBox(C, 0, 1));
     F.LED->SetState(0, 0, clRed); // drawn at once, over the lime lamp
-    EXPECT_EQ(ReadColors(Surface(F), LampBox(C, 1, 0)), Neighbour);
-    EXPECT_EQ(ReadColors(Surface(F), LampBox(C, 0, 1)), Below);
+    EXPECT_EQ(ReadColors(F.Surface(), LampBox(C, 1, 0)), Neighbour);
+    EXPECT_EQ(ReadColors(F.Surface(), LampBox(C, 0, 1)), Below);
     const auto Alone = Snapshot(F);
     F.LED->Invalidate();
     F.LED->Update();
@@ -171,7 +169,7 @@ TEST(LitStyle, TheGlowStaysInsideTheBevel) {
     }
     const int W = Lit.LED->Width();
     for (const TRect Ring : {Rect(0, 0, W, 2), Rect(0, 0, 2, W), Rect(W - 2, 0, W, W), Rect(0, W - 2, W, W)})
-        EXPECT_EQ(ReadColors(Surface(Lit), Ring), ReadColors(Surface(Classic), Ring));
+        EXPECT_EQ(ReadColors(Lit.Surface(), Ring), ReadColors(Classic.Surface(), Ring));
 }
 
 TEST(LitStyle, LargeLEDsAndTheOnePixelFastPathAreDrawnClassic) {
@@ -221,7 +219,7 @@ TEST(LitStyle, BrightnessZeroShowsTheUnlitDisplayAndDisabledLEDsAreUnlit) {
     Palette.LED->SetDisabledColor(RGB(200, 120, 40));
     SetUpLit(Palette, C, 0);
     Palette.LED->SetState(1, 0, 7); // disabled
-    EXPECT_EQ(ReadColors(Surface(Palette), LampBox(C, 1, 0)), ReadColors(Surface(Dark), LampBox(C, 1, 0)));
+    EXPECT_EQ(ReadColors(Palette.Surface(), LampBox(C, 1, 0)), ReadColors(Dark.Surface(), LampBox(C, 1, 0)));
 }
 
 TEST(LitStyle, StyleAndBrightnessAreStreamedOnlyWhenNotAtTheirDefaults) {

@@ -10,8 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "LEDFontPicture.h"
 #include "qxLEDFont.h"
 #include "vcl/SysUtils.h"
+
+using fonttest::Picture;
 
 namespace {
 
@@ -60,18 +63,6 @@ std::string Generate(const std::vector<GenGlyph>& Glyphs, const std::string& Ext
 }
 
 std::vector<uint8_t> Bytes(const std::string& Text) { return {Text.begin(), Text.end()}; }
-
-// Text drawn as art, one string per row, '#' lit.
-std::vector<std::string> Picture(const TqxLEDFont& Font, const std::string& Text) {
-    const int Width = int(Font.TextWidth(Text)), Height = Font.Height();
-    std::vector<int32_t> States(size_t(Width) * size_t(Height), 0);
-    EXPECT_EQ(Font.Render({States.data(), Width, Height}, 0, 0, Text, 1), Width);
-    std::vector<std::string> Rows{size_t(Height)};
-    for (int Y = 0; Y < Height; ++Y)
-        for (int X = 0; X < Width; ++X)
-            Rows[size_t(Y)] += States[size_t(Y) * size_t(Width) + size_t(X)] ? '#' : '.';
-    return Rows;
-}
 
 // Baseline at row 6 of a 9-row cell: the box says ascent 6 and descent 2, and '|' reaches a row higher.
 const std::vector<GenGlyph> TestGlyphs = {

@@ -8,25 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "LEDFontPicture.h"
 #include "qxLEDFont.h"
 #include "vcl/SysUtils.h"
 
 using vcl::InvalidCodePoint;
 using vcl::NextCodePoint;
 
-namespace {
+using fonttest::Picture;
 
-// Text rendered as art: one string per row, '#' lit, '.' dark.
-std::vector<std::string> Picture(const TqxLEDFont& Font, const std::string& Text) {
-    const int Width = int(Font.TextWidth(Text)), Height = Font.Height();
-    std::vector<int32_t> States(size_t(Width) * size_t(Height), 0);
-    Font.Render({States.data(), Width, Height}, 0, 0, Text, 1);
-    std::vector<std::string> Rows{size_t(Height)};
-    for (int Y = 0; Y < Height; ++Y)
-        for (int X = 0; X < Width; ++X)
-            Rows[size_t(Y)] += States[size_t(Y) * size_t(Width) + size_t(X)] ? '#' : '.';
-    return Rows;
-}
+namespace {
 
 struct GlyphCase {
     const char* Font;

@@ -18,13 +18,13 @@ using namespace model_test;
 
 namespace {
 
-constexpr int Ink = 9;
+constexpr int MarqueeInk = 9;
 
 // The strip of one pass: Text drawn from column 0, then Gap blank columns; Height rows.
 std::vector<int> Strip(const std::string& Text, int Gap, const TqxLEDFont& Font, int& Width) {
     Width = int(Font.TextWidth(Text)) + Gap;
     std::vector<int> States(size_t(Width) * size_t(Font.Height()), 0);
-    Font.Render({States.data(), Width, Font.Height()}, 0, 0, Text, Ink);
+    Font.Render({States.data(), Width, Font.Height()}, 0, 0, Text, MarqueeInk);
     return States;
 }
 
@@ -42,7 +42,7 @@ struct MarqueeOnArray : testing::Test {
         for (int C = 0; C < 10; ++C) Initial[size_t(C)] = 100 + C, Initial[size_t(80 + C)] = 200 + C;
         A.SetStates(Initial);
         M->SetLEDArray(A.LED);
-        M->SetState(Ink);
+        M->SetState(MarqueeInk);
     }
 
     // The array after Entered strip columns: column c shows strip column Entered - 10 + c once that
@@ -98,7 +98,7 @@ TEST_F(MarqueeOnArray, AfterTenTicksTheTextHasEnteredInFull) {
                                            "#...#..#..", "#...#..#..", "#...#.###."};
     for (int R = 0; R < 7; ++R)
         for (int C = 0; C < 10; ++C)
-            EXPECT_EQ(A.LED->GetState(C, R + 1), Band[size_t(R)][size_t(C)] == '#' ? Ink : 0)
+            EXPECT_EQ(A.LED->GetState(C, R + 1), Band[size_t(R)][size_t(C)] == '#' ? MarqueeInk : 0)
                 << C << ", " << R;
 }
 
@@ -120,7 +120,7 @@ TEST_F(MarqueeOnArray, PauseResumesWhereItStoodAndNewTextStartsAfresh) {
     EXPECT_EQ(M->Position(), 0);
     EXPECT_EQ(M->PassWidth(), 3 + 8);
     M->Tick(); // the new text's first column: 'I' is "### .#. ..." so rows 1 and 7 lit
-    for (int R = 1; R <= 7; ++R) EXPECT_EQ(A.LED->GetState(9, R), R == 1 || R == 7 ? Ink : 0) << R;
+    for (int R = 1; R <= 7; ++R) EXPECT_EQ(A.LED->GetState(9, R), R == 1 || R == 7 ? MarqueeInk : 0) << R;
 
     M->SetFont(&TqxLEDFont::Font3x5());
     EXPECT_EQ(M->Font()->Height(), 5);
@@ -141,7 +141,7 @@ TEST_F(MarqueeOnArray, NewTargetStartsTheStripOldOneKeepsItsPicture) {
     EXPECT_TRUE(M->Running());
     M->Tick();
     EXPECT_EQ(A.States(), OldPicture);
-    EXPECT_EQ(B.LED->GetState(9, 1), Ink); // the first column of 'H'
+    EXPECT_EQ(B.LED->GetState(9, 1), MarqueeInk); // the first column of 'H'
     EXPECT_EQ(M->Position(), 1);
     M->SetLEDArray(nullptr); // B goes before the marquee; no link to it may remain
 }
@@ -212,7 +212,7 @@ TEST_F(MarqueeOnArray, RefusedValuesChangeNothing) {
     M->SetStep(1);
     M->SetText("|");
     M->Tick();
-    for (int R = 0; R < 4; ++R) EXPECT_EQ(A.LED->GetState(9, R), Ink);
+    for (int R = 0; R < 4; ++R) EXPECT_EQ(A.LED->GetState(9, R), MarqueeInk);
 }
 
 // Steps and gaps up to INT_MAX run the same strip, with 64-bit positions; columns skipped unseen cost

@@ -27,6 +27,7 @@
 #include <tuple>
 #include <vector>
 
+#include "ControlPlacing.h"
 #include "NativeWidget.h"
 #include "vcl/ActnList.h"
 #include "vcl/Buttons.h"
@@ -44,15 +45,9 @@
 #include "vcl/Streaming.h"
 
 using namespace vcl;
+using controltest::Put;
 
 namespace {
-
-template <class T> T* Put(TWinControl& Parent, const char* Name) {
-    auto* Control = new T(Parent.Owner() ? Parent.Owner() : &Parent);
-    Control->SetName(Name);
-    Control->SetParent(&Parent);
-    return Control;
-}
 
 // Gives the widget the keyboard focus in its active window, as a user's click would.
 void Focus(QWidget* Widget) {

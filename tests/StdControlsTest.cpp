@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 
+#include "ControlPlacing.h"
 #include "NativeWidget.h"
 #include "Printers.h"
 #include "vcl/Bitmap.h"
@@ -30,15 +31,9 @@
 #include "vcl/native/NativeStdCtrls.h"
 
 using namespace vcl;
+using controltest::Put;
 
 namespace {
-
-template <class T> T* Put(TWinControl& Parent, const char* Name) {
-    auto* Control = new T(Parent.Owner() ? Parent.Owner() : &Parent);
-    Control->SetName(Name);
-    Control->SetParent(&Parent);
-    return Control;
-}
 
 // Collects what reaches the GUI exception handler while it lives.
 struct TCaughtErrors {

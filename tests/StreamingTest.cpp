@@ -88,8 +88,8 @@ TEST_F(FormStreaming, ReadsEveryKindOfValue) {
     EXPECT_EQ(Panel.Width(), 200);
     EXPECT_EQ(Panel.Height(), 20); // not stored: keeps its default
     EXPECT_FALSE(Panel.Visible());
-    EXPECT_EQ(Panel.Align(), alClient);
-    EXPECT_EQ(Panel.Anchors(), (1 << akLeft) | (1 << akRight));
+    EXPECT_EQ(Panel.Align(), TestAlClient);
+    EXPECT_EQ(Panel.Anchors(), (1 << TestAkLeft) | (1 << TestAkRight));
     EXPECT_EQ(Panel.Color(), vcl::clRed);
     EXPECT_DOUBLE_EQ(Panel.Ratio(), 1.25);
     EXPECT_EQ(Panel.Caption(), "Line 1\r\nLine 2");
@@ -180,8 +180,8 @@ end)";
     EXPECT_EQ(Form.Caption(), "AB\tC");
     EXPECT_EQ(P.Left(), -5);
     EXPECT_EQ(P.Top(), 16);
-    EXPECT_EQ(P.Align(), alTop);
-    EXPECT_EQ(P.Anchors(), (1 << akRight) | (1 << akBottom));
+    EXPECT_EQ(P.Align(), TestAlTop);
+    EXPECT_EQ(P.Anchors(), (1 << TestAkRight) | (1 << TestAkBottom));
     EXPECT_EQ(P.Color(), -1);
     EXPECT_EQ(P.Caption(), "\xC3\xA9x'");
     EXPECT_EQ(P.Items()->Item(0)->Link(), &Form);
@@ -249,7 +249,7 @@ TEST_F(FormStreaming, RepeatedReferencesAndSetMembersCountOnce) {
                            "    Anchors = [akRight, akright, AKRIGHT, akTop]\n  end\nend\n",
                            Form);
     EXPECT_EQ(Control("P").Buddy(), &Control("P")) << "the later name is the one resolved";
-    EXPECT_EQ(Control("P").Anchors(), (1 << akTop) | (1 << akRight));
+    EXPECT_EQ(Control("P").Anchors(), (1 << TestAkTop) | (1 << TestAkRight));
 
     std::string Members;
     for (int K = 0; K <= 64; ++K) Members += (K ? ", m" : "m") + std::to_string(K);
@@ -472,7 +472,7 @@ TEST_F(FormStreaming, WriterRefusesValuesWithoutATextForm) {
     };
     P->SetAlign(TTestAlign(7));
     ExpectRefusal("Cannot write P.Align: 7 is not a value of TTestAlign");
-    P->SetAlign(alNone);
+    P->SetAlign(TestAlNone);
     P->SetRatio(std::numeric_limits<double>::infinity());
     ExpectRefusal("Cannot write P.Ratio: the value is not a finite number");
     P->SetRatio(0);
