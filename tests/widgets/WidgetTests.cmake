@@ -18,14 +18,13 @@ endif()
 if(LEDARRAY_DESIGNER_PLUGIN_DIR AND NOT TARGET Qt6::UiTools)
   message(STATUS "Designer plugin test skipped: Qt6 UiTools not found (Debian: libqt6opengl6-dev qt6-tools-dev)")
 elseif(LEDARRAY_DESIGNER_PLUGIN_DIR)
-  add_executable(designer-plugin-tests ${CMAKE_CURRENT_SOURCE_DIR}/widgets/DesignerPluginTest.cpp
-                                       ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
+  add_executable(designer-plugin-tests ${CMAKE_CURRENT_SOURCE_DIR}/widgets/DesignerPluginTest.cpp)
   target_compile_options(designer-plugin-tests PRIVATE ${LEDARRAY_WARNINGS})
   target_compile_definitions(designer-plugin-tests PRIVATE
     DESIGNER_PLUGIN_DIR="${LEDARRAY_DESIGNER_PLUGIN_DIR}"
     DESIGNER_PLUGIN_FILE="$<TARGET_FILE:qxledarray-designer>"
     DESIGNER_FORM="${PROJECT_SOURCE_DIR}/examples/designer/LedPanel.ui")
-  target_link_libraries(designer-plugin-tests PRIVATE Qt6::UiTools Qt6::UiPlugin GTest::gtest)
+  target_link_libraries(designer-plugin-tests PRIVATE test-main Qt6::UiTools Qt6::UiPlugin GTest::gtest)
   add_dependencies(designer-plugin-tests qxledarray-designer)
   ledarray_add_gtests(designer-plugin-tests ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endif()
