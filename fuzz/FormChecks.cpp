@@ -4,9 +4,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "FormTestClasses.h"
 #include "FuzzChecks.h"
+#include "vcl/FormParser.h"
 #include "vcl/Streaming.h"
 #include "vcl/SysUtils.h"
 
@@ -28,6 +31,32 @@ void CheckRoundTrip(const formtest::TTestForm& Form) {
         Finding("the writer's own text does not read");
     }
     if (vcl::WriteComponentText(Again) != First) Finding("the writer's text reads back as another form");
+}
+
+// Passing over a value (what lenient reading does with text it only keeps) ends where reading it
+// ends, on every property of the text.
+void CheckPassedOverValues(const std::string& Text, const vcl::TFormObject& Node) {
+    std::vector<vcl::TFormProperty> Read, PassedOver;
+    const auto Span = [](const vcl::TFormProperty& P) {
+        vcl::TFormProperty Copy;
+        Copy.Line = P.Line;
+        Copy.Offset = P.Offset;
+        Copy.End = P.End;
+        Copy.Path = P.Path;
+        return Copy;
+    };
+    vcl::ReadFormProperties(Text, Node.Properties,
+                            [&](const vcl::TFormProperty& P) { Read.push_back(Span(P)); });
+    bool Alternate = false;
+    vcl::ReadFormProperties(
+        Text, Node.Properties, [&](std::string_view) { return Alternate = !Alternate; },
+        [&](const vcl::TFormProperty& P) { PassedOver.push_back(Span(P)); });
+    if (Read.size() != PassedOver.size()) Finding("passing over values reads another number of properties");
+    for (size_t I = 0; I < Read.size(); ++I)
+        if (Read[I].Offset != PassedOver[I].Offset || Read[I].End != PassedOver[I].End ||
+            Read[I].Line != PassedOver[I].Line || Read[I].Path != PassedOver[I].Path)
+            Finding("a value passed over ends elsewhere than when it is read");
+    for (const vcl::TFormObject& Child : Node.Children) CheckPassedOverValues(Text, Child);
 }
 
 vcl::TFormReadOptions LenientOptions() {
@@ -75,6 +104,18 @@ bool CheckFormInput(const uint8_t* Data, size_t Size) {
     static const bool Registered = (formtest::RegisterFormTestClasses(), true);
     (void)Registered;
     const std::string Text(reinterpret_cast<const char*>(Data), Size);
+    {
+        vcl::TFormObject Tree;
+        bool Parsed = false;
+        try {
+            Tree = vcl::ParseFormText(Text);
+            Parsed = true;
+        } catch (const vcl::Exception&) {
+            // Not a form description: the readers below refuse it too.
+        }
+        // Reading the properties of a checked text raises nothing: any exception here is a finding.
+        if (Parsed) CheckPassedOverValues(Text, Tree);
+    }
     std::string StrictText;
     bool Strict = false;
     {

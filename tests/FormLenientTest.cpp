@@ -117,6 +117,28 @@ const TCase Cases[] = {
      "  end\n"
      "end\n",
      4, 3, 1, 2, 6, "    ActivePage = Grid"},
+    {"values that are only kept are kept whole",
+     "object F: TMainForm\n"
+     "  object Grid: TVendorGrid\n"
+     "    Hint = 'a' +\n"
+     "      'b'\n"
+     "    Columns = <\n"
+     "      item\n"
+     "        Title.Caption = 'x>'\n"
+     "      end>\n"
+     "    Lines.Strings = (\n"
+     "      'one'\n"
+     "      'two)')\n"
+     "    Options = [goA, goB]\n"
+     "    Height = 30\n"
+     "  end\n"
+     "  object B: TButton\n"
+     "    Legacy = 'it''s' +\n"
+     "      #13#10'x'\n"
+     "    Caption = 'ok'\n"
+     "  end\n"
+     "end\n",
+     3, 2, 1, 1, 2, "    Legacy = 'it''s' +\n      #13#10'x'"},
     {"inline frame names its objects in its own scope",
      "object F: TMainForm\n"
      "  object Ok: TButton\n"
@@ -246,6 +268,23 @@ TEST_F(FormLenient, DamagedTextIsRefusedInBothModes) {
 }
 
 // The kept text of a property written again at another indent is kept the same.
+// A value that is only kept is passed over, not read: what follows it is still read in place.
+TEST_F(FormLenient, ReadingGoesOnAfterAValueThatIsOnlyKept) {
+    TForm Form(nullptr);
+    (void)ReadComponentText(Cases[5].Text, Form, Options(true));
+    auto* Grid = dynamic_cast<TPlaceholderControl*>(Form.FindComponent("Grid"));
+    ASSERT_NE(Grid, nullptr);
+    EXPECT_EQ(Grid->Height(), 30);
+    ASSERT_NE(Grid->KeptFormText(), nullptr);
+    EXPECT_EQ(Grid->KeptFormText()->Properties,
+              (std::vector<std::string>{
+                  "Hint = 'a' +\n  'b'", "Columns = <\n  item\n    Title.Caption = 'x>'\n  end>",
+                  "Lines.Strings = (\n  'one'\n  'two)')", "Options = [goA, goB]", "Height = 30"}));
+    auto* Button = dynamic_cast<TButton*>(Form.FindComponent("B"));
+    ASSERT_NE(Button, nullptr);
+    EXPECT_EQ(Button->Caption(), "ok");
+}
+
 TEST_F(FormLenient, KeptTextLosesOnlyTheIndentOfItsFirstLine) {
     const std::string Text = "object F: T\r\n    Lines.Strings = (\r\n      'a'\r\n  'b')\r\nend";
     const size_t Start = Text.find("Lines");

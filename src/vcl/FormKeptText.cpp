@@ -10,31 +10,39 @@ namespace vcl {
 std::string KeepFormText(std::string_view Text, size_t Offset, size_t End, bool RawBytesAreUtf8) {
     End = std::min(End, Text.size());
     Offset = std::min(Offset, End);
+    // The common piece: one line of UTF-8, kept as it is.
+    const std::string_view Whole = Text.substr(Offset, End - Offset);
+    if (Whole.find('\n') == std::string_view::npos && Whole.find('\r') == std::string_view::npos &&
+        (RawBytesAreUtf8 || std::none_of(Whole.begin(), Whole.end(), [](char C) { return C & 0x80; })))
+        return std::string(Whole);
     // The indent of the first line is the column of the piece's first token; later lines lose as much.
     size_t LineStart = Offset;
     while (LineStart > 0 && Text[LineStart - 1] != '\n' && Text[LineStart - 1] != '\r') --LineStart;
     const size_t Indent = Offset - LineStart;
     std::string Piece;
     Piece.reserve(End - Offset);
-    size_t Skip = 0; // blanks still to drop at the start of a later line
-    for (size_t I = Offset; I < End; ++I) {
-        const char C = Text[I];
-        if (C == '\r' || C == '\n') {
-            if (C == '\r' && I + 1 < End && Text[I + 1] == '\n') ++I;
-            Piece += '\n';
-            Skip = Indent;
-            continue;
-        }
-        if (Skip > 0 && (C == ' ' || C == '\t')) {
-            --Skip;
-            continue;
-        }
-        Skip = 0;
-        const auto Byte = static_cast<unsigned char>(C);
-        if (Byte >= 0x80 && !RawBytesAreUtf8)
-            AppendUtf8(Piece, Windows1252ToUnicode(Byte));
+    // A line at a time: its start loses up to Indent blanks (not the first line's), the rest is
+    // copied at once.
+    for (size_t I = Offset; I < End;) {
+        if (I != Offset)
+            for (size_t Skip = Indent; Skip > 0 && I < End && (Text[I] == ' ' || Text[I] == '\t'); --Skip)
+                ++I;
+        size_t Break = I;
+        while (Break < End && Text[Break] != '\r' && Text[Break] != '\n') ++Break;
+        const std::string_view Line = Text.substr(I, Break - I);
+        if (RawBytesAreUtf8)
+            Piece.append(Line);
         else
-            Piece += C;
+            for (const char C : Line) {
+                const auto Byte = static_cast<unsigned char>(C);
+                if (Byte >= 0x80)
+                    AppendUtf8(Piece, Windows1252ToUnicode(Byte));
+                else
+                    Piece += C;
+            }
+        if (Break == End) break;
+        Piece += '\n';
+        I = Break + (Text[Break] == '\r' && Break + 1 < End && Text[Break + 1] == '\n' ? 2 : 1);
     }
     return Piece;
 }

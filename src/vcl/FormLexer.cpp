@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <limits>
 
 #include "vcl/FormParser.h"
@@ -15,6 +16,24 @@ namespace {
 bool IsIdentStart(char C) { return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || C == '_'; }
 bool IsDigit(char C) { return C >= '0' && C <= '9'; }
 bool IsIdentChar(char C) { return IsIdentStart(C) || IsDigit(C); }
+bool IsSymbolChar(char C) {
+    switch (C) {
+    case '=':
+    case ':':
+    case '.':
+    case ',':
+    case '+':
+    case '[':
+    case ']':
+    case '(':
+    case ')':
+    case '<':
+    case '>':
+        return true;
+    default:
+        return false;
+    }
+}
 bool IsBlank(char C) { return C == ' ' || C == '\t' || C == '\r' || C == '\n' || C == '\v' || C == '\f'; }
 
 int HexValue(char C) {
@@ -36,6 +55,14 @@ bool IsLowSurrogate(uint32_t Code) { return Code >= 0xDC00 && Code <= 0xDFFF; }
 
 bool IsValidUtf8(std::string_view Text) {
     for (size_t I = 0; I < Text.size();) {
+        // Eight ASCII bytes at a time: form text is nearly all ASCII.
+        if (uint64_t Word; I + 8 <= Text.size()) {
+            std::memcpy(&Word, Text.data() + I, 8);
+            if ((Word & 0x8080808080808080ull) == 0) {
+                I += 8;
+                continue;
+            }
+        }
         if (static_cast<unsigned char>(Text[I]) < 0x80) {
             ++I;
             continue;
@@ -59,7 +86,8 @@ uint32_t Windows1252ToUnicode(unsigned char Byte) {
     return Byte >= 0x80 && Byte < 0xA0 ? High[Byte - 0x80] : Byte;
 }
 
-TFormLexer::TFormLexer(std::string_view Text) : FText(Text) {
+TFormLexer::TFormLexer(std::string_view Text, TFormLexing Lexing)
+    : FText(Text), FDecode(Lexing == TFormLexing::Decode) {
     if (FText.starts_with(Utf8ByteOrderMark)) FText.remove_prefix(Utf8ByteOrderMark.size());
     FRawBytesAreUtf8 = IsValidUtf8(FText);
     Advance();
@@ -95,10 +123,10 @@ std::string DescribeFormToken(const TFormToken& Token) {
     case TFormTokenKind::End:
         return "end of text";
     case TFormTokenKind::Ident:
-        return "'" + Token.Text + "'";
+        return std::string("'").append(Token.Word).append("'");
     case TFormTokenKind::Integer:
     case TFormTokenKind::Float:
-        return "number " + Token.Text;
+        return std::string("number ").append(Token.Word);
     case TFormTokenKind::String:
         return "a string";
     case TFormTokenKind::Binary:
@@ -115,19 +143,37 @@ TFormToken TFormLexer::Take() {
     return Result;
 }
 
-bool TFormLexer::AtLineEnd() const { return Peek() == '\n' || (Peek() == '\r' && Peek(1) != '\n'); }
+std::string_view TFormLexer::TakeWord() {
+    const std::string_view Word = FToken.Word;
+    Advance();
+    return Word;
+}
 
 void TFormLexer::SkipBlanks() {
-    while (!AtEnd() && IsBlank(Peek())) {
-        if (AtLineEnd()) ++FLine;
-        ++FPos;
+    const size_t Size = FText.size();
+    const char* const Data = FText.data();
+    size_t Pos = FPos;
+    for (; Pos < Size; ++Pos) {
+        const char C = Data[Pos];
+        if (C == ' ') continue;
+        if (!IsBlank(C)) break;
+        // A line ends with LF, CR LF or a lone CR.
+        if (C == '\n' || (C == '\r' && (Pos + 1 >= Size || Data[Pos + 1] != '\n'))) ++FLine;
     }
+    FPos = Pos;
 }
 
 void TFormLexer::Advance() {
     FPreviousEnd = FPos;
     SkipBlanks();
-    FToken = TFormToken();
+    // Reset field by field: the buffers of strings and binary data are used again.
+    FToken.Kind = TFormTokenKind::End;
+    FToken.Word = {};
+    FToken.Text.clear();
+    FToken.Integer = 0;
+    FToken.Float = 0;
+    FToken.Symbol = 0;
+    FToken.Bytes.clear();
     FToken.Line = FLine;
     FToken.Offset = FPos;
     if (AtEnd()) return;
@@ -140,7 +186,7 @@ void TFormLexer::Advance() {
         ReadString();
     } else if (C == '{') {
         ReadBinary();
-    } else if (C != '\0' && std::string_view("=:.,+[]()<>").find(C) != std::string_view::npos) {
+    } else if (IsSymbolChar(C)) {
         FToken.Kind = TFormTokenKind::Symbol;
         FToken.Symbol = C;
         ++FPos;
@@ -151,9 +197,10 @@ void TFormLexer::Advance() {
 
 void TFormLexer::ReadIdent() {
     const size_t Start = FPos;
-    while (!AtEnd() && IsIdentChar(Peek())) ++FPos;
+    const size_t Size = FText.size();
+    while (FPos < Size && IsIdentChar(FText[FPos])) ++FPos;
     FToken.Kind = TFormTokenKind::Ident;
-    FToken.Text = std::string(FText.substr(Start, FPos - Start));
+    FToken.Word = FText.substr(Start, FPos - Start);
 }
 
 void TFormLexer::ReadNumber() {
@@ -182,19 +229,19 @@ void TFormLexer::ReadNumber() {
         ++FPos;
     }
     if (IsIdentChar(Peek())) RaiseFormError(FLine, "unexpected " + DescribeChar(Peek()) + " after a number");
-    FToken.Text = std::string(FText.substr(Start, FPos - Start));
+    FToken.Word = FText.substr(Start, FPos - Start);
     const char* First = FText.data() + Start;
     const char* Last = FText.data() + NumberEnd;
     if (IsFloat) {
         FToken.Kind = TFormTokenKind::Float;
         const auto [Ptr, Err] = std::from_chars(First, Last, FToken.Float);
         if (Err != std::errc() || Ptr != Last)
-            RaiseFormError(FLine, "number " + FToken.Text + " is out of range");
+            RaiseFormError(FLine, "number " + std::string(FToken.Word) + " is out of range");
     } else {
         FToken.Kind = TFormTokenKind::Integer;
         const auto [Ptr, Err] = std::from_chars(First, Last, FToken.Integer);
         if (Err != std::errc() || Ptr != Last)
-            RaiseFormError(FLine, "number " + FToken.Text + " is out of range");
+            RaiseFormError(FLine, "number " + std::string(FToken.Word) + " is out of range");
     }
 }
 
@@ -212,7 +259,7 @@ void TFormLexer::ReadHexNumber(bool Negative) {
     if (IsIdentChar(Peek())) RaiseFormError(FLine, "unexpected " + DescribeChar(Peek()) + " after a number");
     FToken.Kind = TFormTokenKind::Integer;
     FToken.Integer = Negative ? -int64_t(Value) : int64_t(Value);
-    FToken.Text = std::string(FText.substr(Start, FPos - Start));
+    FToken.Word = FText.substr(Start, FPos - Start);
 }
 
 void TFormLexer::ReadString() {
@@ -233,7 +280,7 @@ void TFormLexer::ReadString() {
             }
             if (Code >= 0xD800 && Code <= 0xDFFF)
                 RaiseFormError(FLine, "character code " + std::to_string(Code) + " is a lone surrogate");
-            AppendUtf8(FToken.Text, Code);
+            if (FDecode) AppendUtf8(FToken.Text, Code);
         } else {
             return;
         }
@@ -242,6 +289,7 @@ void TFormLexer::ReadString() {
 
 void TFormLexer::ReadQuoted(std::string& Out) {
     ++FPos; // opening quote
+    if (!FDecode) return SkipQuoted();
     for (;;) {
         if (AtEnd() || Peek() == '\n' || Peek() == '\r')
             RaiseFormError(FLine, "unterminated string: a quote is missing before the end of the line");
@@ -257,6 +305,20 @@ void TFormLexer::ReadQuoted(std::string& Out) {
         ++FPos;
     }
     ++FPos; // closing quote
+}
+
+// The end of a quoted piece, found a line at a time: only quotes and line ends matter.
+void TFormLexer::SkipQuoted() {
+    for (;;) {
+        const size_t Stop = FText.find_first_of("'\r\n", FPos);
+        if (Stop == std::string_view::npos || FText[Stop] != '\'') {
+            FPos = Stop == std::string_view::npos ? FText.size() : Stop;
+            RaiseFormError(FLine, "unterminated string: a quote is missing before the end of the line");
+        }
+        FPos = Stop + 1;
+        if (Peek() != '\'') return;
+        ++FPos; // a doubled quote stands for one
+    }
 }
 
 uint32_t TFormLexer::ReadCharCode() {
@@ -280,6 +342,7 @@ void TFormLexer::ReadBinary() {
     ++FPos; // '{'
     FToken.Kind = TFormTokenKind::Binary;
     int High = -1;
+    size_t Size = 0;
     for (;;) {
         if (AtEnd()) RaiseFormError(StartLine, "unterminated binary value: '}' is missing");
         const char C = Peek();
@@ -295,10 +358,11 @@ void TFormLexer::ReadBinary() {
             High = D;
             continue;
         }
-        if (FToken.Bytes.size() >= MaxFormBinarySize)
+        if (Size >= MaxFormBinarySize)
             RaiseFormError(StartLine,
                            "binary value is larger than " + std::to_string(MaxFormBinarySize >> 20) + " MiB");
-        FToken.Bytes.push_back(uint8_t((High << 4) | D));
+        if (FDecode) FToken.Bytes.push_back(uint8_t((High << 4) | D));
+        ++Size;
         High = -1;
     }
     if (High >= 0) RaiseFormError(StartLine, "odd number of hexadecimal digits in binary value");

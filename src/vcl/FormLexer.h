@@ -17,29 +17,39 @@ enum class TFormTokenKind : uint8_t { End, Ident, Integer, Float, String, Binary
 struct TFormToken {
     TFormTokenKind Kind = TFormTokenKind::End;
     int Line = 1;
-    size_t Offset = 0; // where the token starts, in the text after any byte-order mark
-    std::string Text;  // Ident: as written; String: decoded; Integer/Float: as written
+    size_t Offset = 0;     // where the token starts, in the text after any byte-order mark
+    std::string_view Word; // Ident, Integer, Float: as written (a view of the lexer's text)
+    std::string Text;      // String: decoded (empty when the lexer only checks)
     int64_t Integer = 0;
     double Float = 0;
-    char Symbol = 0; // one of = : . , + [ ] ( ) < >
-    std::vector<uint8_t> Bytes;
+    char Symbol = 0;            // one of = : . , + [ ] ( ) < >
+    std::vector<uint8_t> Bytes; // Binary: decoded (empty when the lexer only checks)
 };
+
+// What a lexer does with string and binary values: decodes them into the token, or only checks them
+// (the whole text's syntax check keeps no values, and allocates nothing for them).
+enum class TFormLexing : uint8_t { Decode, CheckOnly };
 
 class TFormLexer {
   public:
     // A UTF-8 byte-order mark at the start is skipped. Bytes from 128 up inside quotes are UTF-8 when
     // the whole text is valid UTF-8 (always so for what the writer produces), else each is a character
     // of the Western code page (Windows-1252); either way the string token holds UTF-8.
-    explicit TFormLexer(std::string_view Text);
+    explicit TFormLexer(std::string_view Text, TFormLexing Lexing = TFormLexing::Decode);
     // Resumes lexing the same Text at a token that an earlier lexer of it reported (its Offset and
     // Line), with that lexer's reading of raw bytes.
     TFormLexer(std::string_view Text, size_t Offset, int Line, bool RawBytesAreUtf8);
+
+    // Whether string and binary values are decoded into the token.
+    void SetLexing(TFormLexing Lexing) { FDecode = Lexing == TFormLexing::Decode; }
 
     [[nodiscard]] bool RawBytesAreUtf8() const { return FRawBytesAreUtf8; }
 
     [[nodiscard]] const TFormToken& Token() const { return FToken; }
     // The current token, moved out, and the lexer advanced past it.
     TFormToken Take();
+    // The current token's Word, and the lexer advanced past it.
+    std::string_view TakeWord();
     void Advance();
     // Where the token before the current one ends (the current one's Offset when it is the first).
     [[nodiscard]] size_t PreviousEnd() const { return FPreviousEnd; }
@@ -49,14 +59,13 @@ class TFormLexer {
     [[nodiscard]] char Peek(size_t Ahead = 0) const {
         return FPos + Ahead < FText.size() ? FText[FPos + Ahead] : '\0';
     }
-    // A line ends with LF, CR LF or a lone CR.
-    [[nodiscard]] bool AtLineEnd() const;
     void SkipBlanks();
     void ReadIdent();
     void ReadNumber();
     void ReadHexNumber(bool Negative);
     void ReadString();
     void ReadQuoted(std::string& Out);
+    void SkipQuoted();
     // "#nnn" or "#$hh": the code, not yet checked for surrogates.
     uint32_t ReadCharCode();
     void ReadBinary();
@@ -66,6 +75,7 @@ class TFormLexer {
     size_t FPreviousEnd = 0;
     int FLine = 1;
     bool FRawBytesAreUtf8 = true;
+    bool FDecode = true;
     TFormToken FToken;
 };
 

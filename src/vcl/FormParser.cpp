@@ -14,14 +14,15 @@ namespace {
 // the property at hand, its collection items as blocks of their own.
 class TFormParser {
   public:
-    explicit TFormParser(std::string_view Text) : FLexer(Text), FKeep(false) {}
+    explicit TFormParser(std::string_view Text) : FLexer(Text, TFormLexing::CheckOnly), FKeep(false) {}
     TFormParser(std::string_view Text, const TFormPropertyBlock& Block)
         : FLexer(Text, Block.Offset, Block.Line, Block.RawBytesAreUtf8), FKeep(true) {}
 
-    void ReadBlock(const TFormPropertyBlock& Block, const std::function<void(const TFormProperty&)>& Each) {
+    void ReadBlock(const TFormPropertyBlock& Block, const std::function<bool(std::string_view)>* Wanted,
+                   const std::function<void(const TFormProperty&)>& Each) {
         for (size_t K = 0; K < Block.Count; ++K) {
             if (!IsPropertyName()) Expected("a property name");
-            Each(ParseProperty(Block.Depth));
+            Each(ParseProperty(Block.Depth, Wanted));
         }
     }
 
@@ -36,8 +37,16 @@ class TFormParser {
   private:
     [[nodiscard]] const TFormToken& Token() const { return FLexer.Token(); }
 
-    [[nodiscard]] bool IsKeyword(const char* Keyword) const {
-        return Token().Kind == TFormTokenKind::Ident && SameText(Token().Text, Keyword);
+    [[nodiscard]] bool IsKeyword(std::string_view Keyword) const {
+        return Token().Kind == TFormTokenKind::Ident && SameWord(Token().Word, Keyword);
+    }
+
+    // Keywords are ASCII: compared without building strings, as every token of the text meets them.
+    static bool SameWord(std::string_view A, std::string_view B) {
+        if (A.size() != B.size()) return false;
+        for (size_t I = 0; I < A.size(); ++I)
+            if ((A[I] | 0x20) != (B[I] | 0x20)) return false;
+        return true;
     }
     [[nodiscard]] bool IsObjectHeader() const {
         return IsKeyword("object") || IsKeyword("inherited") || IsKeyword("inline");
@@ -53,19 +62,40 @@ class TFormParser {
         RaiseFormError(Token().Line, "expected " + What + " but found " + DescribeFormToken(Token()));
     }
 
-    std::string TakeIdent(const std::string& What) {
+    std::string TakeIdent(const char* What) { return std::string(TakeIdentWord(What)); }
+    std::string_view TakeIdentWord(const char* What) {
         if (Token().Kind != TFormTokenKind::Ident) Expected(What);
-        return FLexer.Take().Text;
+        return FLexer.TakeWord();
     }
 
     // The part of a dotted name after its '.' (the current token). It must stand on the dot's line: a
     // name left unfinished at a line's end would otherwise take the next line's first word as its own.
-    std::string TakeNamePart(const std::string& Before) {
+    std::string_view TakeNamePart(std::string_view Before) {
         const int Line = Token().Line;
         FLexer.Advance();
         if (Token().Kind != TFormTokenKind::Ident || Token().Line != Line)
-            RaiseFormError(Line, "a name is missing after '" + Before + ".'");
-        return FLexer.Take().Text;
+            RaiseFormError(Line, "a name is missing after '" + std::string(Before) + ".'");
+        return FLexer.TakeWord();
+    }
+
+    // A dotted name at the current token, its parts joined by '.': usually the text as written, seen
+    // in place; when blanks stand around a dot, joined in a buffer that the next name reuses. What
+    // names the first part for the error message.
+    std::string_view TakeDottedName(const char* What) {
+        const std::string_view First = TakeIdentWord(What);
+        if (!IsSymbol('.')) return First;
+        const char* const Start = First.data();
+        std::string_view Name = First;
+        bool InPlace = true;
+        FName.assign(First);
+        while (IsSymbol('.')) {
+            const std::string_view Part = TakeNamePart(InPlace ? Name : std::string_view(FName));
+            FName += '.';
+            FName += Part;
+            InPlace = InPlace && Part.data() == Name.data() + Name.size() + 1;
+            if (InPlace) Name = std::string_view(Start, size_t(Part.data() + Part.size() - Start));
+        }
+        return InPlace ? Name : std::string_view(FName);
     }
 
     void TakeSymbol(char Symbol, const std::string& What) {
@@ -124,7 +154,7 @@ class TFormParser {
         if (Token().Kind != TFormTokenKind::Integer) Expected("an order index after '['");
         const TFormToken Index = FLexer.Take();
         if (Index.Integer < 0 || Index.Integer > std::numeric_limits<int32_t>::max())
-            RaiseFormError(Index.Line, "order index " + Index.Text + " is out of range");
+            RaiseFormError(Index.Line, "order index " + std::string(Index.Word) + " is out of range");
         TakeSymbol(']', "']' after the order index");
         return int(Index.Integer);
     }
@@ -141,14 +171,36 @@ class TFormParser {
     }
 
     // Depth counts the collections and lists around the value (objects are counted apart).
-    TFormProperty ParseProperty(int Depth) {
+    // Wanted, when given, is asked first: a value it does not want is checked as the whole text's
+    // check does, without keeping anything (its first token is lexed so too).
+    TFormProperty ParseProperty(int Depth, const std::function<bool(std::string_view)>* Wanted = nullptr) {
         TFormProperty Property;
         Property.Line = Token().Line;
         Property.Offset = Token().Offset;
-        Property.Path = TakeIdent("a property name");
-        while (IsSymbol('.')) Property.Path += '.' + TakeNamePart(Property.Path);
-        TakeSymbol('=', "'=' after '" + Property.Path + "'");
-        Property.Value = ParseValue(Depth);
+        const std::string_view Path = TakeDottedName("a property name");
+        if (FKeep) Property.Path = Path;
+        if (!IsSymbol('=')) Expected("'=' after '" + std::string(Path) + "'");
+        if (FKeep && Wanted && !(*Wanted)(Path)) {
+            Property.HasValue = false;
+            FKeep = false;
+            FLexer.SetLexing(TFormLexing::CheckOnly);
+            const auto Restore = [&] {
+                FKeep = true;
+                FLexer.SetLexing(TFormLexing::Decode);
+            };
+            try {
+                FLexer.Advance();
+                (void)ParseValue(Depth);
+            } catch (...) {
+                Restore();
+                throw;
+            }
+            // The token after a value is a name or a keyword, lexed the same either way.
+            Restore();
+        } else {
+            FLexer.Advance();
+            Property.Value = ParseValue(Depth);
+        }
         Property.End = FLexer.PreviousEnd();
         return Property;
     }
@@ -158,11 +210,13 @@ class TFormParser {
         switch (Token().Kind) {
         case TFormTokenKind::Integer:
             Value.Kind = TFormValue::TKind::Integer;
-            Value.Integer = FLexer.Take().Integer;
+            Value.Integer = Token().Integer;
+            FLexer.Advance();
             return Value;
         case TFormTokenKind::Float:
             Value.Kind = TFormValue::TKind::Float;
-            Value.Float = FLexer.Take().Float;
+            Value.Float = Token().Float;
+            FLexer.Advance();
             return Value;
         case TFormTokenKind::String:
             Value.Kind = TFormValue::TKind::String;
@@ -171,13 +225,15 @@ class TFormParser {
         case TFormTokenKind::Ident:
             if (IsObjectHeader() || IsKeyword("end") || IsKeyword("item")) break; // a value is missing
             Value.Kind = TFormValue::TKind::Ident;
-            Value.Text = FLexer.Take().Text;
             // "DataModule1.Table1": a component of another form or module.
-            while (IsSymbol('.')) Value.Text += '.' + TakeNamePart(Value.Text);
+            if (FKeep)
+                Value.Text = TakeDottedName("a value");
+            else
+                (void)TakeDottedName("a value");
             return Value;
         case TFormTokenKind::Binary:
             Value.Kind = TFormValue::TKind::Binary;
-            Value.Bytes = FLexer.Take().Bytes;
+            Value.Bytes = std::move(FLexer.Take().Bytes);
             return Value;
         case TFormTokenKind::Symbol:
             if (IsSymbol('[')) return ParseSet();
@@ -191,11 +247,12 @@ class TFormParser {
     }
 
     std::string ParseJoinedString() {
-        std::string Text = FLexer.Take().Text;
+        std::string Text = std::move(FLexer.Take().Text);
         while (IsSymbol('+')) {
             FLexer.Advance();
             if (Token().Kind != TFormTokenKind::String) Expected("a string after '+'");
-            Text += FLexer.Take().Text;
+            Text += Token().Text;
+            FLexer.Advance();
         }
         return Text;
     }
@@ -265,6 +322,7 @@ class TFormParser {
 
     TFormLexer FLexer;
     bool FKeep;
+    std::string FName; // TakeDottedName's buffer
 };
 
 } // namespace
@@ -274,7 +332,14 @@ TFormObject ParseFormText(std::string_view Text) { return TFormParser(Text).Pars
 void ReadFormProperties(std::string_view Text, const TFormPropertyBlock& Block,
                         const std::function<void(const TFormProperty&)>& Each) {
     if (Block.Count == 0) return;
-    TFormParser(Text, Block).ReadBlock(Block, Each);
+    TFormParser(Text, Block).ReadBlock(Block, nullptr, Each);
+}
+
+void ReadFormProperties(std::string_view Text, const TFormPropertyBlock& Block,
+                        const std::function<bool(std::string_view Path)>& Wanted,
+                        const std::function<void(const TFormProperty&)>& Each) {
+    if (Block.Count == 0) return;
+    TFormParser(Text, Block).ReadBlock(Block, &Wanted, Each);
 }
 
 void RaiseFormError(int Line, const std::string& What) {

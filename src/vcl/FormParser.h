@@ -67,7 +67,8 @@ struct TFormValue {
 
 struct TFormProperty {
     int Line = 0;
-    size_t Offset = 0; // where its name starts and its value ends, in the text after any byte-order mark
+    bool HasValue = true; // false: the value was passed over (see ReadFormProperties), Value is empty
+    size_t Offset = 0;    // where its name starts and its value ends, in the text after any byte-order mark
     size_t End = 0;
     std::string Path; // "Width", "Font.Name"
     TFormValue Value;
@@ -94,6 +95,12 @@ struct TFormObject {
 // Parses the property lines of Block, from the Text that ParseFormText checked, handing each to Each
 // in the order written. Only one property value exists at a time.
 void ReadFormProperties(std::string_view Text, const TFormPropertyBlock& Block,
+                        const std::function<void(const TFormProperty&)>& Each);
+// The same, but Wanted is asked about each property's path first: the value of a property it does
+// not want is only scanned to its end (nothing decoded or kept), and Each gets it with HasValue
+// false. What is only kept as text is read so, whatever its size.
+void ReadFormProperties(std::string_view Text, const TFormPropertyBlock& Block,
+                        const std::function<bool(std::string_view Path)>& Wanted,
                         const std::function<void(const TFormProperty&)>& Each);
 
 // Raises the reader's error: Exception "Form description, line <Line>: <What>".

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <iterator>
 #include <limits>
 #include <memory>
@@ -48,6 +49,16 @@ class TUnpublishedProperty : public Exception {
     using Exception::Exception;
 };
 
+char LowerAscii(char C) { return C >= 'A' && C <= 'Z' ? char(C - 'A' + 'a') : C; }
+
+// SameText without strings: names are ASCII, and a form names properties a great many times.
+bool SameName(std::string_view A, std::string_view B) {
+    if (A.size() != B.size()) return false;
+    for (size_t I = 0; I < A.size(); ++I)
+        if (LowerAscii(A[I]) != LowerAscii(B[I])) return false;
+    return true;
+}
+
 // The reader's message without its "Form description, line N: " start.
 std::string WithoutPlace(const std::string& Message) {
     const size_t Colon = Message.find(": ");
@@ -61,6 +72,15 @@ struct TPlaceholderBounds {
     int Left = 0, Top = 0, Width = 0, Height = 0;
     bool HasSize = false;
     std::string Align;
+
+    // Whether Take looks at the property of this path: the values of the others are only kept.
+    static bool Wants(std::string_view Path) {
+        static const char* const Names[] = {"Left",       "Top",        "Width",      "Height",     "Align",
+                                            "Position.X", "Position.Y", "Size.Width", "Size.Height"};
+        for (const char* Name : Names)
+            if (SameName(Path, Name)) return true;
+        return false;
+    }
 
     void Take(const TFormProperty& P) {
         if (P.Value.Kind == TFormValue::TKind::Ident && SameText(P.Path, "Align")) Align = P.Value.Text;
@@ -98,8 +118,26 @@ struct TAssignment {
     const TPropInfo& Prop;
     const TFormValue& Value;
     int Line;
-    const std::string& Path; // "Button1.Font.Size", "LED1.Palette[2].Value"
+    const std::string& Owner;  // "Button1", "LED1.Palette[2]"
+    std::string_view Property; // "Font.Size", "Value"
+
+    // "Button1.Font.Size", "LED1.Palette[2].Value": made only for a message or a kept reference, as
+    // most values are read without either.
+    [[nodiscard]] std::string Path() const {
+        std::string Result;
+        Result.reserve(Owner.size() + 1 + Property.size());
+        return Result.append(Owner).append(1, '.').append(Property);
+    }
 };
+
+// Guarded for a value's setter: the path is made only when the setter fails.
+template <class F> void Guarded(const TAssignment& A, F&& Action) {
+    try {
+        Action();
+    } catch (const Exception& E) {
+        RaiseFormError(A.Line, A.Path() + ": " + E.Message());
+    }
+}
 
 // A handler that fits no event: an empty one of the event's own type, so the event stays empty but
 // keeps the handler's name for the writer.
@@ -370,10 +408,12 @@ class TFormReader {
         if (Node.OrderIndex >= 0) Existing->SetFormOrderIndex(Node.OrderIndex);
         if (FLayer + 1 == FChain.Layers.size()) Existing->KeepFormText().NamedInOwnText = true;
         if (IsPlaceholder(*Existing)) {
-            ReadFormProperties(FText, Node.Properties, [&](const TFormProperty& P) {
-                Existing->KeepFormText().Properties.push_back(
-                    KeepFormText(FBody, P.Offset, P.End, Node.Properties.RawBytesAreUtf8));
-            });
+            ReadFormProperties(
+                FText, Node.Properties, [](std::string_view) { return false; },
+                [&](const TFormProperty& P) {
+                    Existing->KeepFormText().Properties.push_back(
+                        KeepFormText(FBody, P.Offset, P.End, Node.Properties.RawBytesAreUtf8));
+                });
             if (auto* Control = dynamic_cast<TPlaceholderControl*>(Existing))
                 ReadChildren(Node, *Control, Path);
             else
@@ -448,8 +488,8 @@ class TFormReader {
         TPlaceholderBounds Bounds;
         std::vector<std::string> Kept;
         Kept.reserve(Node.Properties.Count);
-        ReadFormProperties(FText, Node.Properties, [&](const TFormProperty& P) {
-            Bounds.Take(P);
+        ReadFormProperties(FText, Node.Properties, TPlaceholderBounds::Wants, [&](const TFormProperty& P) {
+            if (P.HasValue) Bounds.Take(P);
             Kept.push_back(KeepFormText(FBody, P.Offset, P.End, Node.Properties.RawBytesAreUtf8));
         });
         auto* Container = dynamic_cast<TWinControl*>(&Parent);
@@ -495,28 +535,79 @@ class TFormReader {
     void ReadComponentValues(TComponent& Component, const TFormObject& Node, const std::string& Owner) {
         const TClassInfo& Info = Component.ClassInfo();
         if (!FLenient) return ReadValues(Component, Info, Node.Properties, Owner);
-        ReadFormProperties(FText, Node.Properties, [&](const TFormProperty& P) {
+        // A property the class does not publish is only kept: its value is not read.
+        const auto Published = [&](std::string_view Path) { return IsPublishedPath(Component, Info, Path); };
+        ReadFormProperties(FText, Node.Properties, Published, [&](const TFormProperty& P) {
+            if (!P.HasValue) return SkipProperty(Component, Info, Node, P, Owner, "", false);
             bool Unpublished = false;
             try {
-                ApplyProperty(Component, Info, P, Owner, &Unpublished);
+                // The property IsPublishedPath found, without looking for it again.
+                if (FResolvedProperty)
+                    Apply({*FResolvedTarget, *FResolvedProperty, P.Value, P.Line, Owner, P.Path});
+                else
+                    ApplyProperty(Component, Info, P, Owner, &Unpublished);
             } catch (const TUnpublishedProperty& E) { // below a collection item
                 return SkipProperty(Component, Info, Node, P, Owner, WithoutPlace(E.Message()), false);
             } catch (const Exception& E) {
                 return SkipProperty(Component, Info, Node, P, Owner, WithoutPlace(E.Message()), true);
             }
-            if (Unpublished)
-                SkipProperty(Component, Info, Node, P, Owner,
-                             Owner + "." + P.Path + ": unknown property '" + P.Path + "' of " + Info.Name,
-                             false);
+            if (Unpublished) SkipProperty(Component, Info, Node, P, Owner, "", false);
         });
     }
 
+    // False when Path names no published property of Instance (a sub-object's property included);
+    // true when it does, or when only setting it can tell (ApplyProperty then says what is wrong).
+    // The property found is kept in FResolvedTarget and FResolvedProperty (nullptr when none is).
+    bool IsPublishedPath(TPersistent& Instance, const TClassInfo& Info, std::string_view Path) {
+        FResolvedProperty = nullptr;
+        TPersistent* Target = &Instance;
+        const TClassInfo* TargetInfo = &Info;
+        for (size_t Start = 0;;) {
+            const size_t Dot = Path.find('.', Start);
+            const TPropInfo* Prop = FindProperty(
+                *TargetInfo, Path.substr(Start, Dot == std::string_view::npos ? Dot : Dot - Start));
+            if (Prop && Dot == std::string_view::npos) {
+                FResolvedTarget = Target;
+                FResolvedProperty = Prop;
+                return true;
+            }
+            if (!Prop || Prop->Kind != TPropKind::Object || !Prop->GetObject) return false;
+            TPersistent* Sub = nullptr;
+            try {
+                Sub = Prop->GetObject(*Target);
+            } catch (const Exception&) {
+                return true;
+            }
+            if (!Sub) return true;
+            Target = Sub;
+            TargetInfo = &Sub->ClassInfo();
+            Start = Dot + 1;
+        }
+    }
+
+    // Message empty: the property is not published (the message is made here, from the path).
     void SkipProperty(TComponent& Component, const TClassInfo& Info, const TFormObject& Node,
                       const TFormProperty& P, const std::string& Owner, std::string Message, bool Refused) {
-        FReport.Inventory.SkippedProperties.push_back(
-            {P.Line, Owner + "." + P.Path, Info.Name + "." + P.Path, std::move(Message), Refused});
+        TFormSkippedProperty& Skipped = FReport.Inventory.SkippedProperties.emplace_back();
+        Skipped.Line = P.Line;
+        Skipped.Path = Joined({Owner, ".", P.Path});
+        Skipped.Property = Joined({Info.Name, ".", P.Path});
+        Skipped.Message = Message.empty()
+                              ? Joined({Skipped.Path, ": unknown property '", P.Path, "' of ", Info.Name})
+                              : std::move(Message);
+        Skipped.Refused = Refused;
         Component.KeepFormText().Properties.push_back(
             KeepFormText(FBody, P.Offset, P.End, Node.Properties.RawBytesAreUtf8));
+    }
+
+    // The pieces in one string, made at once: a lenient reading makes thousands of such messages.
+    static std::string Joined(std::initializer_list<std::string_view> Pieces) {
+        size_t Size = 0;
+        for (const std::string_view Piece : Pieces) Size += Piece.size();
+        std::string Result;
+        Result.reserve(Size);
+        for (const std::string_view Piece : Pieces) Result.append(Piece);
+        return Result;
     }
 
     TComponent& CreateChild(const TFormObject& Node, TComponent& Parent) {
@@ -564,44 +655,70 @@ class TFormReader {
     // (lenient reading meets thousands of them: an exception each would cost more than the reading).
     void ApplyProperty(TPersistent& Instance, const TClassInfo& Info, const TFormProperty& P,
                        const std::string& Owner, bool* Unpublished = nullptr) {
-        const std::string Path = Owner + "." + P.Path;
+        const auto Path = [&] { return Owner + "." + P.Path; };
+        const std::string_view Whole = P.Path;
         TPersistent* Target = &Instance;
         const TClassInfo* TargetInfo = &Info;
         for (size_t Start = 0;;) {
-            const size_t Dot = P.Path.find('.', Start);
-            const std::string Segment = P.Path.substr(Start, Dot == std::string::npos ? Dot : Dot - Start);
+            const size_t Dot = Whole.find('.', Start);
+            const std::string_view Segment =
+                Whole.substr(Start, Dot == std::string_view::npos ? Dot : Dot - Start);
             const TPropInfo* Prop = FindProperty(*TargetInfo, Segment);
-            if (Prop && Dot == std::string::npos) return Apply({*Target, *Prop, P.Value, P.Line, Path});
+            if (Prop && Dot == std::string_view::npos)
+                return Apply({*Target, *Prop, P.Value, P.Line, Owner, Whole});
             if ((!Prop || Prop->Kind != TPropKind::Object || !Prop->GetObject) && Unpublished) {
                 *Unpublished = true;
                 return;
             }
             if (!Prop || Prop->Kind != TPropKind::Object || !Prop->GetObject)
-                throw TUnpublishedProperty("Form description, line " + std::to_string(P.Line) + ": " + Path +
-                                           ": unknown property '" + P.Path + "' of " + Info.Name);
+                throw TUnpublishedProperty("Form description, line " + std::to_string(P.Line) + ": " +
+                                           Path() + ": unknown property '" + P.Path + "' of " + Info.Name);
             TPersistent* Sub = nullptr;
-            Guarded(P.Line, Path, [&] { Sub = Prop->GetObject(*Target); });
-            if (!Sub) RaiseFormError(P.Line, Path + ": " + Segment + " has no object to take the value");
+            try {
+                Sub = Prop->GetObject(*Target);
+            } catch (const Exception& E) {
+                RaiseFormError(P.Line, Path() + ": " + E.Message());
+            }
+            if (!Sub)
+                RaiseFormError(P.Line,
+                               Path() + ": " + std::string(Segment) + " has no object to take the value");
             Target = Sub;
             TargetInfo = &Sub->ClassInfo();
             Start = Dot + 1;
         }
     }
 
+    // A property name's hash and comparison ignoring ASCII case, so that names are looked up as they
+    // are written, without a lower-case copy each.
+    struct TNameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view Name) const {
+            size_t H = 14695981039346656037ull;
+            for (const char C : Name)
+                H = (H ^ size_t(static_cast<unsigned char>(C) | 0x20)) * 1099511628211ull;
+            return H;
+        }
+    };
+    struct TNameEqual {
+        using is_transparent = void;
+        bool operator()(std::string_view A, std::string_view B) const { return SameName(A, B); }
+    };
+    using TPropertyIndex = std::unordered_map<std::string, const TPropInfo*, TNameHash, TNameEqual>;
+
     // TClassInfo::FindProperty, from an index made once per class: a form may name properties millions
     // of times, and collecting a class's properties each time costs as much as the list is long.
-    const TPropInfo* FindProperty(const TClassInfo& Info, const std::string& Name) {
+    const TPropInfo* FindProperty(const TClassInfo& Info, std::string_view Name) {
         auto [It, Inserted] = FPropertyIndex.try_emplace(&Info);
         if (Inserted) {
-            for (const TPropInfo* P : Info.AllProperties()) It->second.emplace(LowerCase(P->Name), P);
-            for (const TPropInfo* P : Info.AllDefinedProperties()) It->second.emplace(LowerCase(P->Name), P);
+            for (const TPropInfo* P : Info.AllProperties()) It->second.emplace(P->Name, P);
+            for (const TPropInfo* P : Info.AllDefinedProperties()) It->second.emplace(P->Name, P);
         }
-        const auto Found = It->second.find(LowerCase(Name));
+        const auto Found = It->second.find(Name);
         return Found == It->second.end() ? nullptr : Found->second;
     }
 
     [[noreturn]] static void Fail(const TAssignment& A, const std::string& What) {
-        RaiseFormError(A.Line, A.Path + ": " + What);
+        RaiseFormError(A.Line, A.Path() + ": " + What);
     }
     [[noreturn]] static void WrongKind(const TAssignment& A, const std::string& Expected) {
         Fail(A, "expected " + Expected + ", found " + DescribeFormValue(A.Value));
@@ -640,7 +757,7 @@ class TFormReader {
 
     static void SetOrdinal(const TAssignment& A, int64_t Value) {
         if (!A.Prop.SetOrd) Fail(A, "the property is read-only");
-        Guarded(A.Line, A.Path, [&] { A.Prop.SetOrd(A.Instance, Value); });
+        Guarded(A, [&] { A.Prop.SetOrd(A.Instance, Value); });
     }
 
     static void ApplyInteger(const TAssignment& A) {
@@ -705,26 +822,26 @@ class TFormReader {
         if (!Is(A, TFormValue::TKind::Float) && !Is(A, TFormValue::TKind::Integer)) WrongKind(A, "a number");
         if (!A.Prop.SetFloat) Fail(A, "the property is read-only");
         const double V = Is(A, TFormValue::TKind::Float) ? A.Value.Float : double(A.Value.Integer);
-        Guarded(A.Line, A.Path, [&] { A.Prop.SetFloat(A.Instance, V); });
+        Guarded(A, [&] { A.Prop.SetFloat(A.Instance, V); });
     }
 
     static void ApplyString(const TAssignment& A) {
         if (!Is(A, TFormValue::TKind::String)) WrongKind(A, "a string");
         if (!A.Prop.SetString) Fail(A, "the property is read-only");
-        Guarded(A.Line, A.Path, [&] { A.Prop.SetString(A.Instance, A.Value.Text); });
+        Guarded(A, [&] { A.Prop.SetString(A.Instance, A.Value.Text); });
     }
 
     static void ApplyBinary(const TAssignment& A) {
         if (!Is(A, TFormValue::TKind::Binary)) WrongKind(A, "binary data { ... }");
         if (!A.Prop.SetBinary) Fail(A, "the property is read-only");
-        Guarded(A.Line, A.Path, [&] { A.Prop.SetBinary(A.Instance, A.Value.Bytes); });
+        Guarded(A, [&] { A.Prop.SetBinary(A.Instance, A.Value.Bytes); });
     }
 
     static void ApplyStrings(const TAssignment& A) {
         if (!Is(A, TFormValue::TKind::List)) WrongKind(A, "a list of strings ( ... )");
         if (A.Value.ListHasOthers) Fail(A, "expected only strings in the list");
         if (!A.Prop.SetStrings) Fail(A, "the property is read-only");
-        Guarded(A.Line, A.Path, [&] { A.Prop.SetStrings(A.Instance, A.Value.Strings); });
+        Guarded(A, [&] { A.Prop.SetStrings(A.Instance, A.Value.Strings); });
     }
 
     // -----------------------------------------------------------------------------------------------
@@ -732,7 +849,7 @@ class TFormReader {
 
     void ApplyObject(const TAssignment& A) {
         TPersistent* Sub = nullptr;
-        if (A.Prop.GetObject) Guarded(A.Line, A.Path, [&] { Sub = A.Prop.GetObject(A.Instance); });
+        if (A.Prop.GetObject) Guarded(A, [&] { Sub = A.Prop.GetObject(A.Instance); });
         auto* Collection = dynamic_cast<TCollection*>(Sub);
         if (Collection && Is(A, TFormValue::TKind::Collection)) return ReadCollection(*Collection, A);
         if (Collection) WrongKind(A, "a collection < ... >");
@@ -761,13 +878,13 @@ class TFormReader {
             for (size_t I = 0; I < A.Value.Items.size(); ++I) {
                 const TFormItem& Node = A.Value.Items[I];
                 TCollectionItem* Item = nullptr;
-                Guarded(Node.Line, A.Path, [&] { Item = Collection.Add(); });
-                const std::string ItemPath = A.Path + "[" + std::to_string(I) + "]";
+                Guarded(Node.Line, A.Path(), [&] { Item = Collection.Add(); });
+                const std::string ItemPath = A.Path() + "[" + std::to_string(I) + "]";
                 ReadValues(*Item, Collection.ItemClassInfo(), Node.Properties, ItemPath);
             }
         }
         FCollections.pop_back();
-        Guarded(A.Line, A.Path, [&] { Collection.EndUpdate(); });
+        Guarded(A, [&] { Collection.EndUpdate(); });
     }
 
     void DropReferencesInto(const TCollection& Collection) {
@@ -791,9 +908,10 @@ class TFormReader {
     void RecordReference(const TAssignment& A) {
         if (!Is(A, TFormValue::TKind::Ident)) WrongKind(A, "a component name");
         if (!A.Prop.SetComponent) Fail(A, "the property is read-only");
-        const std::string Relative = A.Path.substr(std::min(A.Path.size(), FComponentLabel.size() + 1));
+        const std::string Path = A.Path();
+        const std::string Relative = Path.substr(std::min(Path.size(), FComponentLabel.size() + 1));
         TPendingReference R{&A.Instance, &A.Prop,    A.Value.Text, A.Line,
-                            A.Path,      FComponent, Relative,     FCollections};
+                            Path,        FComponent, Relative,     FCollections};
         // A property named again takes the later value, as every other kind does: one reference waits
         // per property, however often the text repeats it.
         const auto [It, Inserted] =
@@ -900,9 +1018,9 @@ class TFormReader {
         if (!A.Prop.SetHandler) Fail(A, "the property is read-only");
         const TMethodBinding* Method = FindHandler(A.Value.Text);
         if (!Method && FOptions.LeaveUnknownHandlersEmpty) {
-            FReport.UnboundHandlers.push_back({A.Line, A.Path, A.Value.Text});
+            FReport.UnboundHandlers.push_back({A.Line, A.Path(), A.Value.Text});
             const TMethodBinding Empty = EmptyHandler(A.Value.Text, A.Prop.Signature);
-            return Guarded(A.Line, A.Path, [&] { A.Prop.SetHandler(A.Instance, Empty); });
+            return Guarded(A, [&] { A.Prop.SetHandler(A.Instance, Empty); });
         }
         if (!Method)
             Fail(A, "unknown handler '" + A.Value.Text + "': " + FRoot.ClassName() +
@@ -912,7 +1030,7 @@ class TFormReader {
         if (Has != A.Prop.Signature)
             Fail(A, "handler '" + A.Value.Text + "' is a " + SignatureName(Has) + ", the event takes a " +
                         SignatureName(A.Prop.Signature));
-        Guarded(A.Line, A.Path, [&] { A.Prop.SetHandler(A.Instance, *Method); });
+        Guarded(A, [&] { A.Prop.SetHandler(A.Instance, *Method); });
     }
 
     const TFormChain& FChain;
@@ -931,8 +1049,10 @@ class TFormReader {
     std::unordered_map<TReferenceKey, size_t, TReferenceKeyHash> FReferenceIndex; // into FReferences
     size_t FReferencesInCollections = 0;
     // Each class's properties by LowerCase name, published ones first (see FindProperty).
-    std::unordered_map<const TClassInfo*, std::unordered_map<std::string, const TPropInfo*>>
-        FPropertyIndex;                           // those with Collections not empty
+    std::unordered_map<const TClassInfo*, TPropertyIndex> FPropertyIndex;
+    // What IsPublishedPath found for the property being read.
+    TPersistent* FResolvedTarget = nullptr;
+    const TPropInfo* FResolvedProperty = nullptr;
     std::vector<const TCollection*> FCollections; // the collections being filled, outermost first
 };
 
