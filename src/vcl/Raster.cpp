@@ -161,7 +161,15 @@ void TSpanFiller::Fill(int64_t Y, int64_t X0, int64_t X1, uint32_t Code) const {
 void TSpanFiller::FillBox(int64_t Left, int64_t Top, int64_t Right, int64_t Bottom, uint32_t Code) const {
     const int64_t First = std::max<int64_t>(Top, 0);
     const int64_t Last = std::min<int64_t>(Bottom, FHeight);
-    for (int64_t Y = First; Y < Last; ++Y) Fill(Y, Left, Right, Code);
+    const int64_t X0 = std::max<int64_t>(Left, 0), X1 = std::min<int64_t>(Right, FWidth);
+    if (First >= Last || X0 >= X1) return;
+    if (FFormat == pf32bit || FFormat == pfDevice) {
+        // Clipped once for all rows: a frame's columns are spans of a pixel or two on every row.
+        uint8_t* Row = FBits + size_t(First) * FStride;
+        for (int64_t Y = First; Y < Last; ++Y, Row += FStride) Put32(Row, X0, X1, Code | 0xFF000000u);
+        return;
+    }
+    for (int64_t Y = First; Y < Last; ++Y) Fill(Y, X0, X1, Code);
 }
 
 namespace {
