@@ -56,7 +56,8 @@ int ClampToSize(int64_t Value) { return std::max(0, SaturatedInt(Value)); }
 
 // The white highlight of a lit LED at (X, Y) of size W x H: one pixel, or two side by side on one
 // row, that depend on the shape and the width alone. One span, clipped to the surface like any other.
-void PaintHighlight(TBitmap& Surface, TqxShapeType Shape, int64_t X, int64_t Y, int W, int H) {
+void PaintHighlight(const TSpanFiller& Filler, uint32_t White, TqxShapeType Shape, int64_t X, int64_t Y,
+                    int W, int H) {
     const bool Wide = W >= 9;
     int64_t Left = X + 2, Top = Y + 2;
     if (Shape == stEllipse || (Shape == stRoundRect && !Wide)) {
@@ -66,8 +67,7 @@ void PaintHighlight(TBitmap& Surface, TqxShapeType Shape, int64_t X, int64_t Y, 
         Left = X + W / 3 - 1;
         Top = Y + H / 3 - 1;
     }
-    const TSpanFiller Filler(Surface);
-    Filler.Fill(Top, Left, Left + (Wide ? 2 : 1), Filler.Code(clWhite));
+    Filler.Fill(Top, Left, Left + (Wide ? 2 : 1), White);
 }
 
 // One channel dimmed: C * Brightness / 255, rounded.
@@ -680,6 +680,13 @@ std::pair<int, int> ReachingRange(int64_t Margin, int64_t Pitch, int64_t Before,
 
 } // namespace
 
+// The highlight's filler and its white for one surface: made once per paint, not once per LED.
+struct TqxLEDArray::THighlight {
+    explicit THighlight(TBitmap& Surface) : Filler(Surface), White(Filler.Code(clWhite)) {}
+    TSpanFiller Filler;
+    uint32_t White;
+};
+
 void TqxLEDArray::PaintVisibleLEDs() {
     const HDC Surface = Canvas().RequiredHandle();
     const int64_t PitchX = int64_t(FLEDWidth) + FSpacing, PitchY = int64_t(FLEDHeight) + FSpacing;
@@ -706,8 +713,9 @@ void TqxLEDArray::PaintVisibleLEDs() {
     // Row by row: the scan lines of one row of LEDs stay in the caches and the TLB, where a column
     // of a large grid spans megabytes. Each column is still drawn from top to bottom, so where a
     // flat LED's highlight lands on its neighbour the result is that of the column-by-column order.
+    const THighlight Highlight(*Surface);
     for (int J = FirstJ; J < EndJ; ++J)
-        for (int I = FirstI; I < EndI; ++I) PaintLED(I, J, FShape);
+        for (int I = FirstI; I < EndI; ++I) PaintLED(I, J, FShape, &Highlight);
 }
 
 void TqxLEDArray::FastBlit() {
@@ -772,7 +780,7 @@ void TqxLEDArray::PaintCircle(int I, int J) { PaintLED(I, J, stEllipse); }
 void TqxLEDArray::PaintSquare(int I, int J) { PaintLED(I, J, stRectangle); }
 void TqxLEDArray::PaintRoundSquare(int I, int J) { PaintLED(I, J, stRoundRect); }
 
-void TqxLEDArray::PaintLED(int I, int J, TqxShapeType Shape) {
+void TqxLEDArray::PaintLED(int I, int J, TqxShapeType Shape, const THighlight* Highlight) {
     if (LitApplies()) {
         PaintLitLED(I, J, true);
         return;
@@ -802,7 +810,12 @@ void TqxLEDArray::PaintLED(int I, int J, TqxShapeType Shape) {
         }
     }
     if (!FShowHighlight || Disabled || W <= 6) return;
-    PaintHighlight(*C.RequiredHandle(), Shape, LEDLeft(I), LEDTop(J), W, H);
+    if (Highlight) {
+        PaintHighlight(Highlight->Filler, Highlight->White, Shape, LEDLeft(I), LEDTop(J), W, H);
+        return;
+    }
+    const THighlight Own(*C.RequiredHandle());
+    PaintHighlight(Own.Filler, Own.White, Shape, LEDLeft(I), LEDTop(J), W, H);
 }
 
 // ---------------------------------------------------------------------------------------------------

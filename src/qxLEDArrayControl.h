@@ -311,8 +311,10 @@ class TqxLEDArray : public vcl::TCustomControl {
     // Refreshes the copies of the grid's shape that SetState reads (after the grid is rebuilt).
     void GridChanged();
     // One LED in the given shape: outline, fill and highlight. Paint, SetState and the three
-    // painters all draw through it.
-    void PaintLED(int I, int J, TqxShapeType Shape);
+    // painters all draw through it. Highlight: the highlight's filler and colour, made once by a
+    // caller that paints many LEDs; nullptr makes them for this LED.
+    struct THighlight;
+    void PaintLED(int I, int J, TqxShapeType Shape, const THighlight* Highlight = nullptr);
     // The lit style: whether it applies (not to the fast path, nor to LEDs larger than MaxLitSide), the
     // lamp of one LED, and the background
     // it is blended over (a lamp is not opaque, so what it covers is restored first).

@@ -128,9 +128,19 @@ void Frame3D(TCanvas& Canvas, TRect& Rect, TColor TopColor, TColor BottomColor, 
     const TSpanFiller Filler(Surface);
     const uint32_t Top = Filler.Code(PixelColor(TopColor)), Bottom = Filler.Code(PixelColor(BottomColor));
     const int64_t L = Rect.Left, T = Rect.Top, R = Rect.Right, B = Rect.Bottom;
-    if (L < R)
-        for (int64_t Y = std::max<int64_t>(T, 0); Y < std::min<int64_t>(B, Surface.Height()); ++Y)
+    if (L < R) {
+        // The rows between the top and the bottom rings are all alike (Width columns on either side):
+        // two boxes instead of two spans a row.
+        const int64_t EdgeTop = std::min<int64_t>(T + Width, B),
+                      EdgeBottom = std::max<int64_t>(B - Width, EdgeTop);
+        const int64_t Height = Surface.Height();
+        for (int64_t Y = std::max<int64_t>(T, 0); Y < std::min(EdgeTop, Height); ++Y)
             FrameRow(Filler, Y, L, T, R, B, Width, Top, Bottom);
+        Filler.FillBox(L, EdgeTop, std::min<int64_t>(L + Width, R), EdgeBottom, Top);
+        Filler.FillBox(std::max<int64_t>(R - Width, (L + R) >> 1), EdgeTop, R, EdgeBottom, Bottom);
+        for (int64_t Y = std::max<int64_t>(EdgeBottom, 0); Y < std::min(B, Height); ++Y)
+            FrameRow(Filler, Y, L, T, R, B, Width, Top, Bottom);
+    }
     Rect = {SaturatedInt(int64_t(Rect.Left) + Width), SaturatedInt(int64_t(Rect.Top) + Width),
             SaturatedInt(int64_t(Rect.Right) - Width), SaturatedInt(int64_t(Rect.Bottom) - Width)};
 }

@@ -121,6 +121,18 @@ __attribute__((target("avx2"))) inline void LookupSixteen(const TPermuteTable& T
                                            _mm256_cmpgt_epi32(I, _mm256_set1_epi32(7))));
 }
 
+// Eight lookups in a table of nine entries (Last = 8: eight colours and the disabled one, the common
+// palette), with one permute: index 8 reads lane 0, and the lanes that asked for 8 are turned from the
+// first entry into the ninth by an exclusive or with (first ^ ninth).
+__attribute__((target("avx2"))) inline __m256i LookupNine(__m256i Low, __m256i FirstToNinth, __m256i I) {
+    const __m256i Ninth = _mm256_cmpeq_epi32(I, _mm256_set1_epi32(8));
+    return _mm256_xor_si256(_mm256_permutevar8x32_epi32(Low, I), _mm256_and_si256(Ninth, FirstToNinth));
+}
+
+__attribute__((target("avx2"))) inline __m256i FirstToNinth(const uint32_t* Table) {
+    return _mm256_set1_epi32(int32_t(Table[0] ^ Table[8]));
+}
+
 // Tables of up to 16 entries (Last < 16) stay in two registers and are looked up with a lane
 // permute: no memory access per pixel, and no gather, which is slow on several processor families.
 __attribute__((target("avx2"))) void IndicesPermuteAvx2(const int32_t* Indices, uint32_t* Pixels,
@@ -135,6 +147,13 @@ __attribute__((target("avx2"))) void IndicesPermuteAvx2(const int32_t* Indices, 
                 _mm256_min_epu32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(Indices + K)), Limit);
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(Pixels + K),
                                 _mm256_permutevar8x32_epi32(T.Low, I));
+        }
+    } else if (Last == 8) {
+        const __m256i Fix = FirstToNinth(Table);
+        for (; K + 8 <= Count; K += 8) {
+            const __m256i I =
+                _mm256_min_epu32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(Indices + K)), Limit);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(Pixels + K), LookupNine(T.Low, Fix, I));
         }
     } else {
         for (; K + 16 <= Count; K += 16) {
@@ -221,24 +240,29 @@ void IndicesBgr24Staged(const int32_t* Indices, uint8_t* Pixels, size_t Count, c
 
 // Eight lookups in a table of up to 16 entries, packed to 24 bytes of B, G, R at the register's
 // start: per 128-bit lane four pixels' bytes to the lane's first 12 (Pack), then the lanes joined (Join).
-__attribute__((target("avx2"))) inline __m256i PackEightBgr24(const TPermuteTable& T, const int32_t* Indices,
-                                                              __m256i Limit, __m256i Pack, __m256i Join) {
+// Nine: the table has nine entries (LookupNine, with Fix its first ^ ninth), else up to 16.
+template <bool Nine>
+__attribute__((target("avx2"))) inline __m256i PackEightBgr24(const TPermuteTable& T, __m256i Fix,
+                                                              const int32_t* Indices, __m256i Limit,
+                                                              __m256i Pack, __m256i Join) {
     const __m256i I = _mm256_min_epu32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(Indices)), Limit);
-    const __m256i Looked =
-        _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(T.Low, I), _mm256_permutevar8x32_epi32(T.High, I),
-                           _mm256_cmpgt_epi32(I, _mm256_set1_epi32(7)));
+    __m256i Looked;
+    if constexpr (Nine)
+        Looked = LookupNine(T.Low, Fix, I);
+    else
+        Looked =
+            _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(T.Low, I), _mm256_permutevar8x32_epi32(T.High, I),
+                               _mm256_cmpgt_epi32(I, _mm256_set1_epi32(7)));
     return _mm256_permutevar8x32_epi32(_mm256_shuffle_epi8(Looked, Pack), Join);
 }
 
 // Palettes of up to 16 entries: the permute lookup and the packing in registers, eight pixels (24
 // bytes) at a time; near the row's end by two stores that end exactly at the last pixel.
-__attribute__((target("avx2"))) void IndicesBgr24Avx2(const int32_t* Indices, uint8_t* Pixels, size_t Count,
-                                                      const uint32_t* Table, uint32_t Last) {
-    if (Last >= 16) {
-        IndicesBgr24Staged<IndicesPortable>(Indices, Pixels, Count, Table, Last);
-        return;
-    }
+template <bool Nine>
+__attribute__((target("avx2"))) void IndicesBgr24Permute(const int32_t* Indices, uint8_t* Pixels,
+                                                         size_t Count, const uint32_t* Table, uint32_t Last) {
     const TPermuteTable T = LoadPermuteTable(Table, Last);
+    const __m256i Fix = Nine ? FirstToNinth(Table) : _mm256_setzero_si256();
     const __m256i Limit = _mm256_set1_epi32(int32_t(Last));
     const __m256i Pack = _mm256_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1, 0, 1, 2, 4,
                                           5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
@@ -248,13 +272,23 @@ __attribute__((target("avx2"))) void IndicesBgr24Avx2(const int32_t* Indices, ui
     // store writes again. So it is taken only while 11 pixels (33 bytes) remain in the row.
     for (; K + 11 <= Count; K += 8, Pixels += 24)
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(Pixels),
-                            PackEightBgr24(T, Indices + K, Limit, Pack, Join));
+                            PackEightBgr24<Nine>(T, Fix, Indices + K, Limit, Pack, Join));
     for (; K + 8 <= Count; K += 8, Pixels += 24) {
-        const __m256i Packed = PackEightBgr24(T, Indices + K, Limit, Pack, Join);
+        const __m256i Packed = PackEightBgr24<Nine>(T, Fix, Indices + K, Limit, Pack, Join);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(Pixels), _mm256_castsi256_si128(Packed));
         _mm_storel_epi64(reinterpret_cast<__m128i*>(Pixels + 16), _mm256_extracti128_si256(Packed, 1));
     }
     IndicesBgr24Portable(Indices + K, Pixels, Count - K, Table, Last);
+}
+
+__attribute__((target("avx2"))) void IndicesBgr24Avx2(const int32_t* Indices, uint8_t* Pixels, size_t Count,
+                                                      const uint32_t* Table, uint32_t Last) {
+    if (Last >= 16)
+        IndicesBgr24Staged<IndicesPortable>(Indices, Pixels, Count, Table, Last);
+    else if (Last == 8)
+        IndicesBgr24Permute<true>(Indices, Pixels, Count, Table, Last);
+    else
+        IndicesBgr24Permute<false>(Indices, Pixels, Count, Table, Last);
 }
 
 #endif

@@ -2,6 +2,7 @@
 #include "vcl/Raster.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 #ifdef __SSE2__
@@ -26,21 +27,49 @@ bool CentreInside(int64_t X, int64_t W, int64_t H, int64_t D) {
     return Left <= UInt128(uint64_t(W) * uint64_t(W)) * UInt128(HD);
 }
 
-// Writes one 32-bit value over [X0, X1) of a row; memcpy keeps the byte buffer's aliasing rules.
-// LED rows are short (a 15-pixel LED writes spans of 1, 13 and 1 pixels), so spans of four or more
-// go out as 16-byte stores, the last one overlapping the one before, with no loop tail.
-inline void Put32(uint8_t* Row, int64_t X0, int64_t X1, uint32_t Value) {
+// Writes one 32-bit value over [X0, X1) of a row, X0 < X1; memcpy keeps the byte buffer's aliasing
+// rules. Paired: the same span once more in the row ToTwin bytes further on (a shape's rows Y and
+// H-1-Y have the same spans, so the lengths are looked at once for both). LED rows are short (a
+// 15-pixel LED writes spans of 1, 13 and 1 pixels), so a span is written by a fixed number of stores
+// that may overlap, chosen by its length, with no loop up to 16 pixels: 2 or 3 pixels by three
+// 4-byte stores, 4 to 8 by two 16-byte stores, 9 to 16 by four.
+template <bool Paired = false>
+inline void Put32(uint8_t* Row, int64_t X0, int64_t X1, uint32_t Value, ptrdiff_t ToTwin = 0) {
     uint8_t* P = Row + 4 * X0;
-    int64_t Count = X1 - X0;
+    const int64_t Count = X1 - X0;
+    const auto Store4 = [&](uint8_t* At) {
+        std::memcpy(At, &Value, 4);
+        if constexpr (Paired) std::memcpy(At + ToTwin, &Value, 4);
+    };
 #ifdef __SSE2__
-    if (Count >= 4) {
-        const __m128i Four = _mm_set1_epi32(int32_t(Value));
-        for (; Count > 4; Count -= 4, P += 16) _mm_storeu_si128(reinterpret_cast<__m128i*>(P), Four);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(P + 4 * (Count - 4)), Four);
+    uint8_t* const End = P + 4 * Count;
+    if (Count < 4) {
+        Store4(P);
+        if (Count == 1) return; // the outline beside an LED's interior, most of the time
+        // The first, the last and the middle pixel (the middle one is the last again for two).
+        Store4(End - 4);
+        Store4(P + 4 * (Count >> 1));
         return;
     }
+    const __m128i Four = _mm_set1_epi32(int32_t(Value));
+    const auto Store16 = [&](uint8_t* At) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(At), Four);
+        if constexpr (Paired) _mm_storeu_si128(reinterpret_cast<__m128i*>(At + ToTwin), Four);
+    };
+    if (Count > 8) {
+        for (; End - P > 32; P += 32) {
+            Store16(P);
+            Store16(P + 16);
+        }
+        // At most 8 pixels are left of a span of more than 8: the last 32 bytes lie in the span.
+        Store16(End - 32);
+    } else {
+        Store16(P);
+    }
+    Store16(End - 16);
+#else
+    for (int64_t K = 0; K < Count; ++K, P += 4) Store4(P);
 #endif
-    for (; Count > 0; --Count, P += 4) std::memcpy(P, &Value, 4);
 }
 
 } // namespace
@@ -132,10 +161,60 @@ void TSpanFiller::Fill(int64_t Y, int64_t X0, int64_t X1, uint32_t Code) const {
 void TSpanFiller::FillBox(int64_t Left, int64_t Top, int64_t Right, int64_t Bottom, uint32_t Code) const {
     const int64_t First = std::max<int64_t>(Top, 0);
     const int64_t Last = std::min<int64_t>(Bottom, FHeight);
-    for (int64_t Y = First; Y < Last; ++Y) Fill(Y, Left, Right, Code);
+    const int64_t X0 = std::max<int64_t>(Left, 0), X1 = std::min<int64_t>(Right, FWidth);
+    if (First >= Last || X0 >= X1) return;
+    if (FFormat == pf32bit || FFormat == pfDevice) {
+        // Clipped once for all rows: a frame's columns are spans of a pixel or two on every row.
+        uint8_t* Row = FBits + size_t(First) * FStride;
+        for (int64_t Y = First; Y < Last; ++Y, Row += FStride) Put32(Row, X0, X1, Code | 0xFF000000u);
+        return;
+    }
+    for (int64_t Y = First; Y < Last; ++Y) Fill(Y, X0, X1, Code);
 }
 
 namespace {
+
+// One row of a shape on a 32-bit surface; Line points at the box's left edge. Paired: and the row
+// ToTwin bytes further on, which has the same spans.
+template <bool Outline, bool Fill, bool Paired>
+inline void PutRow32(uint8_t* Line, int64_t W, TRowSpans Row, uint32_t PenCode, uint32_t BrushCode,
+                     ptrdiff_t ToTwin) {
+    const int64_t CoverEnd = W - Row.Left;
+    if constexpr (!Outline) {
+        Put32<Paired>(Line, Row.Left, CoverEnd, BrushCode, ToTwin);
+    } else if (Row.Inner >= W - Row.Inner) {
+        Put32<Paired>(Line, Row.Left, CoverEnd, PenCode, ToTwin);
+    } else {
+        Put32<Paired>(Line, Row.Left, Row.Inner, PenCode, ToTwin);
+        if constexpr (Fill) Put32<Paired>(Line, Row.Inner, W - Row.Inner, BrushCode, ToTwin);
+        Put32<Paired>(Line, W - Row.Inner, CoverEnd, PenCode, ToTwin);
+    }
+}
+
+// Every row of a shape; RowOf(Y) gives its spans. A shape is symmetric top to bottom (Raster.h), so
+// the rows Y and H-1-Y are written together from the spans of Y. The paint's choices are template
+// arguments and everything the loop needs is in locals: the surface's bytes may alias anything, so a
+// value read through a reference would be read again after every store.
+template <bool Outline, bool Fill, class RowOf>
+void PutRows32(uint8_t* Bits, size_t Stride, int64_t W, int64_t H, RowOf Row, uint32_t PenCode,
+               uint32_t BrushCode) {
+    uint8_t* Mirror = Bits + size_t(H - 1) * Stride;
+    int64_t Y = 0;
+    for (; 2 * Y + 1 < H; ++Y, Bits += Stride, Mirror -= Stride)
+        PutRow32<Outline, Fill, true>(Bits, W, Row(Y), PenCode, BrushCode, Mirror - Bits);
+    if (2 * Y + 1 == H) PutRow32<Outline, Fill, false>(Bits, W, Row(Y), PenCode, BrushCode, 0);
+}
+
+template <class RowOf>
+void PutShape32(uint8_t* Bits, size_t Stride, int64_t W, int64_t H, RowOf Row, const TShapePaint& Paint,
+                uint32_t PenCode, uint32_t BrushCode) {
+    if (!Paint.Outline)
+        PutRows32<false, true>(Bits, Stride, W, H, Row, PenCode, BrushCode);
+    else if (Paint.Fill)
+        PutRows32<true, true>(Bits, Stride, W, H, Row, PenCode, BrushCode);
+    else
+        PutRows32<true, false>(Bits, Stride, W, H, Row, PenCode, BrushCode);
+}
 
 // A shape that lies wholly on a 32-bit surface (every LED of a window, as a rule) needs no clipping:
 // each row's spans go straight into the row, without a call or a bounds check per span.
@@ -149,21 +228,20 @@ bool PaintShapeInside32(TBitmap& Surface, int64_t Left, int64_t Top, const TShap
     const uint32_t Pen = uint32_t(Paint.Pen & 0xFFFFFF), Brush = uint32_t(Paint.Brush & 0xFFFFFF);
     const uint32_t PenCode = ColorToPixel32(TColor(Pen)), BrushCode = ColorToPixel32(TColor(Brush));
     const size_t Stride = size_t(Surface.BytesPerScanLine());
-    uint8_t* Bits = Surface.Bits() + size_t(Top) * Stride;
-    for (int64_t Y = 0; Y < H; ++Y, Bits += Stride) {
-        const TRowSpans Row = Spans.Row(Y);
-        uint8_t* Line = Bits + 4 * size_t(Left);
-        const int64_t CoverEnd = W - Row.Left;
-        if (!Paint.Outline) {
-            Put32(Line, Row.Left, CoverEnd, BrushCode);
-        } else if (Row.Inner >= W - Row.Inner) {
-            Put32(Line, Row.Left, CoverEnd, PenCode);
-        } else {
-            Put32(Line, Row.Left, Row.Inner, PenCode);
-            if (Paint.Fill) Put32(Line, Row.Inner, W - Row.Inner, BrushCode);
-            Put32(Line, W - Row.Inner, CoverEnd, PenCode);
-        }
-    }
+    uint8_t* Bits = Surface.Bits() + size_t(Top) * Stride + 4 * size_t(Left);
+    if (Spans.Key().Kind == TShapeKind::Rectangle)
+        PutShape32(
+            Bits, Stride, W, H,
+            [W, H](int64_t Y) {
+                return Y == 0 || Y == H - 1 ? TRowSpans{0, W} : TRowSpans{0, 1};
+            },
+            Paint, PenCode, BrushCode);
+    else if (const TRowSpans* Rows = Spans.StoredRows())
+        PutShape32(
+            Bits, Stride, W, H, [Rows](int64_t Y) { return Rows[Y]; }, Paint, PenCode, BrushCode);
+    else
+        PutShape32(
+            Bits, Stride, W, H, [&Spans](int64_t Y) { return Spans.Row(Y); }, Paint, PenCode, BrushCode);
     return true;
 }
 

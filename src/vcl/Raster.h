@@ -69,6 +69,9 @@ class TShapeSpans {
         return ComputeRow(Y);
     }
 
+    // The rows kept, one per Y; nullptr for rectangles and very tall shapes.
+    [[nodiscard]] const TRowSpans* StoredRows() const { return FRows.empty() ? nullptr : FRows.data(); }
+
     static constexpr int64_t MaxStoredRows = 4096;
 
   private:
