@@ -176,6 +176,37 @@ TEST_F(StoredLayout, TiedSidesFollowTheParentAndSiblings) {
     }
 }
 
+// A control knows whether any side names it, so that resizing a control nothing is tied to looks at
+// no sibling; the count must follow ties that are cut, moved and freed.
+TEST_F(StoredLayout, AResizedControlMovesWhatIsTiedToItAfterTiesChange) {
+    TForm Form(nullptr);
+    Form.SetBounds(0, 0, 300, 100);
+    auto* Target = new TButton(&Form);
+    Target->SetParent(&Form);
+    Target->SetBounds(10, 10, 50, 20);
+    auto* Other = new TButton(&Form);
+    Other->SetParent(&Form);
+    Other->SetBounds(10, 60, 50, 20);
+    auto* Follower = new TButton(&Form);
+    Follower->SetParent(&Form);
+    Follower->SetBounds(0, 10, 40, 20);
+    TAnchorSide& Left = Follower->AnchorSide(akLeft);
+    Left.SetSide(asrBottom);
+    Left.SetControl(Target);
+    EXPECT_EQ(Follower->Left(), 60);
+    Left.SetControl(Other); // moved away and back: the target is counted once again
+    Left.SetControl(Target);
+    Target->SetWidth(70);
+    EXPECT_EQ(Follower->Left(), 80);
+    Left.SetControl(nullptr);
+    Target->SetWidth(90);
+    EXPECT_EQ(Follower->Left(), 80);
+    Left.SetControl(Target);
+    delete Follower; // the tie goes with it; the target still resizes
+    Target->SetWidth(30);
+    EXPECT_EQ(Target->Width(), 30);
+}
+
 TEST_F(StoredLayout, TiesAreFollowedThroughSiblingsAndCutWhereTheyCircle) {
     TForm Form(nullptr);
     Form.SetBounds(0, 0, 300, 200);

@@ -234,7 +234,6 @@ void TBitmap::Assign(const TBitmap* Source) {
     FLent = nullptr;
     FPalette = Source->FPalette;
     FLoadedFile = Source->FLoadedFile;
-    FLoadedPrint = Source->FLoadedPrint;
 }
 
 void TBitmap::Assign(const TPersistent* Source) {

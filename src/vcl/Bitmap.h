@@ -122,13 +122,11 @@ class TBitmap : public TGraphic {
     uint8_t* FLent = nullptr; // the lent pixels, in place of FData
     std::vector<TColor> FPalette;
     std::unique_ptr<TCanvas> FCanvas;
-    // The BMP file the bitmap was loaded from and a print of the picture it gave: while the picture
-    // is unchanged SaveToBytes gives that file back, so a stored bitmap keeps its own pixel format
-    // (a 4-bit glyph stays 4-bit, a 32-bit one keeps its alpha). Pixels written through ScanLine or
-    // Bits change the print as any other change does.
+    // The BMP file the bitmap was loaded from: while the picture is the one it gave, SaveToBytes gives
+    // that file back, so a stored bitmap keeps its own pixel format (a 4-bit glyph stays 4-bit, a
+    // 32-bit one keeps its alpha). Pixels written through ScanLine or Bits count as any other change.
     std::shared_ptr<const std::vector<uint8_t>> FLoadedFile;
-    uint64_t FLoadedPrint = 0;
-    [[nodiscard]] uint64_t PicturePrint() const;
+    [[nodiscard]] bool ShowsLoadedFile() const;
 };
 
 // The one size limit of every bitmap, in memory and read from a file: at most MaxBitmapPixels pixels

@@ -21,30 +21,18 @@ void TBitmap::LoadFromBytes(const std::vector<uint8_t>& Bytes) {
     if (!Bytes.empty()) DecodeBmp(Bytes, Fresh);
     TakeOver(Fresh);
     FLoadedFile = Bytes.empty() ? nullptr : std::make_shared<const std::vector<uint8_t>>(Bytes);
-    FLoadedPrint = FLoadedFile ? PicturePrint() : 0;
 }
 
-// Width, height, format, palette and every byte of the rows, mixed eight bytes at a time.
-uint64_t TBitmap::PicturePrint() const {
-    constexpr uint64_t Prime = 0x100000001B3ull;
-    uint64_t Print = 0xCBF29CE484222325ull;
-    auto Mix = [&](uint64_t Word) {
-        Print = (Print ^ Word) * Prime;
-        Print ^= Print >> 29;
-    };
-    Mix(uint64_t(uint32_t(FWidth)) | uint64_t(uint32_t(FHeight)) << 32);
-    Mix(uint64_t(FPixelFormat) | uint64_t(FPalette.size()) << 8);
-    for (const TColor C : FPalette) Mix(uint32_t(C));
-    const uint8_t* Bytes = FData.data();
+// Loading stays at the speed of decoding: whether the picture is still the one the file gave is
+// asked only when the bitmap is saved (rarely), by decoding the file again and comparing.
+bool TBitmap::ShowsLoadedFile() const {
+    if (!FLoadedFile) return false;
+    TBitmap Loaded;
+    DecodeBmp(*FLoadedFile, Loaded);
     const size_t Size = size_t(FStride) * size_t(FHeight);
-    size_t I = 0;
-    for (; I + 8 <= Size; I += 8) {
-        uint64_t Word;
-        std::memcpy(&Word, Bytes + I, 8);
-        Mix(Word);
-    }
-    for (; I < Size; ++I) Mix(Bytes[I]);
-    return Print;
+    return Loaded.FWidth == FWidth && Loaded.FHeight == FHeight && Loaded.FStride == FStride &&
+           Loaded.FPixelFormat == FPixelFormat && Loaded.FPalette == FPalette &&
+           (Size == 0 || std::memcmp(Loaded.Bits(), Bits(), Size) == 0);
 }
 
 void TBitmap::LoadFromFile(const std::string& FileName) {
@@ -67,7 +55,7 @@ void TBitmap::TakeOver(TBitmap& Fresh) {
 
 std::vector<uint8_t> TBitmap::SaveToBytes() const {
     if (Empty()) return {};
-    if (FLoadedFile && PicturePrint() == FLoadedPrint) return *FLoadedFile;
+    if (ShowsLoadedFile()) return *FLoadedFile;
     return EncodeBmp(*this);
 }
 

@@ -116,7 +116,13 @@ TControl::TControl(TComponent* AOwner)
     FBorderSpacing.SetOnChange(LayoutChanged);
     for (TAnchorSide& Side : FAnchorSides) {
         Side.SetOnChange(LayoutChanged);
-        Side.SetOnControlChange([this](TControl* Old, TControl* New) { ReferenceChanged(Old, New); });
+        Side.SetOnControlChange([this](TControl* Old, TControl* New) {
+            // A going control (half destroyed: only its component part is left) is not counted down.
+            const TComponent* OldComponent = Old;
+            if (Old && !(OldComponent->ComponentState() & csDestroying)) --Old->FTiedSides;
+            if (New) ++New->FTiedSides;
+            ReferenceChanged(Old, New);
+        });
     }
 }
 
@@ -207,7 +213,7 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
 }
 
 bool TControl::IsAnchorTarget() const {
-    if (!FParent || (ComponentState() & csLoading)) return false;
+    if (!FParent || FTiedSides == 0 || (ComponentState() & csLoading)) return false;
     for (const TControl* Sibling : FParent->FControls)
         if (Sibling != this && Sibling->HasAnchorSides())
             for (const TAnchorSide& Side : Sibling->FAnchorSides)

@@ -345,6 +345,10 @@ class TControl : public TComponent {
     std::unique_ptr<TSizeConstraints> FConstraints;
     TControlBorderSpacing FBorderSpacing;
     TAnchorSide FAnchorSides[4]; // left, top, right, bottom
+    // How many anchor sides of other controls name this one (at least: a side freed with its control
+    // is not taken off). While it is 0, a change of this control's bounds moves no sibling, and
+    // SetBounds need not look through every sibling's sides.
+    int FTiedSides = 0;
     std::string FHint;
     TPopupMenu* FPopupMenu = nullptr;
     TScalingFlags FScalingFlags = 0;
