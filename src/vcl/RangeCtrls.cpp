@@ -10,12 +10,34 @@ namespace vcl {
 const TTypeInfo ProgressBarOrientationTypeInfo{"TProgressBarOrientation", {"pbHorizontal", "pbVertical"}};
 const TTypeInfo TrackBarOrientationTypeInfo{"TTrackBarOrientation", {"trHorizontal", "trVertical"}};
 
-namespace {
+// ---------------------------------------------------------------------------------------------------
+// TRangedPosition
 
-// A range's limits as loading leaves them: a maximum below the minimum is raised to it.
-void SettleRange(int Min, int& Max) { Max = std::max(Min, Max); }
+bool TRangedPosition::SetMin(int Value, bool Reading) {
+    if (Value == Min || (Value > Max && !Reading)) return false;
+    Min = Value;
+    if (!Reading) Position = std::max(Position, Min);
+    return true;
+}
 
-} // namespace
+bool TRangedPosition::SetMax(int Value, bool Reading) {
+    if (Value == Max || (Value < Min && !Reading)) return false;
+    Max = Value;
+    if (!Reading) Position = std::min(Position, Max);
+    return true;
+}
+
+bool TRangedPosition::SetPosition(int Value, bool Reading) {
+    if (!Reading) Value = std::clamp(Value, Min, Max);
+    if (Value == Position) return false;
+    Position = Value;
+    return true;
+}
+
+void TRangedPosition::Settle() {
+    Max = std::max(Min, Max);
+    Position = std::clamp(Position, Min, Max);
+}
 
 // ---------------------------------------------------------------------------------------------------
 // TSpinEdit
@@ -149,24 +171,15 @@ const TClassInfo& TProgressBar::StaticClassInfo() {
 TProgressBar::TProgressBar(TComponent* AOwner) : TStandardControl(AOwner) { SetBounds(0, 0, 150, 17); }
 
 void TProgressBar::SetMin(int Value) {
-    if (Value == FMin || (Value > FMax && !Reading())) return;
-    FMin = Value;
-    if (!Reading()) FPosition = std::max(FPosition, FMin);
-    Apply();
+    if (FRange.SetMin(Value, Reading())) Apply();
 }
 
 void TProgressBar::SetMax(int Value) {
-    if (Value == FMax || (Value < FMin && !Reading())) return;
-    FMax = Value;
-    if (!Reading()) FPosition = std::min(FPosition, FMax);
-    Apply();
+    if (FRange.SetMax(Value, Reading())) Apply();
 }
 
 void TProgressBar::SetPosition(int Value) {
-    if (!Reading()) Value = std::clamp(Value, FMin, FMax);
-    if (Value == FPosition) return;
-    FPosition = Value;
-    Apply();
+    if (FRange.SetPosition(Value, Reading())) Apply();
 }
 
 void TProgressBar::SetOrientation(TProgressBarOrientation Value) {
@@ -176,14 +189,13 @@ void TProgressBar::SetOrientation(TProgressBarOrientation Value) {
 }
 
 void TProgressBar::StepIt() {
-    const int64_t Next = int64_t(FPosition) + FStep;
-    SetPosition(Next > FMax ? FMin : Next < FMin ? FMax : int(Next));
+    const int64_t Next = int64_t(FRange.Position) + FStep;
+    SetPosition(Next > FRange.Max ? FRange.Min : Next < FRange.Min ? FRange.Max : int(Next));
 }
 
 void TProgressBar::Loaded() {
     TStandardControl::Loaded();
-    SettleRange(FMin, FMax);
-    FPosition = std::clamp(FPosition, FMin, FMax);
+    FRange.Settle();
     Apply();
 }
 
@@ -232,26 +244,24 @@ TTrackBar::TTrackBar(TComponent* AOwner) : TStandardControl(AOwner) {
     SetTabStop(true);
 }
 
-void TTrackBar::SetMin(int Value) {
-    if (Value == FMin || (Value > FMax && !Reading())) return;
-    FMin = Value;
-    if (!Reading() && FPosition < FMin) SetPosition(FMin);
+// OnChange follows every change of the position, also one that a limit makes.
+template <class TChange> void TTrackBar::ChangeRange(TChange Change) {
+    const int Old = FRange.Position;
+    if (!Change()) return;
     Apply();
+    if (FRange.Position != Old && !Reading()) CallHandler(FOnChange, this);
+}
+
+void TTrackBar::SetMin(int Value) {
+    ChangeRange([&] { return FRange.SetMin(Value, Reading()); });
 }
 
 void TTrackBar::SetMax(int Value) {
-    if (Value == FMax || (Value < FMin && !Reading())) return;
-    FMax = Value;
-    if (!Reading() && FPosition > FMax) SetPosition(FMax);
-    Apply();
+    ChangeRange([&] { return FRange.SetMax(Value, Reading()); });
 }
 
 void TTrackBar::SetPosition(int Value) {
-    if (!Reading()) Value = std::clamp(Value, FMin, FMax);
-    if (Value == FPosition) return;
-    FPosition = Value;
-    Apply();
-    if (!Reading()) CallHandler(FOnChange, this);
+    ChangeRange([&] { return FRange.SetPosition(Value, Reading()); });
 }
 
 void TTrackBar::SetLineSize(int Value) {
@@ -279,16 +289,12 @@ void TTrackBar::SetOrientation(TTrackBarOrientation Value) {
 }
 
 void TTrackBar::PositionChangedByUser(int Value) {
-    Value = std::clamp(Value, FMin, FMax);
-    if (Value == FPosition) return;
-    FPosition = Value;
-    CallHandler(FOnChange, this);
+    if (FRange.SetPosition(Value, false)) CallHandler(FOnChange, this);
 }
 
 void TTrackBar::Loaded() {
     TStandardControl::Loaded();
-    SettleRange(FMin, FMax);
-    FPosition = std::clamp(FPosition, FMin, FMax);
+    FRange.Settle();
     Apply();
 }
 

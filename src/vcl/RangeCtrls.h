@@ -57,6 +57,19 @@ class TSpinEdit : public TStandardControl {
     TNotifyEvent FOnChange;
 };
 
+// Min .. Max and a Position inside them, as the progress and track bars keep them. Outside reading, a
+// limit that would cross the other is refused and the position follows a limit that passes it; while
+// a form description is read the three are taken as they come, and Settle brings them in order.
+struct TRangedPosition {
+    int Min, Max, Position;
+    // Each answers whether anything changed.
+    bool SetMin(int Value, bool Reading);
+    bool SetMax(int Value, bool Reading);
+    bool SetPosition(int Value, bool Reading);
+    // A maximum below the minimum is raised to it, and the position brought into range.
+    void Settle();
+};
+
 enum TProgressBarOrientation : uint8_t { pbHorizontal, pbVertical };
 extern const TTypeInfo ProgressBarOrientationTypeInfo;
 
@@ -67,11 +80,11 @@ class TProgressBar : public TStandardControl {
     const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
     explicit TProgressBar(TComponent* AOwner);
 
-    [[nodiscard]] int Min() const { return FMin; }
+    [[nodiscard]] int Min() const { return FRange.Min; }
     void SetMin(int Value);
-    [[nodiscard]] int Max() const { return FMax; }
+    [[nodiscard]] int Max() const { return FRange.Max; }
     void SetMax(int Value);
-    [[nodiscard]] int Position() const { return FPosition; }
+    [[nodiscard]] int Position() const { return FRange.Position; }
     void SetPosition(int Value);
     // 10: what StepIt adds.
     [[nodiscard]] int Step() const { return FStep; }
@@ -91,9 +104,7 @@ class TProgressBar : public TStandardControl {
   private:
     void Apply();
 
-    int FMin = 0;
-    int FMax = 100;
-    int FPosition = 0;
+    TRangedPosition FRange{0, 100, 0};
     int FStep = 10;
     TProgressBarOrientation FOrientation = pbHorizontal;
     bool FSmooth = false;
@@ -109,11 +120,11 @@ class TTrackBar : public TStandardControl {
     const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
     explicit TTrackBar(TComponent* AOwner);
 
-    [[nodiscard]] int Min() const { return FMin; }
+    [[nodiscard]] int Min() const { return FRange.Min; }
     void SetMin(int Value);
-    [[nodiscard]] int Max() const { return FMax; }
+    [[nodiscard]] int Max() const { return FRange.Max; }
     void SetMax(int Value);
-    [[nodiscard]] int Position() const { return FPosition; }
+    [[nodiscard]] int Position() const { return FRange.Position; }
     void SetPosition(int Value);
     // 1 and 1 (arrow keys and page keys; below 1 is ignored); 1 (a tick every Frequency values).
     [[nodiscard]] int LineSize() const { return FLineSize; }
@@ -135,10 +146,9 @@ class TTrackBar : public TStandardControl {
 
   private:
     void Apply();
+    template <class TChange> void ChangeRange(TChange Change);
 
-    int FMin = 0;
-    int FMax = 10;
-    int FPosition = 0;
+    TRangedPosition FRange{0, 10, 0};
     int FLineSize = 1;
     int FPageSize = 2;
     int FFrequency = 1;
