@@ -85,6 +85,9 @@ std::vector<std::string> DescribeInventory(const vcl::TFormInventory& Inventory)
     AddGroup(Lines, "ancestors not found", GroupBy(Inventory.MissingAncestors, Message, Path));
     for (const std::string& File : Inventory.Ancestors)
         Lines.push_back("read on top of the ancestor " + File);
+    for (const vcl::TFormObjectNote& Frame : Inventory.Frames)
+        Lines.push_back("frame " + Frame.Path + " (line " + std::to_string(Frame.Line) + ") read from " +
+                        Frame.Message);
     Lines.push_back(InventoryCounts(Inventory));
     return Lines;
 }

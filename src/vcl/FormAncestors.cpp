@@ -167,15 +167,26 @@ std::shared_ptr<const TFormLayer> TFormAncestorFolders::Find(const TFormObject& 
     return Best ? Best->Layer : nullptr;
 }
 
+std::shared_ptr<const TFormLayer> TFormAncestorFolders::FindFrame(const std::string& FrameClass) {
+    for (TFile& File : FFiles)
+        if (SameText(File.RootClass, FrameClass) && Load(File) && SameText(File.Layer->Tree.ClassName, FrameClass))
+            return File.Layer;
+    return nullptr;
+}
+
 TFormChain FindFormAncestors(std::string_view Text, TFormObject Tree, const std::vector<std::string>& Folders,
                              const std::string& CodePage) {
-    TFormChain Chain;
     auto Own = std::make_shared<TFormLayer>();
     Own->Text = Text;
     Own->Tree = std::move(Tree);
-    Chain.Layers.push_back(Own);
-    if (Own->Tree.Header != TFormHeader::Inherited || Folders.empty()) return Chain;
+    if (Own->Tree.Header != TFormHeader::Inherited || Folders.empty()) return TFormChain{{Own}, ""};
     TFormAncestorFolders Index(Folders, CodePage);
+    return FindFormAncestors(Own, Index);
+}
+
+TFormChain FindFormAncestors(std::shared_ptr<const TFormLayer> Own, TFormAncestorFolders& Index) {
+    TFormChain Chain;
+    Chain.Layers.push_back(Own);
     std::string Names = Own->Tree.ClassName;
     for (std::shared_ptr<const TFormLayer> Layer = Own; Layer->Tree.Header == TFormHeader::Inherited;) {
         std::shared_ptr<const TFormLayer> Ancestor = Index.Find(Layer->Tree, Layer->Text);

@@ -11,7 +11,8 @@
 // class is declared in the program's source, not in the form. The ancestor is the form file of the
 // folders that defines (with "object") most of the objects the descendant marks "inherited", the
 // smallest such file when several do as well; a file that defines none of them is no ancestor.
-// Inline frames are not read from their ancestors (lenient reading keeps them as placeholders).
+// Inline frames. "inline Frame11: TFrame1" on a form is a frame whose ancestor is the file of the
+// folders whose root class is TFrame1 itself (a frame's file names its own class; Frames.h).
 #pragma once
 
 #include <memory>
@@ -76,6 +77,9 @@ class TFormAncestorFolders {
     [[nodiscard]] std::shared_ptr<const TFormLayer> Find(const TFormObject& Node,
                                                          std::string_view Descendant);
 
+    // The form file whose root class is FrameClass (the first such file that reads), or nullptr.
+    [[nodiscard]] std::shared_ptr<const TFormLayer> FindFrame(const std::string& FrameClass);
+
     [[nodiscard]] size_t FileCount() const { return FFiles.size(); }
 
   private:
@@ -108,5 +112,7 @@ struct TFormChain {
 [[nodiscard]] TFormChain FindFormAncestors(std::string_view Text, TFormObject Tree,
                                            const std::vector<std::string>& Folders,
                                            const std::string& CodePage);
+// The same for a text of the folders Index holds (an inline frame's file).
+[[nodiscard]] TFormChain FindFormAncestors(std::shared_ptr<const TFormLayer> Own, TFormAncestorFolders& Index);
 
 } // namespace vcl

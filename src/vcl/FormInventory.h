@@ -46,6 +46,9 @@ struct TFormInventory {
     // The ancestor form files read before the form, the nearest first. The lines of what they hold
     // (unknown classes, skipped properties) are their own files' lines.
     std::vector<std::string> Ancestors;
+    // The inline frames read from their frame's form file (Message: the file, the nearest when the
+    // frame's file is itself inherited), frames inside frames after theirs.
+    std::vector<TFormObjectNote> Frames;
 };
 
 } // namespace vcl

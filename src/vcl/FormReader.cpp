@@ -19,6 +19,7 @@
 #include "vcl/FormKeptText.h"
 #include "vcl/FormParser.h"
 #include "vcl/FormPlaceholders.h"
+#include "vcl/Frames.h"
 #include "vcl/ScopeGuard.h"
 #include "vcl/Streaming.h"
 #include "vcl/SysUtils.h"
@@ -192,11 +193,33 @@ struct TReferenceKeyHash {
     }
 };
 
+// The inline frames of one reading: shared by the readers of the form and of the frames on it.
+struct TInlineFrames {
+    std::unique_ptr<TFormAncestorFolders> Index; // made at the first inline object
+    std::vector<std::string> Reading;            // the frame classes being read, outermost first (LowerCase)
+};
+
 class TFormReader {
   public:
     // Chain: the form's ancestors, outermost first, then the form itself (FindFormAncestors).
-    TFormReader(const TFormChain& Chain, TComponent& Root, const TFormReadOptions& Options)
-        : FChain(Chain), FRoot(Root), FOptions(Options), FLenient(Options.Lenient) {}
+    // Frames: those of the reading this one is part of. A nested reading reads an inline frame into
+    // Root, which the enclosing reading created, named and finishes loading (LoadOrder).
+    TFormReader(const TFormChain& Chain, TComponent& Root, const TFormReadOptions& Options,
+                TInlineFrames* Frames = nullptr, bool Nested = false)
+        : FChain(Chain), FRoot(Root), FOptions(Options), FLenient(Options.Lenient),
+          FFrames(Frames ? Frames : &FOwnFrames), FNested(Nested) {}
+
+    // Every component the reading created, in creation order, those inside its frames after each frame.
+    [[nodiscard]] std::vector<TComponent*> LoadOrder() const {
+        std::vector<TComponent*> Order;
+        Order.reserve(FCreated.size());
+        for (TComponent* C : FCreated) {
+            Order.push_back(C);
+            if (const auto It = FFrameParts.find(C); It != FFrameParts.end())
+                Order.insert(Order.end(), It->second.begin(), It->second.end());
+        }
+        return Order;
+    }
 
     TFormReadReport Read() {
         if (!FLenient && !FChain.Problem.empty())
@@ -220,7 +243,7 @@ class TFormReader {
             for (size_t L = 0; L < FChain.Layers.size(); ++L) {
                 EnterLayer(L);
                 const TFormObject& Tree = FChain.Layers[L]->Tree;
-                if (!Tree.Name.empty()) Guarded(Tree.Line, "", [&] { FRoot.SetName(Tree.Name); });
+                if (!Tree.Name.empty() && !FNested) Guarded(Tree.Line, "", [&] { FRoot.SetName(Tree.Name); });
                 FRoot.SetFormOrderIndex(Tree.OrderIndex);
                 FRoot.SetFormHeader(uint8_t(Tree.Header));
                 if (L == 0) NoteHeader(Tree, Label(Tree));
@@ -233,12 +256,14 @@ class TFormReader {
                 if (L + 2 == FChain.Layers.size()) CaptureAncestorStates();
             }
         }
-        // Inherited objects merged into their ancestor's count once.
-        if (FChain.Layers.size() > 1)
+        // Inherited objects merged into their ancestor's count once, and a frame's objects counted
+        // from its own file.
+        if (FChain.Layers.size() > 1 || !FFrameParts.empty())
             FReport.Inventory.Objects = FReport.Inventory.Shown + FReport.Inventory.Placeholders;
+        if (FNested) return std::move(FReport);
         FRoot.ReadStateDone();
         FRoot.Loaded();
-        for (TComponent* C : FCreated) C->Loaded();
+        for (TComponent* C : LoadOrder()) C->Loaded();
         return std::move(FReport);
     }
 
@@ -269,7 +294,7 @@ class TFormReader {
             Options.AnyRootClass = true;
             Options.LeaveUnknownHandlersEmpty = true;
             Alone.reset(Kind->Create(nullptr));
-            if (Alone) (void)TFormReader(Ancestors, *Alone, Options).Read();
+            if (Alone) (void)TFormReader(Ancestors, *Alone, Options, FFrames).Read();
         }
         const bool Matches = Alone && Alone->ComponentCount() == FRoot.ComponentCount();
         CaptureAncestorState(FRoot, Matches ? Alone.get() : nullptr);
@@ -294,9 +319,23 @@ class TFormReader {
         }
     }
 
-    // An inherited root or object is read as such only in a text whose ancestor was found.
+    // An inherited root or object is read as such only in a text whose ancestor was found, an inline
+    // frame only when its frame's file is.
     bool HeaderFits(const TFormObject& Node) const {
-        return Node.Header == TFormHeader::Object || (Node.Header == TFormHeader::Inherited && FLayer > 0);
+        return Node.Header == TFormHeader::Object || (Node.Header == TFormHeader::Inherited && FLayer > 0) ||
+               (Node.Header == TFormHeader::Inline && FrameFile(Node));
+    }
+
+    // The file of an inline object's frame in the ancestor folders; nullptr when there is none, and
+    // for a frame that would hold itself (directly or through others) or nests too deeply.
+    std::shared_ptr<const TFormLayer> FrameFile(const TFormObject& Node) const {
+        if (FOptions.AncestorFolders.empty() || FFrames->Reading.size() >= size_t(MaxFormAncestors)) return nullptr;
+        const std::string Class = LowerCase(Node.ClassName);
+        if (std::find(FFrames->Reading.begin(), FFrames->Reading.end(), Class) != FFrames->Reading.end())
+            return nullptr;
+        if (!FFrames->Index)
+            FFrames->Index = std::make_unique<TFormAncestorFolders>(FOptions.AncestorFolders, FOptions.CodePage);
+        return FFrames->Index->FindFrame(Node.ClassName);
     }
 
     // Returns the number of components the tree creates.
@@ -319,8 +358,11 @@ class TFormReader {
         return Text.starts_with("\xEF\xBB\xBF") ? Text.substr(3) : Text;
     }
 
-    static void CheckHeader(const TFormObject& Node) {
+    void CheckHeader(const TFormObject& Node) const {
         if (Node.Header == TFormHeader::Object) return;
+        if (Node.Header == TFormHeader::Inline && !FOptions.AncestorFolders.empty())
+            RaiseFormError(Node.Line, "inline frame '" + Label(Node) + "': no form file of class " + Node.ClassName +
+                                          " in the ancestor folders (or the frame holds itself)");
         const char* Keyword = Node.Header == TFormHeader::Inherited ? "inherited" : "inline";
         RaiseFormError(Node.Line,
                        std::string("'") + Keyword + "' objects are not supported; expected 'object'");
@@ -362,9 +404,15 @@ class TFormReader {
                 PlaceInOrder(ChildNode, Parent);
                 continue;
             }
+            if (ChildNode.Header == TFormHeader::Inline)
+                if (const std::shared_ptr<const TFormLayer> File = FrameFile(ChildNode)) {
+                    ReadInlineFrame(ChildNode, Parent, Path, File);
+                    PlaceInOrder(ChildNode, Parent);
+                    continue;
+                }
             const TClassInfo* Info = FindClass(ChildNode.ClassName);
-            // An inline frame's objects are named in the frame's own scope: without its ancestor it is
-            // a placeholder that keeps them as text.
+            // An inline frame's objects are named in the frame's own scope: without its frame's file it
+            // is a placeholder that keeps them as text.
             if (FLenient && (!Info || !Info->Create || ChildNode.Header == TFormHeader::Inline)) {
                 ReadPlaceholder(ChildNode, Parent, Path);
                 PlaceInOrder(ChildNode, Parent);
@@ -380,6 +428,69 @@ class TFormReader {
             ReadChildren(ChildNode, *Child, Path);
             PlaceInOrder(ChildNode, Parent);
         }
+    }
+
+    // An inline frame: a TFrame of the frame's class, named and placed here, holding what the frame's
+    // file (read with its own ancestors) makes, in its own scope; then the objects inside the inline
+    // object, which change the frame's objects ("inherited") or add to them, in the frame's scope;
+    // last the inline object's own values, in this form's scope (its anchors name this form's
+    // controls). What the frame's file gave is remembered, so the writer writes only the changes.
+    void ReadInlineFrame(const TFormObject& Node, TComponent& Parent, const std::string& Path,
+                         const std::shared_ptr<const TFormLayer>& File) {
+        auto* Frame = new TFrame(&FRoot, Node.ClassName);
+        FCreated.push_back(Frame);
+        Frame->BeginLoading();
+        if (!Node.Name.empty()) Guarded(Node.Line, "", [&] { Frame->SetName(Node.Name); });
+        Guarded(Node.Line, Label(Node), [&] { Frame->SetParentComponent(&Parent); });
+        TFormChain Chain = FindFormAncestors(File, *FFrames->Index);
+        if (!FLenient && !Chain.Problem.empty()) RaiseFormError(Node.Line, Label(Node) + ": " + Chain.Problem);
+        // The inline object as a descendant of the frame's file: its objects without its values.
+        auto Own = std::make_shared<TFormLayer>();
+        Own->Text = FText;
+        Own->Tree.Header = TFormHeader::Inherited;
+        Own->Tree.Line = Node.Line;
+        Own->Tree.Name = Node.Name;
+        Own->Tree.ClassName = Node.ClassName;
+        Own->Tree.Children = Node.Children;
+        Own->Tree.Properties.Offset = Node.Properties.Offset;
+        Own->Tree.Properties.Line = Node.Properties.Line;
+        Chain.Layers.push_back(std::move(Own));
+        TFormReadOptions Options = FOptions;
+        Options.AnyRootClass = true;
+        FFrames->Reading.push_back(LowerCase(Node.ClassName));
+        const auto Leave = ScopeExit([&] { FFrames->Reading.pop_back(); });
+        TFormReader Reader(Chain, *Frame, Options, FFrames, true);
+        TakeFrameReport(Reader.Read(), Path, Node.Line);
+        FFrameParts[Frame] = Reader.LoadOrder();
+        Frame->SetFormOrderIndex(Node.OrderIndex);
+        Frame->SetFormHeader(uint8_t(TFormHeader::Inline));
+        Frame->KeepFormText().NamedInOwnText = true;
+        EnterComponent(*Frame, Label(Node));
+        ReadComponentValues(*Frame, Node, Label(Node));
+    }
+
+    // A frame's reading counts into this one (the frame itself is its reading's root). What the
+    // frame's file holds is listed with that file's lines and names.
+    void TakeFrameReport(TFormReadReport Frame, const std::string& Path, int Line) {
+        TFormInventory& Own = FReport.Inventory;
+        TFormInventory& Got = Frame.Inventory;
+        Own.Shown += Got.Shown;
+        Own.Placeholders += Got.Placeholders;
+        for (const TFormUnknownClass& Class : Got.UnknownClasses) {
+            const auto [It, Inserted] = FUnknownClassIndex.try_emplace(LowerCase(Class.ClassName),
+                                                                       Own.UnknownClasses.size());
+            if (Inserted)
+                Own.UnknownClasses.push_back({Class.ClassName, 0, Class.FirstLine});
+            Own.UnknownClasses[It->second].Count += Class.Count;
+        }
+        auto Append = [](auto& To, auto& From) { std::move(From.begin(), From.end(), std::back_inserter(To)); };
+        Append(Own.SkippedProperties, Got.SkippedProperties);
+        Append(Own.KeptObjects, Got.KeptObjects);
+        Append(Own.MissingAncestors, Got.MissingAncestors);
+        Own.Frames.push_back({Line, Path, Got.Ancestors.empty() ? "" : Got.Ancestors.front()});
+        Append(Own.Frames, Got.Frames);
+        Append(FReport.UnboundHandlers, Frame.UnboundHandlers);
+        Append(FReport.UnresolvedReferences, Frame.UnresolvedReferences);
     }
 
     // A descendant's order index "[N]" puts the control at place N among its parent's controls,
@@ -1054,6 +1165,11 @@ class TFormReader {
     TPersistent* FResolvedTarget = nullptr;
     const TPropInfo* FResolvedProperty = nullptr;
     std::vector<const TCollection*> FCollections; // the collections being filled, outermost first
+    TInlineFrames FOwnFrames;
+    TInlineFrames* FFrames;
+    bool FNested;
+    // Each inline frame's components, in their load order (Loaded follows the frame's own).
+    std::unordered_map<const TComponent*, std::vector<TComponent*>> FFrameParts;
 };
 
 } // namespace

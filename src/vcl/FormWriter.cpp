@@ -229,7 +229,9 @@ class TFormWriter {
             C.FormOrderIndex() >= 0 && (!Ancestor || C.FormOrderIndex() != Ancestor->OrderIndex);
         const std::string Order = OrderWritten ? " [" + std::to_string(C.FormOrderIndex()) + "]" : "";
         static const char* const Keywords[] = {"object ", "inherited ", "inline "};
-        const char* Keyword = Ancestor ? "inherited " : Keywords[C.FormHeader() <= 2 ? C.FormHeader() : 0];
+        const uint8_t Header = C.FormHeader() <= 2 ? C.FormHeader() : 0;
+        // An inline frame has its frame's file for an ancestor, and stays inline.
+        const char* Keyword = Ancestor && Header != uint8_t(TFormHeader::Inline) ? "inherited " : Keywords[Header];
         const size_t Start = FOut.size();
         Line(Level, Keyword + Name + Identifier(C.ClassName(), Label, "the class name") + Order);
         const size_t Body = FOut.size();
@@ -248,11 +250,17 @@ class TFormWriter {
         if (Kept)
             for (const std::string* Piece : OwnPieces(Kept->Properties, Ancestor, true))
                 WriteKept(*Piece, Level + 1);
+        // A component that owns components (an inline frame) names them in its own scope: they are
+        // its children, and references among them are by plain name.
+        const TComponent& Scope = &C != &Root && C.ComponentCount() > 0 ? C : Root;
+        const TComponent* OuterRoot = FRoot;
+        FRoot = &Scope;
         C.GetChildren(
             [&](TComponent* Child) {
-                if (Child) WriteComponent(*Child, Root, Level + 1);
+                if (Child) WriteComponent(*Child, Scope, Level + 1);
             },
-            &Root);
+            &Scope);
+        FRoot = OuterRoot;
         if (Kept)
             for (const std::string* Piece : OwnPieces(Kept->Objects, Ancestor, false))
                 WriteKept(*Piece, Level + 1);

@@ -7,6 +7,7 @@
 #include "vcl/Dialogs.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
+#include "vcl/Frames.h"
 #include "vcl/ImgList.h"
 #include "vcl/InputCtrls.h"
 #include "vcl/LayoutCtrls.h"
@@ -37,7 +38,7 @@ void RegisterStandardClasses() {
              &TImageList::StaticClassInfo(),   &TToolBar::StaticClassInfo(),
              &TToolButton::StaticClassInfo(),  &TSpinEdit::StaticClassInfo(),
              &TProgressBar::StaticClassInfo(), &TTrackBar::StaticClassInfo(),
-             &TSaveDialog::StaticClassInfo(),
+             &TSaveDialog::StaticClassInfo(),  &TFrame::StaticClassInfo(),
          })
         RegisterClass(*Info);
 }
