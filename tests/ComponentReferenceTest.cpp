@@ -17,6 +17,7 @@
 #include "vcl/Buttons.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/Forms.h"
+#include "vcl/Frames.h"
 #include "vcl/ImgList.h"
 #include "vcl/InputCtrls.h"
 #include "vcl/LayoutCtrls.h"
@@ -76,6 +77,7 @@ const std::vector<TReferenceCase>& StandardSetCases() {
         PopupCase<TSpeedButton>("TSpeedButton"),
         PopupCase<TStatusBar>("TStatusBar"),
         PopupCase<TScrollBox>("TScrollBox"),
+        PopupCase<TFrame>("TFrame"),
         PopupCase<TToolBar>("TToolBar"),
         PopupCase<TToolButton>("TToolButton"),
         PopupCase<TSpinEdit>("TSpinEdit"),

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Inherited forms read on top of their ancestors (tests/data/ancestors), and written back as the
-// descendants they are.
+// Inherited forms read on top of their ancestors (tests/data/ancestors), inline frames from their
+// frame's file, and both written back as the descendants they are.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -10,6 +10,7 @@
 #include "vcl/ExtCtrls.h"
 #include "vcl/FormPlaceholders.h"
 #include "vcl/Forms.h"
+#include "vcl/Frames.h"
 #include "vcl/Panels.h"
 #include "vcl/StandardClasses.h"
 #include "vcl/StdCtrls.h"
@@ -21,6 +22,7 @@ namespace {
 
 const std::string Forms = TEST_DATA_DIR "/ancestors/forms";
 const std::string Loop = TEST_DATA_DIR "/ancestors/loop";
+const std::string Frames = TEST_DATA_DIR "/ancestors/frames";
 
 std::string ReadText(const std::string& Path) {
     std::ifstream In(Path, std::ios::binary);
@@ -222,6 +224,132 @@ TEST_F(FormAncestors, StrictReadingTakesAnAncestorButRefusesAnInheritedObjectItL
     ASSERT_EQ(Report.Inventory.MissingAncestors.size(), 1u);
     EXPECT_EQ(Report.Inventory.MissingAncestors[0].Line, 5);
     EXPECT_NE(Lenient.FindComponent("Nowhere"), nullptr);
+}
+
+TButton* ButtonOf(const TComponent* Frame, const char* Name) {
+    return Frame ? dynamic_cast<TButton*>(Frame->FindComponent(Name)) : nullptr;
+}
+
+// Inline frames read from their frame's form file (tests/data/ancestors/frames), in their own name
+// scope, and written back with only what each use of the frame changes.
+class FormFrames : public testing::Test {
+  protected:
+    static void SetUpTestSuite() { RegisterStandardClasses(); }
+    const std::string Dialog = ReadText(Frames + "/dialog.dfm");
+};
+
+TEST_F(FormFrames, AFrameIsReadFromItsFileAndNamesItsComponentsInItsOwnScope) {
+    for (const bool Lenient : {true, false}) {
+        SCOPED_TRACE(Lenient ? "lenient" : "strict");
+        TForm Form(nullptr);
+        const TFormReadReport Report = ReadComponentText(Dialog, Form, Options(Lenient, {Frames}));
+        auto* Top = dynamic_cast<TFrame*>(Form.FindComponent("TopBar"));
+        auto* Bottom = dynamic_cast<TFrame*>(Form.FindComponent("BottomBar"));
+        ASSERT_NE(Top, nullptr);
+        ASSERT_NE(Bottom, nullptr);
+        EXPECT_EQ(Top->ClassName(), "TButtonBar");
+        EXPECT_EQ(Top->Parent(), &Form);
+        // Both frames hold an OkButton: each in its own scope, none in the form's.
+        EXPECT_EQ(Form.FindComponent("OkButton"), nullptr);
+        ASSERT_NE(ButtonOf(Top, "OkButton"), nullptr);
+        ASSERT_NE(ButtonOf(Bottom, "OkButton"), nullptr);
+        EXPECT_EQ(ButtonOf(Top, "OkButton")->Caption(), "Save");
+        EXPECT_EQ(ButtonOf(Bottom, "OkButton")->Caption(), "OK");
+        EXPECT_EQ(ButtonOf(Top, "OkButton")->Parent(), Top);
+        EXPECT_EQ(ButtonOf(Top, "CancelButton")->Left(), 90);
+        // The use's own values on top of the frame file's.
+        EXPECT_EQ(Top->Top(), 40);
+        EXPECT_EQ(Top->Width(), 200);
+        EXPECT_EQ(Bottom->Width(), 280);
+        // An object the use adds belongs to the frame.
+        TButton* Help = ButtonOf(Bottom, "HelpButton");
+        ASSERT_NE(Help, nullptr);
+        EXPECT_EQ(Help->Owner(), Bottom);
+        EXPECT_EQ(Help->Parent(), Bottom);
+        EXPECT_FALSE(Help->ComponentState() & csLoading);
+        EXPECT_FALSE(Top->ComponentState() & csLoading);
+
+        ASSERT_EQ(Report.Inventory.Frames.size(), 2u);
+        EXPECT_EQ(Report.Inventory.Frames[0].Path, "Dialog.TopBar");
+        EXPECT_EQ(Report.Inventory.Frames[0].Line, 14);
+        EXPECT_NE(Report.Inventory.Frames[0].Message.find("buttonbar.dfm"), std::string::npos);
+        // The form, its label, two frames of two buttons each and the added button.
+        EXPECT_EQ(Report.Inventory.Objects, 9u);
+        EXPECT_EQ(Report.Inventory.Shown, 9u);
+        EXPECT_EQ(Report.Inventory.Placeholders, 0u);
+    }
+}
+
+TEST_F(FormFrames, WritingBackGivesEachUseWithItsChangesOnlyAndIsAFixedPoint) {
+    TForm Form(nullptr);
+    (void)ReadComponentText(Dialog, Form, Options(true, {Frames}));
+    const std::string First = WriteComponentText(Form);
+    EXPECT_NE(First.find("  inline TopBar: TButtonBar\n    Left = 8\n    Top = 40\n"), std::string::npos)
+        << First;
+    EXPECT_NE(First.find("    inherited OkButton: TButton\n      Caption = 'Save'\n    end\n"),
+              std::string::npos)
+        << First;
+    EXPECT_NE(First.find("    Width = 280\n"), std::string::npos) << First;
+    EXPECT_NE(First.find("    object HelpButton: TButton\n"), std::string::npos) << First;
+    // What a use does not change stays the frame file's.
+    for (const char* Absent : {"CancelButton", "'OK'", "Height = 40"})
+        EXPECT_EQ(First.find(Absent), std::string::npos) << Absent << " in\n" << First;
+
+    TForm Again(nullptr);
+    (void)ReadComponentText(First, Again, Options(true, {Frames}));
+    EXPECT_EQ(ButtonOf(Again.FindComponent("TopBar"), "CancelButton")->Caption(), "Cancel");
+    EXPECT_EQ(WriteComponentText(Again), First);
+}
+
+// Without the frame's file, or for a frame that would hold itself, a lenient reading keeps the inline
+// object as a placeholder and a strict one refuses the form, naming the frame.
+TEST_F(FormFrames, AFrameWithoutItsFileOrHoldingItselfIsAPlaceholderOrRefused) {
+    struct TCase {
+        const char* What;
+        std::string Text;
+        std::vector<std::string> Folders;
+        const char* Placeholder; // the component that stays a placeholder
+        const char* Error;
+    };
+    const std::string SelfishUse = "object F: TForm\n  inline Use: TSelfish\n  end\nend\n";
+    for (const TCase& C : {
+             TCase{"no folders", Dialog, {}, "TopBar", "line 14: 'inline' objects are not supported"},
+             TCase{"no file of the class",
+                   Dialog,
+                   {TEST_DATA_DIR "/ancestors/plain"},
+                   "TopBar",
+                   "line 14: inline frame 'TopBar': no form file of class TButtonBar"},
+             TCase{"holds itself", SelfishUse, {Frames}, "", "line 4: inline frame 'Inner': no form file"},
+         }) {
+        SCOPED_TRACE(C.What);
+        TForm Form(nullptr);
+        const TFormReadReport Report = ReadComponentText(C.Text, Form, Options(true, C.Folders));
+        if (*C.Placeholder) {
+            const TComponent* Kept = Form.FindComponent(C.Placeholder);
+            ASSERT_NE(Kept, nullptr);
+            EXPECT_TRUE(IsPlaceholder(*Kept));
+        } else {
+            // The outer use is read; the frame inside itself stays a placeholder.
+            const TComponent* Use = Form.FindComponent("Use");
+            ASSERT_NE(dynamic_cast<const TFrame*>(Use), nullptr);
+            const TComponent* Inner = Use->FindComponent("Inner");
+            ASSERT_NE(Inner, nullptr);
+            EXPECT_TRUE(IsPlaceholder(*Inner));
+        }
+        EXPECT_EQ(Report.Inventory.Objects, Report.Inventory.Shown + Report.Inventory.Placeholders);
+        TForm Again(nullptr);
+        (void)ReadComponentText(WriteComponentText(Form), Again, Options(true, C.Folders));
+        EXPECT_EQ(WriteComponentText(Again), WriteComponentText(Form));
+
+        TForm Strict(nullptr);
+        try {
+            (void)ReadComponentText(C.Text, Strict, Options(false, C.Folders));
+            ADD_FAILURE() << "read without an error";
+        } catch (const Exception& E) {
+            EXPECT_NE(E.Message().find(C.Error), std::string::npos) << E.Message();
+        }
+        EXPECT_EQ(Strict.ComponentCount(), 0);
+    }
 }
 
 } // namespace

@@ -169,7 +169,8 @@ std::shared_ptr<const TFormLayer> TFormAncestorFolders::Find(const TFormObject& 
 
 std::shared_ptr<const TFormLayer> TFormAncestorFolders::FindFrame(const std::string& FrameClass) {
     for (TFile& File : FFiles)
-        if (SameText(File.RootClass, FrameClass) && Load(File) && SameText(File.Layer->Tree.ClassName, FrameClass))
+        if (SameText(File.RootClass, FrameClass) && Load(File) &&
+            SameText(File.Layer->Tree.ClassName, FrameClass))
             return File.Layer;
     return nullptr;
 }

@@ -113,6 +113,7 @@ struct TFormChain {
                                            const std::vector<std::string>& Folders,
                                            const std::string& CodePage);
 // The same for a text of the folders Index holds (an inline frame's file).
-[[nodiscard]] TFormChain FindFormAncestors(std::shared_ptr<const TFormLayer> Own, TFormAncestorFolders& Index);
+[[nodiscard]] TFormChain FindFormAncestors(std::shared_ptr<const TFormLayer> Own,
+                                           TFormAncestorFolders& Index);
 
 } // namespace vcl

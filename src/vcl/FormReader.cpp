@@ -329,12 +329,14 @@ class TFormReader {
     // The file of an inline object's frame in the ancestor folders; nullptr when there is none, and
     // for a frame that would hold itself (directly or through others) or nests too deeply.
     std::shared_ptr<const TFormLayer> FrameFile(const TFormObject& Node) const {
-        if (FOptions.AncestorFolders.empty() || FFrames->Reading.size() >= size_t(MaxFormAncestors)) return nullptr;
+        if (FOptions.AncestorFolders.empty() || FFrames->Reading.size() >= size_t(MaxFormAncestors))
+            return nullptr;
         const std::string Class = LowerCase(Node.ClassName);
         if (std::find(FFrames->Reading.begin(), FFrames->Reading.end(), Class) != FFrames->Reading.end())
             return nullptr;
         if (!FFrames->Index)
-            FFrames->Index = std::make_unique<TFormAncestorFolders>(FOptions.AncestorFolders, FOptions.CodePage);
+            FFrames->Index =
+                std::make_unique<TFormAncestorFolders>(FOptions.AncestorFolders, FOptions.CodePage);
         return FFrames->Index->FindFrame(Node.ClassName);
     }
 
@@ -361,7 +363,8 @@ class TFormReader {
     void CheckHeader(const TFormObject& Node) const {
         if (Node.Header == TFormHeader::Object) return;
         if (Node.Header == TFormHeader::Inline && !FOptions.AncestorFolders.empty())
-            RaiseFormError(Node.Line, "inline frame '" + Label(Node) + "': no form file of class " + Node.ClassName +
+            RaiseFormError(Node.Line, "inline frame '" + Label(Node) + "': no form file of class " +
+                                          Node.ClassName +
                                           " in the ancestor folders (or the frame holds itself)");
         const char* Keyword = Node.Header == TFormHeader::Inherited ? "inherited" : "inline";
         RaiseFormError(Node.Line,
@@ -369,7 +372,9 @@ class TFormReader {
     }
 
     size_t ValidateChild(const TFormObject& Node, std::unordered_map<std::string, int>& NameLines) const {
-        if (!FLenient) {
+        // An inline frame's class is its frame file's, and its objects are checked with that file.
+        const bool Frame = Node.Header == TFormHeader::Inline && HeaderFits(Node);
+        if (!FLenient && !Frame) {
             if (!HeaderFits(Node)) CheckHeader(Node);
             const TClassInfo* Info = FindClass(Node.ClassName);
             if (!Info) RaiseFormError(Node.Line, "unknown class '" + Node.ClassName + "'");
@@ -382,6 +387,7 @@ class TFormReader {
                 RaiseFormError(Node.Line, "duplicate component name '" + Node.Name +
                                               "' (first used on line " + std::to_string(It->second) + ")");
         }
+        if (Frame) return 1;
         size_t Count = 1;
         // The objects of an inline frame belong to the frame: their names are its own.
         std::unordered_map<std::string, int> FrameNames;
@@ -443,7 +449,8 @@ class TFormReader {
         if (!Node.Name.empty()) Guarded(Node.Line, "", [&] { Frame->SetName(Node.Name); });
         Guarded(Node.Line, Label(Node), [&] { Frame->SetParentComponent(&Parent); });
         TFormChain Chain = FindFormAncestors(File, *FFrames->Index);
-        if (!FLenient && !Chain.Problem.empty()) RaiseFormError(Node.Line, Label(Node) + ": " + Chain.Problem);
+        if (!FLenient && !Chain.Problem.empty())
+            RaiseFormError(Node.Line, Label(Node) + ": " + Chain.Problem);
         // The inline object as a descendant of the frame's file: its objects without its values.
         auto Own = std::make_shared<TFormLayer>();
         Own->Text = FText;
@@ -477,13 +484,14 @@ class TFormReader {
         Own.Shown += Got.Shown;
         Own.Placeholders += Got.Placeholders;
         for (const TFormUnknownClass& Class : Got.UnknownClasses) {
-            const auto [It, Inserted] = FUnknownClassIndex.try_emplace(LowerCase(Class.ClassName),
-                                                                       Own.UnknownClasses.size());
-            if (Inserted)
-                Own.UnknownClasses.push_back({Class.ClassName, 0, Class.FirstLine});
+            const auto [It, Inserted] =
+                FUnknownClassIndex.try_emplace(LowerCase(Class.ClassName), Own.UnknownClasses.size());
+            if (Inserted) Own.UnknownClasses.push_back({Class.ClassName, 0, Class.FirstLine});
             Own.UnknownClasses[It->second].Count += Class.Count;
         }
-        auto Append = [](auto& To, auto& From) { std::move(From.begin(), From.end(), std::back_inserter(To)); };
+        auto Append = [](auto& To, auto& From) {
+            std::move(From.begin(), From.end(), std::back_inserter(To));
+        };
         Append(Own.SkippedProperties, Got.SkippedProperties);
         Append(Own.KeptObjects, Got.KeptObjects);
         Append(Own.MissingAncestors, Got.MissingAncestors);

@@ -231,7 +231,8 @@ class TFormWriter {
         static const char* const Keywords[] = {"object ", "inherited ", "inline "};
         const uint8_t Header = C.FormHeader() <= 2 ? C.FormHeader() : 0;
         // An inline frame has its frame's file for an ancestor, and stays inline.
-        const char* Keyword = Ancestor && Header != uint8_t(TFormHeader::Inline) ? "inherited " : Keywords[Header];
+        const char* Keyword =
+            Ancestor && Header != uint8_t(TFormHeader::Inline) ? "inherited " : Keywords[Header];
         const size_t Start = FOut.size();
         Line(Level, Keyword + Name + Identifier(C.ClassName(), Label, "the class name") + Order);
         const size_t Body = FOut.size();

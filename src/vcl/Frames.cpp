@@ -11,8 +11,11 @@ namespace vcl {
 const TClassInfo& TFrame::StaticClassInfo() {
     static const TClassInfo Info = [] {
         using S = TScrollBox;
-        TClassInfo I{"TFrame", &TStandardControl::StaticClassInfo(),
-                     [](TComponent* Owner) -> TComponent* { return new TFrame(Owner); }, {}, {}};
+        TClassInfo I{"TFrame",
+                     &TStandardControl::StaticClassInfo(),
+                     [](TComponent* Owner) -> TComponent* { return new TFrame(Owner); },
+                     {},
+                     {}};
         I.Properties = StandardControlProperties(clBtnFace, true, false);
         for (TPropInfo P : {
                  OrdProp("AutoScroll", TPropKind::Boolean, &S::AutoScroll, &S::SetAutoScroll, 1),

@@ -35,11 +35,11 @@ struct TFormReadOptions {
     // and the object still created; an object its parent cannot hold is kept as text; a reference
     // that names no fitting component stays empty. An "inherited" root whose ancestor is not found
     // (AncestorFolders) is read as a plain object and listed, and so is an inherited object its
-    // ancestor does not hold; an inline frame, whose objects are named in its own scope, becomes a
-    // placeholder that keeps them as text. The header keyword is kept for
-    // the writer (TComponent::FormHeader). Everything skipped or kept is given back by the
-    // writer as it was read, and listed in the report's inventory. A damaged text (a syntax error,
-    // nesting, sizes or counts beyond the limits, duplicate names) is refused all the same.
+    // ancestor does not hold; an inline frame whose frame file is not found (AncestorFolders; its
+    // objects are named in its own scope) becomes a placeholder that keeps them as text. The header
+    // keyword is kept for the writer (TComponent::FormHeader). Everything skipped or kept is given
+    // back by the writer as it was read, and listed in the report's inventory. A damaged text (a syntax
+    // error, nesting, sizes or counts beyond the limits, duplicate names) is refused all the same.
     bool Lenient = false;
     // The code page of a text that is not UTF-8 ("windows-1251", "Shift_JIS", "CP1250" ...): the text
     // is converted to UTF-8 before reading. Empty: UTF-8, or Windows-1252 when not valid UTF-8.
@@ -48,7 +48,8 @@ struct TFormReadOptions {
     // (FormAncestors.h). A form whose root is "inherited" is read on top of its ancestor's tree, which
     // is read first; each component the ancestor made remembers what it gave, so that the writer
     // writes the form back as the descendant it is. Without an ancestor an inherited root is refused
-    // (strict) or read as a plain object and listed (lenient).
+    // (strict) or read as a plain object and listed (lenient). An "inline" frame is read from the
+    // file whose root class is the frame's (Frames.h); without one it is refused or a placeholder.
     std::vector<std::string> AncestorFolders;
 };
 
@@ -68,8 +69,8 @@ struct TFormReadReport {
 // Reads a form description whose root object is of Root's class ("object Form1: TForm1 ... end").
 //
 // The whole text is parsed and its objects checked (classes known and creatable, names unique, only
-// "object" headers: "inline" is refused, and "inherited" unless the ancestor form was found in
-// TFormReadOptions::AncestorFolders) before anything changes. An inherited form's ancestors are read
+// "object" headers: "inline" unless its frame's file, and "inherited" unless the ancestor form, was
+// found in TFormReadOptions::AncestorFolders) before anything changes. An inherited form's ancestors are read
 // first, the outermost first, each text on top of the one before: an "inherited" object takes its
 // values and objects into the ancestor's object of the same name, which must exist. Then:
 //  - Root is marked loading and takes the root object's name and values;
