@@ -3,11 +3,15 @@
 // frame's file, and both written back as the descendants they are.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "vcl/ExtCtrls.h"
+#include "vcl/FormAncestors.h"
 #include "vcl/FormPlaceholders.h"
 #include "vcl/Forms.h"
 #include "vcl/Frames.h"
@@ -319,7 +323,11 @@ TEST_F(FormFrames, AFrameWithoutItsFileOrHoldingItselfIsAPlaceholderOrRefused) {
                    {TEST_DATA_DIR "/ancestors/plain"},
                    "TopBar",
                    "line 14: inline frame 'TopBar': no form file of class TButtonBar"},
-             TCase{"holds itself", SelfishUse, {Frames}, "", "line 4: inline frame 'Inner': no form file"},
+             TCase{"holds itself",
+                   SelfishUse,
+                   {Frames},
+                   "",
+                   "line 4: inline frame 'Inner': the frame TSelfish holds itself"},
          }) {
         SCOPED_TRACE(C.What);
         TForm Form(nullptr);
@@ -350,6 +358,32 @@ TEST_F(FormFrames, AFrameWithoutItsFileOrHoldingItselfIsAPlaceholderOrRefused) {
         }
         EXPECT_EQ(Strict.ComponentCount(), 0);
     }
+}
+
+// Frames holding uses of frames multiply: sixteen levels of ten uses each would be 10^16 objects. The
+// reading stops adding frames at the limit, keeps the rest as placeholders, and says why.
+TEST_F(FormFrames, UsesOfUsesStopAtTheLimit) {
+    namespace fs = std::filesystem;
+    const fs::path Folder = fs::temp_directory_path() / ("ledarray-frames-" + std::to_string(getpid()));
+    fs::create_directories(Folder);
+    for (int Level = 0; Level < 16; ++Level) {
+        std::ofstream Out(Folder / ("fan" + std::to_string(Level) + ".dfm"));
+        Out << "object Fan" << Level << ": TFan" << Level << "\n";
+        for (int Use = 0; Use < 10; ++Use)
+            Out << (Level < 15 ? "  inline U" : "  object U") << Use << ": "
+                << (Level < 15 ? "TFan" + std::to_string(Level + 1) : std::string("TButton")) << "\n  end\n";
+        Out << "end\n";
+    }
+    TForm Form(nullptr);
+    const TFormReadReport Report = ReadComponentText("object F: TForm\n  inline Top: TFan0\n  end\nend\n",
+                                                     Form, Options(true, {Folder}));
+    fs::remove_all(Folder);
+    EXPECT_LE(Report.Inventory.Objects, 2 * MaxFormFrameObjects);
+    EXPECT_EQ(Report.Inventory.Objects, Report.Inventory.Shown + Report.Inventory.Placeholders);
+    ASSERT_FALSE(Report.Inventory.MissingAncestors.empty());
+    EXPECT_NE(Report.Inventory.MissingAncestors.back().Message.find("the frames on the form hold more than"),
+              std::string::npos)
+        << Report.Inventory.MissingAncestors.back().Message;
 }
 
 } // namespace

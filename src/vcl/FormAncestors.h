@@ -52,6 +52,9 @@ struct TFormAncestorState {
 constexpr int MaxFormAncestors = 16;
 // Ancestor files larger than this are not read.
 constexpr size_t MaxAncestorFileSize = size_t(64) << 20;
+// The objects that the inline frames of one reading may add (counted in their frames' files): frames
+// holding uses of frames multiply, and a hostile set of files must not make a reading grow beyond it.
+constexpr size_t MaxFormFrameObjects = 50000;
 // Folders holding more form files than this are indexed up to this many.
 constexpr size_t MaxAncestorFiles = 100000;
 

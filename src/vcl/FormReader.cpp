@@ -195,9 +195,18 @@ struct TReferenceKeyHash {
 
 // The inline frames of one reading: shared by the readers of the form and of the frames on it.
 struct TInlineFrames {
+    size_t Objects = 0;                          // in the frame files of the uses read so far
     std::unique_ptr<TFormAncestorFolders> Index; // made at the first inline object
-    std::vector<std::string> Reading;            // the frame classes being read, outermost first (LowerCase)
+    // What each frame file gives its root and components (CaptureAncestorStates), by the file's layer.
+    std::unordered_map<const TFormLayer*, std::vector<std::shared_ptr<const TFormAncestorState>>> States;
+    std::vector<std::string> Reading; // the frame classes being read, outermost first (LowerCase)
 };
+
+size_t CountObjects(const TFormObject& Node) {
+    size_t Count = 1;
+    for (const TFormObject& Child : Node.Children) Count += CountObjects(Child);
+    return Count;
+}
 
 class TFormReader {
   public:
@@ -251,9 +260,9 @@ class TFormReader {
                 ReadComponentValues(FRoot, Tree, Label(Tree));
                 ReadChildren(Tree, FRoot, Label(Tree));
                 ResolveReferences();
-                // Once, before the form's own text: reading the ancestors alone for it reads their
-                // ancestors too, so a chain of N texts costs N * N readings, not 2 ^ N.
-                if (L + 2 == FChain.Layers.size()) CaptureAncestorStates();
+                // Once, before the form's own text, and not when reading ancestors alone for it: a
+                // chain of N texts (or frames in frames N deep) costs 2 N readings, not 2 ^ N.
+                if (L + 2 == FChain.Layers.size() && !FSettling) CaptureAncestorStates();
             }
         }
         // Inherited objects merged into their ancestor's count once, and a frame's objects counted
@@ -285,6 +294,18 @@ class TFormReader {
     // whose components match Root's by creation order. Without a class to create such a root the
     // loaded state is the first one.
     void CaptureAncestorStates() {
+        // Every use of a frame starts from the same state of the frame's file: captured once.
+        std::vector<std::shared_ptr<const TFormAncestorState>>* Shared = nullptr;
+        if (FNested) {
+            Shared = &FFrames->States[FChain.Layers[FLayer].get()];
+            if (Shared->size() == size_t(FRoot.ComponentCount()) + 1) {
+                FRoot.KeepFormText().Ancestor = (*Shared)[0];
+                for (int I = 0; I < FRoot.ComponentCount(); ++I)
+                    FRoot.Components(I)->KeepFormText().Ancestor = (*Shared)[size_t(I) + 1];
+                return;
+            }
+            Shared->clear();
+        }
         const TClassInfo* Kind = &FRoot.ClassInfo();
         while (Kind && !Kind->Create) Kind = Kind->Parent;
         std::unique_ptr<TComponent> Alone;
@@ -294,12 +315,20 @@ class TFormReader {
             Options.AnyRootClass = true;
             Options.LeaveUnknownHandlersEmpty = true;
             Alone.reset(Kind->Create(nullptr));
-            if (Alone) (void)TFormReader(Ancestors, *Alone, Options, FFrames).Read();
+            if (Alone) {
+                TFormReader Reader(Ancestors, *Alone, Options, FFrames);
+                Reader.FSettling = true;
+                (void)Reader.Read();
+            }
         }
         const bool Matches = Alone && Alone->ComponentCount() == FRoot.ComponentCount();
         CaptureAncestorState(FRoot, Matches ? Alone.get() : nullptr);
         for (int I = 0; I < FRoot.ComponentCount(); ++I)
             CaptureAncestorState(*FRoot.Components(I), Matches ? Alone->Components(I) : nullptr);
+        if (!Shared) return;
+        Shared->push_back(FRoot.KeptFormText()->Ancestor);
+        for (int I = 0; I < FRoot.ComponentCount(); ++I)
+            Shared->push_back(FRoot.Components(I)->KeptFormText()->Ancestor);
     }
 
     // A component whose values have no text (the writer would refuse it) keeps no state: it is
@@ -327,17 +356,29 @@ class TFormReader {
     }
 
     // The file of an inline object's frame in the ancestor folders; nullptr when there is none, and
-    // for a frame that would hold itself (directly or through others) or nests too deeply.
+    // for a frame that would hold itself (directly or through others), nests too deeply, or would take
+    // the form's frames beyond MaxFormFrameObjects (uses of uses multiply: a hostile file must not).
     std::shared_ptr<const TFormLayer> FrameFile(const TFormObject& Node) const {
-        if (FOptions.AncestorFolders.empty() || FFrames->Reading.size() >= size_t(MaxFormAncestors))
-            return nullptr;
+        return FrameProblem(Node).empty() ? FFrames->Index->FindFrame(Node.ClassName) : nullptr;
+    }
+
+    // Why an inline object cannot be read from its frame's file; empty when it can.
+    std::string FrameProblem(const TFormObject& Node) const {
+        if (FOptions.AncestorFolders.empty()) return "no ancestor folders to find the frame's file in";
         const std::string Class = LowerCase(Node.ClassName);
         if (std::find(FFrames->Reading.begin(), FFrames->Reading.end(), Class) != FFrames->Reading.end())
-            return nullptr;
+            return "the frame " + Node.ClassName + " holds itself";
+        if (FFrames->Reading.size() >= size_t(MaxFormAncestors))
+            return "frames nested more than " + std::to_string(MaxFormAncestors) + " deep";
         if (!FFrames->Index)
             FFrames->Index =
                 std::make_unique<TFormAncestorFolders>(FOptions.AncestorFolders, FOptions.CodePage);
-        return FFrames->Index->FindFrame(Node.ClassName);
+        const std::shared_ptr<const TFormLayer> File = FFrames->Index->FindFrame(Node.ClassName);
+        if (!File) return "no form file of class " + Node.ClassName + " in the ancestor folders";
+        if (FFrames->Objects + CountObjects(File->Tree) > MaxFormFrameObjects)
+            return "the frames on the form hold more than " + std::to_string(MaxFormFrameObjects) +
+                   " objects";
+        return {};
     }
 
     // Returns the number of components the tree creates.
@@ -363,9 +404,7 @@ class TFormReader {
     void CheckHeader(const TFormObject& Node) const {
         if (Node.Header == TFormHeader::Object) return;
         if (Node.Header == TFormHeader::Inline && !FOptions.AncestorFolders.empty())
-            RaiseFormError(Node.Line, "inline frame '" + Label(Node) + "': no form file of class " +
-                                          Node.ClassName +
-                                          " in the ancestor folders (or the frame holds itself)");
+            RaiseFormError(Node.Line, "inline frame '" + Label(Node) + "': " + FrameProblem(Node));
         const char* Keyword = Node.Header == TFormHeader::Inherited ? "inherited" : "inline";
         RaiseFormError(Node.Line,
                        std::string("'") + Keyword + "' objects are not supported; expected 'object'");
@@ -443,6 +482,7 @@ class TFormReader {
     // controls). What the frame's file gave is remembered, so the writer writes only the changes.
     void ReadInlineFrame(const TFormObject& Node, TComponent& Parent, const std::string& Path,
                          const std::shared_ptr<const TFormLayer>& File) {
+        FFrames->Objects += CountObjects(File->Tree);
         auto* Frame = new TFrame(&FRoot, Node.ClassName);
         FCreated.push_back(Frame);
         Frame->BeginLoading();
@@ -467,11 +507,14 @@ class TFormReader {
         FFrames->Reading.push_back(LowerCase(Node.ClassName));
         const auto Leave = ScopeExit([&] { FFrames->Reading.pop_back(); });
         TFormReader Reader(Chain, *Frame, Options, FFrames, true);
+        Reader.FSettling = FSettling;
         TakeFrameReport(Reader.Read(), Path, Node.Line);
         FFrameParts[Frame] = Reader.LoadOrder();
         Frame->SetFormOrderIndex(Node.OrderIndex);
-        Frame->SetFormHeader(uint8_t(TFormHeader::Inline));
-        Frame->KeepFormText().NamedInOwnText = true;
+        // A use that an ancestor's text (or a frame's file) holds is inherited by the text being read.
+        const bool OwnText = FLayer + 1 == FChain.Layers.size();
+        Frame->SetFormHeader(uint8_t(OwnText ? TFormHeader::Inline : TFormHeader::Inherited));
+        Frame->KeepFormText().NamedInOwnText = OwnText;
         EnterComponent(*Frame, Label(Node));
         ReadComponentValues(*Frame, Node, Label(Node));
     }
@@ -553,6 +596,11 @@ class TFormReader {
     void NoteHeader(const TFormObject& Node, const std::string& Path) {
         const bool Root = Path.find('.') == std::string::npos;
         if (Node.Header == TFormHeader::Object || (Node.Header == TFormHeader::Inherited && !Root)) return;
+        if (Node.Header == TFormHeader::Inline && !FOptions.AncestorFolders.empty()) {
+            FReport.Inventory.MissingAncestors.push_back(
+                {Node.Line, Path, "inline frame: " + FrameProblem(Node) + ": kept as a placeholder"});
+            return;
+        }
         const std::string Why = Root && !FChain.Problem.empty()
                                     ? FChain.Problem
                                     : "no ancestor form of class " + Node.ClassName + " found";
@@ -1176,6 +1224,9 @@ class TFormReader {
     TInlineFrames FOwnFrames;
     TInlineFrames* FFrames;
     bool FNested;
+    // Reading an ancestor alone, only for the values loading settles (CaptureAncestorStates): what
+    // its own components' ancestors gave them is not needed.
+    bool FSettling = false;
     // Each inline frame's components, in their load order (Loaded follows the frame's own).
     std::unordered_map<const TComponent*, std::vector<TComponent*>> FFrameParts;
 };
