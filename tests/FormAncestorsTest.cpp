@@ -360,6 +360,44 @@ TEST_F(FormFrames, AFrameWithoutItsFileOrHoldingItselfIsAPlaceholderOrRefused) {
     }
 }
 
+// A frame whose file holds uses of another frame: the form changes an object inside one of those
+// uses (in that use's own scope), and what the middle frame's file changed stays its own.
+TEST_F(FormFrames, AFrameInAFrameIsChangedInItsOwnScope) {
+    const std::string Text = "object Outer: TForm\n"
+                             "  inline Pair: TPanelPair\n"
+                             "    Top = 10\n"
+                             "    inherited LeftBar: TButtonBar\n"
+                             "      inherited CancelButton: TButton\n"
+                             "        Caption = 'Close'\n"
+                             "      end\n"
+                             "    end\n"
+                             "  end\n"
+                             "end\n";
+    for (const bool Lenient : {true, false}) {
+        SCOPED_TRACE(Lenient ? "lenient" : "strict");
+        TForm Form(nullptr);
+        (void)ReadComponentText(Text, Form, Options(Lenient, {Frames}));
+        const TComponent* Pair = Form.FindComponent("Pair");
+        ASSERT_NE(Pair, nullptr);
+        const TComponent* LeftBar = Pair->FindComponent("LeftBar");
+        const TComponent* RightBar = Pair->FindComponent("RightBar");
+        ASSERT_NE(LeftBar, nullptr);
+        ASSERT_NE(RightBar, nullptr);
+        ASSERT_NE(ButtonOf(LeftBar, "CancelButton"), nullptr);
+        EXPECT_EQ(ButtonOf(LeftBar, "CancelButton")->Caption(), "Close");
+        EXPECT_EQ(ButtonOf(RightBar, "OkButton")->Caption(), "Apply");
+        EXPECT_EQ(ButtonOf(RightBar, "CancelButton")->Caption(), "Cancel");
+        EXPECT_EQ(Form.FindComponent("CancelButton"), nullptr);
+        EXPECT_EQ(Pair->FindComponent("CancelButton"), nullptr);
+
+        const std::string Written = WriteComponentText(Form);
+        EXPECT_TRUE(Written.ends_with(Text.substr(Text.find("  inline")))) << Written;
+        TForm Again(nullptr);
+        (void)ReadComponentText(Written, Again, Options(Lenient, {Frames}));
+        EXPECT_EQ(WriteComponentText(Again), Written);
+    }
+}
+
 // Frames holding uses of frames multiply: sixteen levels of ten uses each would be 10^16 objects. The
 // reading stops adding frames at the limit, keeps the rest as placeholders, and says why.
 TEST_F(FormFrames, UsesOfUsesStopAtTheLimit) {

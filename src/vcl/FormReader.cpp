@@ -215,7 +215,7 @@ class TFormReader {
     // Root, which the enclosing reading created, named and finishes loading (LoadOrder).
     TFormReader(const TFormChain& Chain, TComponent& Root, const TFormReadOptions& Options,
                 TInlineFrames* Frames = nullptr, bool Nested = false)
-        : FChain(Chain), FRoot(Root), FOptions(Options), FLenient(Options.Lenient),
+        : FChain(Chain), FRoot(Root), FScope(&Root), FOptions(Options), FLenient(Options.Lenient),
           FFrames(Frames ? Frames : &FOwnFrames), FNested(Nested) {}
 
     // Every component the reading created, in creation order, those inside its frames after each frame.
@@ -298,13 +298,13 @@ class TFormReader {
         std::vector<std::shared_ptr<const TFormAncestorState>>* Shared = nullptr;
         if (FNested) {
             Shared = &FFrames->States[FChain.Layers[FLayer].get()];
-            if (Shared->size() == size_t(FRoot.ComponentCount()) + 1) {
-                FRoot.KeepFormText().Ancestor = (*Shared)[0];
-                for (int I = 0; I < FRoot.ComponentCount(); ++I)
-                    FRoot.Components(I)->KeepFormText().Ancestor = (*Shared)[size_t(I) + 1];
-                return;
-            }
-            Shared->clear();
+        }
+        std::vector<TScoped> Components;
+        InScopeOrder(FRoot, FRoot, Components);
+        if (Shared && Shared->size() == Components.size()) {
+            for (size_t I = 0; I < Components.size(); ++I)
+                Components[I].Component->KeepFormText().Ancestor = (*Shared)[I];
+            return;
         }
         const TClassInfo* Kind = &FRoot.ClassInfo();
         while (Kind && !Kind->Create) Kind = Kind->Parent;
@@ -321,30 +321,43 @@ class TFormReader {
                 (void)Reader.Read();
             }
         }
-        const bool Matches = Alone && Alone->ComponentCount() == FRoot.ComponentCount();
-        CaptureAncestorState(FRoot, Matches ? Alone.get() : nullptr);
-        for (int I = 0; I < FRoot.ComponentCount(); ++I)
-            CaptureAncestorState(*FRoot.Components(I), Matches ? Alone->Components(I) : nullptr);
+        std::vector<TScoped> Settled;
+        if (Alone) InScopeOrder(*Alone, *Alone, Settled);
+        const bool Matches = Settled.size() == Components.size();
+        for (size_t I = 0; I < Components.size(); ++I)
+            CaptureAncestorState(Components[I], Matches ? &Settled[I] : nullptr);
         if (!Shared) return;
-        Shared->push_back(FRoot.KeptFormText()->Ancestor);
-        for (int I = 0; I < FRoot.ComponentCount(); ++I)
-            Shared->push_back(FRoot.Components(I)->KeptFormText()->Ancestor);
+        Shared->clear();
+        for (const TScoped& C : Components) Shared->push_back(C.Component->KeptFormText()->Ancestor);
+    }
+
+    // A component and the root its names and references count from.
+    struct TScoped {
+        TComponent* Component;
+        const TComponent* Scope;
+    };
+
+    // Scope and the components it owns, in creation order, each frame use's own after it.
+    static void InScopeOrder(TComponent& Component, const TComponent& Scope, std::vector<TScoped>& Out) {
+        Out.push_back({&Component, &Scope});
+        if (&Component != &Scope && !IsFrameUse(Component)) return;
+        for (int I = 0; I < Component.ComponentCount(); ++I)
+            InScopeOrder(*Component.Components(I), Component, Out);
     }
 
     // A component whose values have no text (the writer would refuse it) keeps no state: it is
     // written whole, and the writer says what it cannot write.
-    void CaptureAncestorState(TComponent& C, const TComponent* Loaded) {
+    void CaptureAncestorState(const TScoped& C, const TScoped* Loaded) {
         try {
-            auto State = std::make_shared<TFormAncestorState>(CaptureFormAncestorState(C, FRoot));
+            auto State =
+                std::make_shared<TFormAncestorState>(CaptureFormAncestorState(*C.Component, *C.Scope));
             if (Loaded)
-                State->Settled =
-                    CaptureFormAncestorState(*Loaded, Loaded->Owner() ? *Loaded->Owner() : *Loaded)
-                        .Properties;
+                State->Settled = CaptureFormAncestorState(*Loaded->Component, *Loaded->Scope).Properties;
             else
                 State->Settled = State->Properties;
-            C.KeepFormText().Ancestor = std::move(State);
+            C.Component->KeepFormText().Ancestor = std::move(State);
         } catch (const Exception&) {
-            C.KeepFormText().Ancestor = nullptr;
+            C.Component->KeepFormText().Ancestor = nullptr;
         }
     }
 
@@ -360,6 +373,15 @@ class TFormReader {
     // the form's frames beyond MaxFormFrameObjects (uses of uses multiply: a hostile file must not).
     std::shared_ptr<const TFormLayer> FrameFile(const TFormObject& Node) const {
         return FrameProblem(Node).empty() ? FFrames->Index->FindFrame(Node.ClassName) : nullptr;
+    }
+
+    // Whether the folders hold a frame file of Node's class.
+    bool IsFrameClass(const TFormObject& Node) const {
+        if (FOptions.AncestorFolders.empty()) return false;
+        if (!FFrames->Index)
+            FFrames->Index =
+                std::make_unique<TFormAncestorFolders>(FOptions.AncestorFolders, FOptions.CodePage);
+        return FFrames->Index->FindFrame(Node.ClassName) != nullptr;
     }
 
     // Why an inline object cannot be read from its frame's file; empty when it can.
@@ -413,7 +435,9 @@ class TFormReader {
     size_t ValidateChild(const TFormObject& Node, std::unordered_map<std::string, int>& NameLines) const {
         // An inline frame's class is its frame file's, and its objects are checked with that file.
         const bool Frame = Node.Header == TFormHeader::Inline && HeaderFits(Node);
-        if (!FLenient && !Frame) {
+        // A frame use of an ancestor's text, which this one changes: its class is a frame file's too.
+        const bool InheritedUse = Node.Header == TFormHeader::Inherited && FLayer > 0 && IsFrameClass(Node);
+        if (!FLenient && !Frame && !InheritedUse) {
             if (!HeaderFits(Node)) CheckHeader(Node);
             const TClassInfo* Info = FindClass(Node.ClassName);
             if (!Info) RaiseFormError(Node.Line, "unknown class '" + Node.ClassName + "'");
@@ -430,7 +454,7 @@ class TFormReader {
         size_t Count = 1;
         // The objects of an inline frame belong to the frame: their names are its own.
         std::unordered_map<std::string, int> FrameNames;
-        auto& Names = Node.Header == TFormHeader::Inline ? FrameNames : NameLines;
+        auto& Names = Node.Header == TFormHeader::Inline || InheritedUse ? FrameNames : NameLines;
         for (const TFormObject& Child : Node.Children) Count += ValidateChild(Child, Names);
         return Count;
     }
@@ -483,7 +507,7 @@ class TFormReader {
     void ReadInlineFrame(const TFormObject& Node, TComponent& Parent, const std::string& Path,
                          const std::shared_ptr<const TFormLayer>& File) {
         FFrames->Objects += CountObjects(File->Tree);
-        auto* Frame = new TFrame(&FRoot, Node.ClassName);
+        auto* Frame = new TFrame(FScope, Node.ClassName);
         FCreated.push_back(Frame);
         Frame->BeginLoading();
         if (!Node.Name.empty()) Guarded(Node.Line, "", [&] { Frame->SetName(Node.Name); });
@@ -508,11 +532,12 @@ class TFormReader {
         const auto Leave = ScopeExit([&] { FFrames->Reading.pop_back(); });
         TFormReader Reader(Chain, *Frame, Options, FFrames, true);
         Reader.FSettling = FSettling;
+        Reader.FFormsOwnText = InFormsOwnText();
         TakeFrameReport(Reader.Read(), Path, Node.Line);
         FFrameParts[Frame] = Reader.LoadOrder();
         Frame->SetFormOrderIndex(Node.OrderIndex);
         // A use that an ancestor's text (or a frame's file) holds is inherited by the text being read.
-        const bool OwnText = FLayer + 1 == FChain.Layers.size();
+        const bool OwnText = InFormsOwnText();
         Frame->SetFormHeader(uint8_t(OwnText ? TFormHeader::Inline : TFormHeader::Inherited));
         Frame->KeepFormText().NamedInOwnText = OwnText;
         EnterComponent(*Frame, Label(Node));
@@ -549,7 +574,7 @@ class TFormReader {
     void PlaceInOrder(const TFormObject& Node, TComponent& Parent) const {
         if (FLayer == 0 || Node.OrderIndex < 0 || Node.Name.empty()) return;
         auto* Container = dynamic_cast<TWinControl*>(&Parent);
-        auto* Control = dynamic_cast<TControl*>(FRoot.FindComponent(Node.Name));
+        auto* Control = dynamic_cast<TControl*>(FScope->FindComponent(Node.Name));
         if (Container && Control && Control->Parent() == Container)
             Container->SetChildOrder(Control, Node.OrderIndex);
     }
@@ -558,7 +583,7 @@ class TFormReader {
     // the values and objects it holds are read on top of what the ancestor's text gave it. False when
     // the ancestor has no such object (strict reading: an error; lenient: created as a plain object).
     bool MergeInherited(const TFormObject& Node, const std::string& Path) {
-        TComponent* Existing = Node.Name.empty() ? nullptr : FRoot.FindComponent(Node.Name);
+        TComponent* Existing = Node.Name.empty() ? nullptr : FScope->FindComponent(Node.Name);
         if (!Existing) {
             if (!FLenient)
                 RaiseFormError(Node.Line,
@@ -568,7 +593,7 @@ class TFormReader {
             return false;
         }
         if (Node.OrderIndex >= 0) Existing->SetFormOrderIndex(Node.OrderIndex);
-        if (FLayer + 1 == FChain.Layers.size()) Existing->KeepFormText().NamedInOwnText = true;
+        if (InFormsOwnText()) Existing->KeepFormText().NamedInOwnText = true;
         if (IsPlaceholder(*Existing)) {
             ReadFormProperties(
                 FText, Node.Properties, [](std::string_view) { return false; },
@@ -584,8 +609,16 @@ class TFormReader {
         }
         EnterComponent(*Existing, Label(Node));
         ReadComponentValues(*Existing, Node, Label(Node));
+        // A frame use's objects are the frame's: changed and added in its scope.
+        TComponent* const Outer = FScope;
+        if (IsFrameUse(*Existing)) FScope = Existing;
+        const auto Restore = ScopeExit([&] { FScope = Outer; });
         ReadChildren(Node, *Existing, Path);
         return true;
+    }
+
+    static bool IsFrameUse(const TComponent& C) {
+        return dynamic_cast<const TFrame*>(&C) && C.FormHeader() != 0;
     }
 
     // -----------------------------------------------------------------------------------------------
@@ -662,9 +695,9 @@ class TFormReader {
         auto* Container = dynamic_cast<TWinControl*>(&Parent);
         TComponent* Placeholder = nullptr;
         if (Bounds.HasSize && Container)
-            Placeholder = new TPlaceholderControl(&FRoot, Node.ClassName);
+            Placeholder = new TPlaceholderControl(FScope, Node.ClassName);
         else
-            Placeholder = new TPlaceholderComponent(&FRoot, Node.ClassName);
+            Placeholder = new TPlaceholderComponent(FScope, Node.ClassName);
         FCreated.push_back(Placeholder);
         Placeholder->BeginLoading();
         Placeholder->SetFormOrderIndex(Node.OrderIndex);
@@ -780,8 +813,8 @@ class TFormReader {
     TComponent& CreateChild(const TFormObject& Node, TComponent& Parent) {
         const TClassInfo& Info = *FindClass(Node.ClassName); // checked by Validate
         TComponent* Child = nullptr;
-        Guarded(Node.Line, Label(Node), [&] { Child = Info.Create(&FRoot); });
-        if (!Child || Child->Owner() != &FRoot) {
+        Guarded(Node.Line, Label(Node), [&] { Child = Info.Create(FScope); });
+        if (!Child || Child->Owner() != FScope) {
             if (Child && !Child->Owner()) delete Child;
             RaiseFormError(Node.Line, "class " + Info.Name + " did not create a component owned by the form");
         }
@@ -1205,6 +1238,9 @@ class TFormReader {
     std::string_view FText;
     std::string_view FBody; // FText after any byte-order mark: where the parser's offsets count from
     TComponent& FRoot;
+    // Whose names the objects being read are, and who owns those created: Root, or a frame use of
+    // an ancestor's text that the text being read changes (its objects are named in its own scope).
+    TComponent* FScope;
     const TFormReadOptions& FOptions;
     bool FLenient;
     std::unordered_map<std::string, size_t> FUnknownClassIndex; // into the inventory's list
@@ -1224,6 +1260,10 @@ class TFormReader {
     TInlineFrames FOwnFrames;
     TInlineFrames* FFrames;
     bool FNested;
+    // The text being read is the form's own (not an ancestor's or a frame's file), when this reading's
+    // last layer is read: what it names, the writer writes.
+    bool FFormsOwnText = true;
+    bool InFormsOwnText() const { return FFormsOwnText && FLayer + 1 == FChain.Layers.size(); }
     // Reading an ancestor alone, only for the values loading settles (CaptureAncestorStates): what
     // its own components' ancestors gave them is not needed.
     bool FSettling = false;
