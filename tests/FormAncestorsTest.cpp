@@ -412,14 +412,19 @@ TEST_F(FormFrames, UsesOfUsesStopAtTheLimit) {
                 << (Level < 15 ? "TFan" + std::to_string(Level + 1) : std::string("TButton")) << "\n  end\n";
         Out << "end\n";
     }
+    // A lower limit than the default keeps the test quick; the default is the same rule.
+    TFormReadOptions Limited = Options(true, {Folder.string()});
+    Limited.MaxFrameObjects = 2000;
     TForm Form(nullptr);
-    const TFormReadReport Report = ReadComponentText("object F: TForm\n  inline Top: TFan0\n  end\nend\n",
-                                                     Form, Options(true, {Folder}));
+    const TFormReadReport Report =
+        ReadComponentText("object F: TForm\n  inline Top: TFan0\n  end\nend\n", Form, Limited);
     fs::remove_all(Folder);
-    EXPECT_LE(Report.Inventory.Objects, 2 * MaxFormFrameObjects);
+    EXPECT_GT(Report.Inventory.Objects, 1000u);
+    EXPECT_LE(Report.Inventory.Objects, 2 * Limited.MaxFrameObjects);
     EXPECT_EQ(Report.Inventory.Objects, Report.Inventory.Shown + Report.Inventory.Placeholders);
     ASSERT_FALSE(Report.Inventory.MissingAncestors.empty());
-    EXPECT_NE(Report.Inventory.MissingAncestors.back().Message.find("the frames on the form hold more than"),
+    EXPECT_NE(Report.Inventory.MissingAncestors.back().Message.find(
+                  "the frames on the form hold more than 2000 objects"),
               std::string::npos)
         << Report.Inventory.MissingAncestors.back().Message;
 }

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "vcl/Classes.h"
 #include "vcl/Color.h"
@@ -300,7 +301,7 @@ class TFormReader {
             Shared = &FFrames->States[FChain.Layers[FLayer].get()];
         }
         std::vector<TScoped> Components;
-        InScopeOrder(FRoot, FRoot, Components);
+        InScopeOrder(FRoot, FRoot, FChangedUses, Components);
         if (Shared && Shared->size() == Components.size()) {
             for (size_t I = 0; I < Components.size(); ++I)
                 Components[I].Component->KeepFormText().Ancestor = (*Shared)[I];
@@ -309,6 +310,7 @@ class TFormReader {
         const TClassInfo* Kind = &FRoot.ClassInfo();
         while (Kind && !Kind->Create) Kind = Kind->Parent;
         std::unique_ptr<TComponent> Alone;
+        std::unordered_set<const TComponent*> AloneChangedUses;
         if (Kind) {
             TFormChain Ancestors{{FChain.Layers.begin(), FChain.Layers.begin() + ptrdiff_t(FLayer + 1)}, ""};
             TFormReadOptions Options = FOptions;
@@ -319,10 +321,11 @@ class TFormReader {
                 TFormReader Reader(Ancestors, *Alone, Options, FFrames);
                 Reader.FSettling = true;
                 (void)Reader.Read();
+                AloneChangedUses = std::move(Reader.FChangedUses);
             }
         }
         std::vector<TScoped> Settled;
-        if (Alone) InScopeOrder(*Alone, *Alone, Settled);
+        if (Alone) InScopeOrder(*Alone, *Alone, AloneChangedUses, Settled);
         const bool Matches = Settled.size() == Components.size();
         for (size_t I = 0; I < Components.size(); ++I)
             CaptureAncestorState(Components[I], Matches ? &Settled[I] : nullptr);
@@ -337,12 +340,15 @@ class TFormReader {
         const TComponent* Scope;
     };
 
-    // Scope and the components it owns, in creation order, each frame use's own after it.
-    static void InScopeOrder(TComponent& Component, const TComponent& Scope, std::vector<TScoped>& Out) {
+    // Scope and the components it owns, in creation order, and after each frame use that the texts
+    // read so far changed inside (Changed) its own. The others keep what their frame's file gave them.
+    static void InScopeOrder(TComponent& Component, const TComponent& Scope,
+                             const std::unordered_set<const TComponent*>& Changed,
+                             std::vector<TScoped>& Out) {
         Out.push_back({&Component, &Scope});
-        if (&Component != &Scope && !IsFrameUse(Component)) return;
+        if (&Component != &Scope && !Changed.contains(&Component)) return;
         for (int I = 0; I < Component.ComponentCount(); ++I)
-            InScopeOrder(*Component.Components(I), Component, Out);
+            InScopeOrder(*Component.Components(I), Component, Changed, Out);
     }
 
     // A component whose values have no text (the writer would refuse it) keeps no state: it is
@@ -370,7 +376,8 @@ class TFormReader {
 
     // The file of an inline object's frame in the ancestor folders; nullptr when there is none, and
     // for a frame that would hold itself (directly or through others), nests too deeply, or would take
-    // the form's frames beyond MaxFormFrameObjects (uses of uses multiply: a hostile file must not).
+    // the form's frames beyond TFormReadOptions::MaxFrameObjects (uses of uses multiply: a hostile file must
+    // not).
     std::shared_ptr<const TFormLayer> FrameFile(const TFormObject& Node) const {
         return FrameProblem(Node).empty() ? FFrames->Index->FindFrame(Node.ClassName) : nullptr;
     }
@@ -397,8 +404,8 @@ class TFormReader {
                 std::make_unique<TFormAncestorFolders>(FOptions.AncestorFolders, FOptions.CodePage);
         const std::shared_ptr<const TFormLayer> File = FFrames->Index->FindFrame(Node.ClassName);
         if (!File) return "no form file of class " + Node.ClassName + " in the ancestor folders";
-        if (FFrames->Objects + CountObjects(File->Tree) > MaxFormFrameObjects)
-            return "the frames on the form hold more than " + std::to_string(MaxFormFrameObjects) +
+        if (FFrames->Objects + CountObjects(File->Tree) > FOptions.MaxFrameObjects)
+            return "the frames on the form hold more than " + std::to_string(FOptions.MaxFrameObjects) +
                    " objects";
         return {};
     }
@@ -535,6 +542,9 @@ class TFormReader {
         Reader.FFormsOwnText = InFormsOwnText();
         TakeFrameReport(Reader.Read(), Path, Node.Line);
         FFrameParts[Frame] = Reader.LoadOrder();
+        // What the use's objects hold now is this text's doing: captured with it (CaptureAncestorStates).
+        if (!Node.Children.empty()) FChangedUses.insert(Frame);
+        FChangedUses.merge(Reader.FChangedUses);
         Frame->SetFormOrderIndex(Node.OrderIndex);
         // A use that an ancestor's text (or a frame's file) holds is inherited by the text being read.
         const bool OwnText = InFormsOwnText();
@@ -611,7 +621,10 @@ class TFormReader {
         ReadComponentValues(*Existing, Node, Label(Node));
         // A frame use's objects are the frame's: changed and added in its scope.
         TComponent* const Outer = FScope;
-        if (IsFrameUse(*Existing)) FScope = Existing;
+        if (IsFrameUse(*Existing)) {
+            FScope = Existing;
+            FChangedUses.insert(Existing);
+        }
         const auto Restore = ScopeExit([&] { FScope = Outer; });
         ReadChildren(Node, *Existing, Path);
         return true;
@@ -1267,6 +1280,8 @@ class TFormReader {
     // Reading an ancestor alone, only for the values loading settles (CaptureAncestorStates): what
     // its own components' ancestors gave them is not needed.
     bool FSettling = false;
+    // The frame uses of earlier texts whose objects a later text changed (CaptureAncestorStates).
+    std::unordered_set<const TComponent*> FChangedUses;
     // Each inline frame's components, in their load order (Loaded follows the frame's own).
     std::unordered_map<const TComponent*, std::vector<TComponent*>> FFrameParts;
 };

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "vcl/Classes.h"
+#include "vcl/FormAncestors.h"
 #include "vcl/FormInventory.h"
 
 namespace vcl {
@@ -51,6 +52,10 @@ struct TFormReadOptions {
     // (strict) or read as a plain object and listed (lenient). An "inline" frame is read from the
     // file whose root class is the frame's (Frames.h); without one it is refused or a placeholder.
     std::vector<std::string> AncestorFolders;
+    // The objects that inline frames may add to one reading (counted in their frames' files): frames
+    // holding uses of frames multiply, and a hostile set of files must not make a reading grow without
+    // bound. Uses beyond it are refused (strict) or kept as placeholders (lenient), with the reason.
+    size_t MaxFrameObjects = MaxFormFrameObjects;
 };
 
 // Something the reader left open: where (line, property path) and which name.
