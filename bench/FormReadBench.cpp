@@ -27,7 +27,7 @@ std::string FormWithLabels(int Count) {
     return Text + "end\n";
 }
 
-// ColdStartLeftOut: each row reads (or creates) its labels once before it is timed. The first time a
+// The cold start: each row reads (or creates) its labels once before it is timed. The first time a
 // process holds that many labels costs several times a later time (the kernel hands over and maps tens
 // of megabytes, and with a QApplication Qt's font system is set up at the first label's measurement),
 // and Google Benchmark reports a trial of one iteration as the result when it alone takes longer than
@@ -43,7 +43,7 @@ void BM_ReadFormWithManyComponents(benchmark::State& State) {
         vcl::ReadComponentText(Text, *Form);
         benchmark::DoNotOptimize(Form->ComponentCount());
     };
-    ReadAndFree(); // untimed: see ColdStartLeftOut
+    ReadAndFree(); // untimed: the cold start (above)
     for (auto _ : State) ReadAndFree();
     State.SetItemsProcessed(State.iterations() * Count);
 }
@@ -67,7 +67,7 @@ void BM_CreateAndFreeLabels(benchmark::State& State) {
         for (int K = 0; K < Count; ++K) benchmark::DoNotOptimize(new vcl::TLabel(Form.get()));
         benchmark::DoNotOptimize(Form->ComponentCount());
     };
-    CreateAndFree(); // untimed, as for reading (ColdStartLeftOut)
+    CreateAndFree(); // untimed, as for reading (the cold start)
     for (auto _ : State) CreateAndFree();
     State.SetItemsProcessed(State.iterations() * Count);
 }
