@@ -27,16 +27,24 @@ std::string FormWithLabels(int Count) {
     return Text + "end\n";
 }
 
+// The cold start: each row reads (or creates) its labels once before it is timed. The first time a
+// process holds that many labels costs several times a later time (the kernel hands over and maps tens
+// of megabytes, and with a QApplication Qt's font system is set up at the first label's measurement),
+// and Google Benchmark reports a trial of one iteration as the result when it alone takes longer than
+// the minimum time: the rows then measured whichever of them first met a cold process, and varied from
+// run to run by a factor of five. Every row of this file leaves that start out alike.
 void BM_ReadFormWithManyComponents(benchmark::State& State) {
     vcl::RegisterClass(vcl::TForm::StaticClassInfo());
     vcl::RegisterClass(vcl::TLabel::StaticClassInfo());
     const int Count = int(State.range(0));
     const std::string Text = FormWithLabels(Count);
-    for (auto _ : State) {
+    auto ReadAndFree = [&] {
         auto Form = std::make_unique<vcl::TForm>(nullptr);
         vcl::ReadComponentText(Text, *Form);
         benchmark::DoNotOptimize(Form->ComponentCount());
-    }
+    };
+    ReadAndFree(); // untimed: the cold start (above)
+    for (auto _ : State) ReadAndFree();
     State.SetItemsProcessed(State.iterations() * Count);
 }
 BENCHMARK(BM_ReadFormWithManyComponents)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
@@ -54,11 +62,13 @@ BENCHMARK(BM_ReadFormWithManyComponentsGui)->Arg(50000)->Unit(benchmark::kMillis
 // translation); the reader cannot do better than the objects it makes.
 void BM_CreateAndFreeLabels(benchmark::State& State) {
     const int Count = int(State.range(0));
-    for (auto _ : State) {
+    auto CreateAndFree = [&] {
         auto Form = std::make_unique<vcl::TForm>(nullptr);
         for (int K = 0; K < Count; ++K) benchmark::DoNotOptimize(new vcl::TLabel(Form.get()));
         benchmark::DoNotOptimize(Form->ComponentCount());
-    }
+    };
+    CreateAndFree(); // untimed, as for reading (the cold start)
+    for (auto _ : State) CreateAndFree();
     State.SetItemsProcessed(State.iterations() * Count);
 }
 BENCHMARK(BM_CreateAndFreeLabels)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);

@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstring>
 
-#ifdef __SSE2__
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#elif defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
@@ -51,6 +53,7 @@ void TqxLitSprites::SetGeometry(const TqxLitGeometry& Geometry) {
     FGeometry = Geometry;
     FReady = true;
     FSprites.clear();
+    if (!FSlots.empty()) std::fill(FSlots.begin(), FSlots.end(), TSlot{});
     FBytes = 0;
     FLast = nullptr;
     const int Reach = Geometry.Reach;
@@ -141,19 +144,32 @@ TqxSprite TqxLitSprites::Render(TColor RGB, bool Unlit) const {
     return Sprite;
 }
 
+// The key's slot, or the empty slot where it would go (there is always one: at most half are used).
+static_assert(TqxLitSprites::MaxSprites * 2 == size_t(1) << 13, "the slot hash gives 13 bits");
+
+TqxLitSprites::TSlot& TqxLitSprites::SlotOf(uint32_t Key) {
+    if (FSlots.empty()) FSlots.assign(SlotCount, {});
+    size_t At = size_t((Key * 0x9E3779B1u) >> 19) & (SlotCount - 1); // 13 bits of a Fibonacci hash
+    while (FSlots[At].Key != Key && FSlots[At].Key != EmptyKey) At = (At + 1) & (SlotCount - 1);
+    return FSlots[At];
+}
+
 const TqxSprite* TqxLitSprites::Sprite(TColor RGB, bool Unlit) {
     const uint32_t Key = (uint32_t(RGB) & 0xFFFFFF) | (Unlit ? 0x1000000u : 0u);
     if (FLast && Key == FLastKey) return FLast;
-    const auto It = FSprites.find(Key);
-    if (It != FSprites.end()) {
+    TSlot& Slot = SlotOf(Key);
+    if (Slot.Key == Key) {
         FLastKey = Key;
-        return FLast = &It->second;
+        return FLast = &FSprites[Slot.Index];
     }
     const size_t SpriteBytes = TemplateOf(Unlit).size() * sizeof(uint32_t);
     if (FSprites.size() >= MaxSprites || FBytes + SpriteBytes > MaxBytes) return nullptr;
+    if (FSprites.capacity() < MaxSprites) FSprites.reserve(MaxSprites);
+    FSprites.push_back(Render(RGB, Unlit));
     FBytes += SpriteBytes;
+    Slot = {Key, uint32_t(FSprites.size() - 1)};
     FLastKey = Key;
-    return FLast = &FSprites.emplace(Key, Render(RGB, Unlit)).first->second;
+    return FLast = &FSprites.back();
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -205,8 +221,8 @@ void BlendRow(uint8_t* Dest, const uint32_t* Source, int64_t Count) {
 
 #ifdef __SSE2__
 // Count pixels of a lamp computed from its template and blended into a 32-bit row, two at a time
-// (the same integers as LampPixel and BlendPixel). Composed: over the template's plain background,
-// without reading the row.
+// (the same integers as LampPixel and BlendPixel), a last odd one alone. Composed: over the template's
+// plain background, without reading the row.
 void BlendTemplateRow(uint8_t* Dest, const TqxLitSprites::TTemplatePixel* Template, uint32_t Colour,
                       int64_t Count, bool Composed) {
     const __m128i Zero = _mm_setzero_si128(), Max = _mm_set1_epi16(255), Half = _mm_set1_epi16(128);
@@ -215,49 +231,140 @@ void BlendTemplateRow(uint8_t* Dest, const TqxLitSprites::TTemplatePixel* Templa
     // The colour's channels, and 1 in the alpha lane, for two pixels; its brightest channel likewise.
     const __m128i C16 = _mm_unpacklo_epi8(_mm_set1_epi32(int32_t(Colour | 0x01000000u)), Zero);
     const __m128i M16 = _mm_unpacklo_epi8(_mm_set1_epi32(int32_t(Brightest(Colour) * 0x010101u)), Zero);
-    int64_t K = 0;
-    for (; K + 2 <= Count; K += 2) {
-        const auto* P = reinterpret_cast<const __m128i*>(Template + K);
-        // Two template pixels of two 16-byte halves each: Scale and Hot, then Offset and padding.
-        const __m128i A0 = _mm_loadu_si128(P), B0 = _mm_loadu_si128(P + 1);
-        const __m128i A1 = _mm_loadu_si128(P + 2), B1 = _mm_loadu_si128(P + 3);
+    // The pixels of First and Second (template pixels, two 16-byte halves each: Scale and Hot, then
+    // Offset and Under) over Under16, the row's two pixels as 16-bit lanes (unused when composed).
+    auto Lamps = [&](const __m128i* First, const __m128i* Second, __m128i Under16) {
+        const __m128i A0 = _mm_loadu_si128(First), B0 = _mm_loadu_si128(First + 1);
+        const __m128i A1 = _mm_loadu_si128(Second), B1 = _mm_loadu_si128(Second + 1);
         const __m128i Scales = _mm_unpacklo_epi64(A0, A1), Hots = _mm_unpackhi_epi64(A0, A1);
         const __m128i Offsets = _mm_unpacklo_epi64(B0, B1);
         const __m128i Sum =
             _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(C16, Scales), _mm_mullo_epi16(M16, Hots)),
                           _mm_add_epi16(Offsets, Round));
-        __m128i S = _mm_srli_epi16(Sum, 7);
-        S = _mm_min_epi16(S, Max);
-        if (Composed) {
-            const __m128i Out = _mm_packus_epi16(_mm_add_epi16(S, _mm_unpackhi_epi64(B0, B1)), Zero);
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(Dest + 4 * K), _mm_or_si128(Out, Opaque));
-            continue;
-        }
-        const __m128i D =
-            _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(Dest + 4 * K)), Zero);
+        const __m128i S = _mm_min_epi16(_mm_srli_epi16(Sum, 7), Max);
+        if (Composed)
+            return _mm_or_si128(_mm_packus_epi16(_mm_add_epi16(S, _mm_unpackhi_epi64(B0, B1)), Zero), Opaque);
         const __m128i Alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(S, 0xFF), 0xFF);
-        const __m128i T = _mm_add_epi16(_mm_mullo_epi16(D, _mm_sub_epi16(Max, Alpha)), Half);
-        const __m128i Out =
-            _mm_or_si128(_mm_packus_epi16(_mm_add_epi16(S, _mm_mulhi_epu16(T, Mul)), Zero), Opaque);
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(Dest + 4 * K), Out);
+        const __m128i T = _mm_add_epi16(_mm_mullo_epi16(Under16, _mm_sub_epi16(Max, Alpha)), Half);
+        return _mm_or_si128(_mm_packus_epi16(_mm_add_epi16(S, _mm_mulhi_epu16(T, Mul)), Zero), Opaque);
+    };
+    int64_t K = 0;
+    for (; K + 2 <= Count; K += 2) {
+        const auto* P = reinterpret_cast<const __m128i*>(Template + K);
+        const __m128i D =
+            Composed
+                ? Zero
+                : _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(Dest + 4 * K)), Zero);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(Dest + 4 * K), Lamps(P, P + 2, D));
     }
-    for (; K < Count; ++K) {
-        uint32_t Pixel = 0;
+    if (K < Count) { // the last pixel, as the first of a pair with itself
+        const auto* P = reinterpret_cast<const __m128i*>(Template + K);
+        int32_t Pixel = 0;
         std::memcpy(&Pixel, Dest + 4 * K, 4);
-        const uint32_t Lamp = LampPixel(Template[K], Colour);
-        if (Composed) {
-            Pixel = 0xFF000000u;
-            for (int C = 0; C < 24; C += 8)
-                Pixel |= std::min<uint32_t>(255, ((Lamp >> C) & 0xFF) + Template[K].Under[C / 8]) << C;
-        } else {
-            Pixel = BlendPixel(Lamp, Pixel);
-        }
+        Pixel = _mm_cvtsi128_si32(Lamps(P, P, _mm_unpacklo_epi8(_mm_cvtsi32_si128(Pixel), Zero)));
         std::memcpy(Dest + 4 * K, &Pixel, 4);
     }
 }
+
+void BlendTemplateRowsSse2(uint8_t* Dest, size_t DestStride, const TqxLitSprites::TTemplatePixel* Template,
+                           size_t TemplateStride, uint32_t Colour, int64_t Count, int64_t Rows,
+                           bool Composed) {
+    for (int64_t Row = 0; Row < Rows; ++Row, Dest += DestStride, Template += TemplateStride)
+        BlendTemplateRow(Dest, Template, Colour, Count, Composed);
+}
+#endif
+
+#if defined(__SSE2__) && (defined(__x86_64__) || defined(__i386__))
+// Rows x Count pixels of a lamp computed from its template and blended into a 32-bit surface, as
+// above, four at a time where the processor has AVX2 (no gathers, so as fast on every processor that
+// has it). A row's last one to three pixels go through the same four-pixel step with its last pixel
+// repeated, read and written through a small buffer, so nothing outside the row is touched.
+// Four template pixels, one per register (Scale, Hot | Offset, Under), over four row pixels (Under,
+// unused when composed); C16 and M16: the colour's channels (1 in the alpha lane) and its brightest
+// channel, for four pixels.
+__attribute__((target("avx2"), always_inline)) inline __m128i FourLamps(__m256i P0, __m256i P1, __m256i P2,
+                                                                        __m256i P3, __m128i Under,
+                                                                        __m256i C16, __m256i M16,
+                                                                        bool Composed) {
+    const __m256i Max = _mm256_set1_epi16(255), Half = _mm256_set1_epi16(128);
+    const __m256i Mul = _mm256_set1_epi16(257), Round = _mm256_set1_epi16(64);
+    // Regrouped into four pixels' Scales, Hots, Offsets and Unders, pixels 0 and 1 in the low half,
+    // 2 and 3 in the high one.
+    const __m256i Low01 = _mm256_unpacklo_epi64(P0, P1), High01 = _mm256_unpackhi_epi64(P0, P1);
+    const __m256i Low23 = _mm256_unpacklo_epi64(P2, P3), High23 = _mm256_unpackhi_epi64(P2, P3);
+    const __m256i Scales = _mm256_permute2x128_si256(Low01, Low23, 0x20);
+    const __m256i Offsets = _mm256_permute2x128_si256(Low01, Low23, 0x31);
+    const __m256i Hots = _mm256_permute2x128_si256(High01, High23, 0x20);
+    const __m256i Sum =
+        _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(C16, Scales), _mm256_mullo_epi16(M16, Hots)),
+                         _mm256_add_epi16(Offsets, Round));
+    const __m256i S = _mm256_min_epi16(_mm256_srli_epi16(Sum, 7), Max);
+    __m256i Out16;
+    if (Composed) {
+        Out16 = _mm256_add_epi16(S, _mm256_permute2x128_si256(High01, High23, 0x31));
+    } else {
+        const __m256i D = _mm256_cvtepu8_epi16(Under);
+        const __m256i Alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(S, 0xFF), 0xFF);
+        const __m256i T = _mm256_add_epi16(_mm256_mullo_epi16(D, _mm256_sub_epi16(Max, Alpha)), Half);
+        Out16 = _mm256_add_epi16(S, _mm256_mulhi_epu16(T, Mul));
+    }
+    const __m128i Out = _mm_packus_epi16(_mm256_castsi256_si128(Out16), _mm256_extracti128_si256(Out16, 1));
+    return _mm_or_si128(Out, _mm_set1_epi32(int32_t(0xFF000000u)));
+}
+
+__attribute__((target("avx2"))) void BlendTemplateRowsAvx2(uint8_t* Dest, size_t DestStride,
+                                                           const TqxLitSprites::TTemplatePixel* Template,
+                                                           size_t TemplateStride, uint32_t Colour,
+                                                           int64_t Count, int64_t Rows, bool Composed) {
+    const __m256i C16 = _mm256_cvtepu8_epi16(_mm_set1_epi32(int32_t(Colour | 0x01000000u)));
+    const __m256i M16 = _mm256_cvtepu8_epi16(_mm_set1_epi32(int32_t(Brightest(Colour) * 0x010101u)));
+    for (int64_t Row = 0; Row < Rows; ++Row, Dest += DestStride, Template += TemplateStride) {
+        const auto* P = reinterpret_cast<const __m256i*>(Template);
+        int64_t K = 0;
+        for (; K + 4 <= Count; K += 4) {
+            auto* Pixels = reinterpret_cast<__m128i*>(Dest + 4 * K);
+            const __m128i Under = Composed ? _mm_setzero_si128() : _mm_loadu_si128(Pixels);
+            _mm_storeu_si128(Pixels, FourLamps(_mm256_loadu_si256(P + K), _mm256_loadu_si256(P + K + 1),
+                                               _mm256_loadu_si256(P + K + 2), _mm256_loadu_si256(P + K + 3),
+                                               Under, C16, M16, Composed));
+        }
+        if (K == Count) continue;
+        const int64_t Last = Count - 1, Left = Count - K;
+        uint32_t Buffer[4] = {};
+        std::memcpy(Buffer, Dest + 4 * K, size_t(4 * Left));
+        const __m128i Out =
+            FourLamps(_mm256_loadu_si256(P + K), _mm256_loadu_si256(P + std::min(K + 1, Last)),
+                      _mm256_loadu_si256(P + std::min(K + 2, Last)), _mm256_loadu_si256(P + Last),
+                      _mm_loadu_si128(reinterpret_cast<const __m128i*>(Buffer)), C16, M16, Composed);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(Buffer), Out);
+        std::memcpy(Dest + 4 * K, Buffer, size_t(4 * Left));
+    }
+}
+
+#define QX_LAMP_ROWS_AVX2 1
 #endif
 
 } // namespace
+
+std::vector<TqxLampRowsVariant> SupportedLampRows() {
+    std::vector<TqxLampRowsVariant> All;
+#ifdef __SSE2__
+    All.push_back({"sse2", BlendTemplateRowsSse2});
+#endif
+#ifdef QX_LAMP_ROWS_AVX2
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx2")) All.push_back({"avx2", BlendTemplateRowsAvx2});
+#endif
+    return All;
+}
+
+TqxLitSprites::TqxLitSprites() {
+    static const TLampRows Widest = [] {
+        const std::vector<TqxLampRowsVariant> All = SupportedLampRows();
+        return All.empty() ? TLampRows(nullptr) : All.back().Rows;
+    }();
+    FLampRows = Widest;
+}
 
 void BlendSprite(TBitmap& Surface, int64_t Left, int64_t Top, const TqxSprite& Sprite, const TRect& Clip) {
     const int64_t X0 = std::max<int64_t>({Left, Clip.Left, 0});
@@ -266,15 +373,18 @@ void BlendSprite(TBitmap& Surface, int64_t Left, int64_t Top, const TqxSprite& S
     const int64_t Y1 = std::min<int64_t>({Top + Sprite.Height, Clip.Bottom, Surface.Height()});
     if (X0 >= X1 || Y0 >= Y1) return;
     const bool Direct = Surface.PixelFormat() == pf32bit || Surface.PixelFormat() == pfDevice;
+    // The rows are found from the first pixel and the stride (Y is inside the surface).
+    uint8_t* const Pixels = Surface.Bits() + 4 * X0;
+    const auto Stride = size_t(Surface.BytesPerScanLine());
     for (int64_t Y = Y0; Y < Y1; ++Y) {
         const uint32_t* Source =
             Sprite.Pixels.data() + size_t(Y - Top) * size_t(Sprite.Width) + size_t(X0 - Left);
         if (Direct && Sprite.Opaque) {
-            std::memcpy(Surface.ScanLine(int(Y)) + 4 * X0, Source, 4 * size_t(X1 - X0));
+            std::memcpy(Pixels + size_t(Y) * Stride, Source, 4 * size_t(X1 - X0));
             continue;
         }
         if (Direct) {
-            BlendRow(Surface.ScanLine(int(Y)) + 4 * X0, Source, X1 - X0);
+            BlendRow(Pixels + size_t(Y) * Stride, Source, X1 - X0);
             continue;
         }
         TCanvas Canvas;
@@ -301,15 +411,14 @@ void TqxLitSprites::Blend(TBitmap& Surface, int64_t Left, int64_t Top, TColor RG
     if (X0 >= X1 || Y0 >= Y1) return;
     const std::vector<TTemplatePixel>& Template = TemplateOf(Unlit);
     const uint32_t Colour = ColorToBGR(RGB);
-#ifdef __SSE2__
-    if (Surface.PixelFormat() == pf32bit || Surface.PixelFormat() == pfDevice) {
-        for (int64_t Y = Y0; Y < Y1; ++Y)
-            BlendTemplateRow(Surface.ScanLine(int(Y)) + 4 * X0,
-                             Template.data() + size_t(Y - Top) * size_t(FSpriteWidth) + size_t(X0 - Left),
-                             Colour, X1 - X0, FGeometry.Background >= 0);
+    if (FLampRows && (Surface.PixelFormat() == pf32bit || Surface.PixelFormat() == pfDevice)) {
+        const auto Stride = size_t(Surface.BytesPerScanLine());
+        FLampRows(Surface.Bits() + size_t(Y0) * Stride + 4 * X0, Stride,
+                  Template.data() + size_t(Y0 - Top) * size_t(FSpriteWidth) + size_t(X0 - Left),
+                  size_t(FSpriteWidth), Colour, X1 - X0, Y1 - Y0, FGeometry.Background >= 0);
         return;
     }
-#endif
+
     // Other surfaces, or no SSE2: the lamp made for this once, then blended as a sprite.
     BlendSprite(Surface, Left, Top, Render(RGB, Unlit), Clip);
 }

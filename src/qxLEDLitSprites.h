@@ -23,7 +23,6 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "qxLEDArray1_3.h"
@@ -56,6 +55,8 @@ class TqxLitSprites {
     static constexpr size_t MaxBytes = size_t(16) << 20;
     static constexpr size_t MaxSprites = 4096;
 
+    TqxLitSprites();
+
     // A geometry other than the current one empties the cache.
     void SetGeometry(const TqxLitGeometry& Geometry);
     [[nodiscard]] const TqxLitGeometry& Geometry() const { return FGeometry; }
@@ -82,6 +83,15 @@ class TqxLitSprites {
         // rounded as a blend rounds (and 255 - alpha in the alpha lane); zero otherwise.
         uint16_t Under[4];
     };
+    // Rows x Count pixels of the lamp of BGR word Colour computed from template rows TemplateStride
+    // pixels apart and blended into 32-bit rows DestStride bytes apart (Composed: over the template's
+    // plain background, without reading the rows).
+    using TLampRows = void (*)(uint8_t* Dest, size_t DestStride, const TTemplatePixel* Template,
+                               size_t TemplateStride, uint32_t Colour, int64_t Count, int64_t Rows,
+                               bool Composed);
+    // Which of SupportedLampRows blends lamps that are not cached (the widest by default), so tests
+    // can hold each to the cached lamps; nullptr: each such lamp is made as a sprite first.
+    void UseLampRows(TLampRows Rows) { FLampRows = Rows; }
 
   private:
     [[nodiscard]] TqxSprite Render(vcl::TColor RGB, bool Unlit) const;
@@ -93,11 +103,34 @@ class TqxLitSprites {
     bool FReady = false;
     int FSpriteWidth = 0, FSpriteHeight = 0;
     std::vector<TTemplatePixel> FLit, FUnlit;
-    std::unordered_map<uint32_t, TqxSprite> FSprites; // by RGB, bit 24 set for unlit lamps
+    // The lamps in the order they were made; room for MaxSprites is reserved at the first, so a lamp
+    // never moves while it is cached.
+    std::vector<TqxSprite> FSprites;
+    // Where each cached colour's lamp is: open addressing over the keys (RGB, bit 24 set for unlit
+    // lamps), twice as many slots as lamps, 64 KiB that stay in the processor's cache. A lookup (most
+    // of them miss once the cache is full, on an array of ever-new colours) reads one or two slots
+    // instead of walking a hash table's scattered nodes.
+    struct TSlot {
+        uint32_t Key = EmptyKey;
+        uint32_t Index = 0;
+    };
+    static constexpr uint32_t EmptyKey = ~0u;
+    static constexpr size_t SlotCount = 2 * MaxSprites; // a power of two
+    std::vector<TSlot> FSlots;
+    [[nodiscard]] TSlot& SlotOf(uint32_t Key);
     size_t FBytes = 0;
     uint32_t FLastKey = 0; // the last lamp asked for, one lookup fewer
     const TqxSprite* FLast = nullptr;
+    TLampRows FLampRows = nullptr;
 };
+
+struct TqxLampRowsVariant {
+    const char* Name; // "sse2" or "avx2"
+    TqxLitSprites::TLampRows Rows;
+};
+// Every way of blending lamps from the template this processor can run, the widest last; none
+// without SSE2.
+std::vector<TqxLampRowsVariant> SupportedLampRows();
 
 // Blends a sprite with its top-left at (Left, Top) into a surface: out = sprite + surface * (1 - alpha),
 // only inside Clip and the surface. 32-bit surfaces are blended row by row, others pixel by pixel.

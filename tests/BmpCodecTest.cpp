@@ -661,6 +661,42 @@ TEST(BmpReader, TopDownRowsAreNotFlipped) {
     EXPECT_EQ(Bitmap.PixelRGB(0, 1), clBlue);
 }
 
+// A picture of the bitmap's own size and format is read into the memory it already has; a file of
+// that size that is cut off is still rejected before any pixel changes, and another size or format
+// (and a lent bitmap) gets memory of its own.
+TEST(BmpReader, ReloadsAPictureOfTheSameSizeIntoTheSameMemory) {
+    TBitmap Bitmap;
+    FillSentinel(Bitmap); // 3 x 1, 24 bits
+    const uint8_t* Memory = Bitmap.Bits();
+    TTinyBmp Grey;
+    Grey.Width = 3;
+    Grey.Height = 1;
+    Grey.Pixels.assign(12, 0x80);
+    Bitmap.LoadFromBytes(Grey.Build());
+    EXPECT_EQ(Bitmap.Bits(), Memory);
+    EXPECT_EQ(Bitmap.PixelRGB(2, 0), RGB(0x80, 0x80, 0x80));
+
+    FillSentinel(Bitmap);
+    std::vector<uint8_t> Cut = Grey.Build();
+    Cut.resize(Cut.size() - 4); // the row's padding too, and one pixel byte
+    EXPECT_THROW(Bitmap.LoadFromBytes(Cut), Exception);
+    EXPECT_TRUE(IsSentinel(Bitmap));
+
+    TTinyBmp Wider = Grey;
+    Wider.Width = 4;
+    Bitmap.LoadFromBytes(Wider.Build());
+    EXPECT_EQ(Bitmap.Width(), 4);
+    EXPECT_EQ(Bitmap.PixelRGB(3, 0), RGB(0x80, 0x80, 0x80));
+
+    std::vector<uint32_t> Foreign(3, 0x12345678u);
+    Bitmap.LendPixels(reinterpret_cast<uint8_t*>(Foreign.data()), 3, 1, 12);
+    Bitmap.LoadFromBytes(Grey.Build());
+    EXPECT_FALSE(Bitmap.Lent());
+    EXPECT_NE(Bitmap.Bits(), reinterpret_cast<uint8_t*>(Foreign.data()));
+    EXPECT_EQ(Bitmap.PixelRGB(0, 0), RGB(0x80, 0x80, 0x80));
+    EXPECT_EQ(Foreign, std::vector<uint32_t>(3, 0x12345678u));
+}
+
 TEST(BmpReader, NoBytesGiveAnEmptyBitmap) {
     TBitmap Bitmap;
     FillSentinel(Bitmap);
@@ -731,6 +767,47 @@ TEST(BmpWriter, GivesTheLoadedFileBackWhileThePictureIsUnchanged) {
         Scanned.LoadFromBytes(File);
         Scanned.ScanLine(0)[0] ^= 0xFF;
         EXPECT_FALSE(Scanned.SaveToBytes() == File) << Name;
+    }
+}
+
+// The bitmap keeps no copy of a file that the writer itself gives back, so the files that differ from
+// the writer's output in any byte (headers, row padding, trailing bytes, format) must still come back as
+// they were, and a writer-shaped file too, while the picture is unchanged; a change is written anew.
+TEST(BmpWriter, GivesEveryKindOfLoadedFileBackByteForByte) {
+    const auto Picture = imagetest::MakeBitmap(
+        {"RGB", "KWY"},
+        {{'R', clRed}, {'G', clLime}, {'B', clBlue}, {'K', clBlack}, {'W', clWhite}, {'Y', clYellow}},
+        pf24bit);
+    const std::vector<uint8_t> Written = Picture->SaveToBytes(); // 3 pixels: 3 bytes of row padding
+    auto Changed = [&](const std::function<void(std::vector<uint8_t>&)>& Change) {
+        std::vector<uint8_t> File = Written;
+        Change(File);
+        return File;
+    };
+    std::vector<std::pair<std::string, std::vector<uint8_t>>> All = {
+        {"as the writer writes it", Written},
+        {"padding not zero", Changed([](auto& F) { F.at(54 + 9) = 0xAB; })},
+        {"last row's padding not zero", Changed([](auto& F) { F.back() = 1; })},
+        {"a byte after the rows", Changed([](auto& F) {
+             F.push_back(0);
+             Poke32(F, 2, uint32_t(F.size()));
+         })},
+        {"a resolution", Changed([](auto& F) { Poke32(F, 38, 2835); })},
+        {"a reserved field", Changed([](auto& F) { Poke16(F, 6, 1); })},
+        {"file size field", Changed([](auto& F) { Poke32(F, 2, 0); })},
+        {"image size field", Changed([](auto& F) { Poke32(F, 34, 0); })},
+    };
+    for (const char* Name :
+         {"g/rgb24.bmp", "g/rgb24pal.bmp", "g/pal8rle.bmp", "g/pal4rle.bmp", "g/pal8v5.bmp", "g/pal8os2.bmp",
+          "g/pal8topdown.bmp", "g/rgb16-565.bmp", "g/rgb32bf.bmp"})
+        All.emplace_back(Name, ReadFileBytes((fs::path(BMPSUITE_DIR) / Name).string()));
+    for (const auto& [Name, File] : All) {
+        TBitmap Bitmap;
+        Bitmap.LoadFromBytes(File);
+        EXPECT_TRUE(Bitmap.SaveToBytes() == File) << Name;
+        EXPECT_TRUE(Bitmap.Clone()->SaveToBytes() == File) << Name;
+        Bitmap.ScanLine(0)[0] ^= 0xFF;
+        EXPECT_FALSE(Bitmap.SaveToBytes() == File) << Name;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "ImageCompare.h"
 #include "LEDArrayFixture.h"
@@ -319,16 +320,25 @@ TEST(LitSprites, CachedUncachedAndComposedLampsAgreeOnEverySurface) {
     const TColor Under = RGB(77, 10, 250), Colour = RGB(30, 200, 90);
     const TRect Clip = Rect(2, 1, 40, 40);
     std::vector<std::vector<TColor>> Results;
-    // Blended over the surface, and composed in advance over its colour; each cached and uncached.
+    // Blended over the surface, and composed in advance over its colour; each cached, and uncached
+    // with every way this processor has of computing lamps straight from the template (19 pixels wide:
+    // whole steps and a rest).
+    std::vector<TqxLitSprites::TLampRows> Ways = {nullptr};
+    for (const TqxLampRowsVariant& Variant : SupportedLampRows()) Ways.push_back(Variant.Rows);
     for (const int64_t Background : {int64_t(-1), int64_t(ColorToBGR(Under))}) {
         const TqxLitGeometry Geometry{stRoundRect, 13, 9, 3, 200, Background};
-        TqxLitSprites Cached, Full;
-        Cached.SetGeometry(Geometry);
-        Full.SetGeometry(Geometry);
-        for (int K = 0; Full.Sprite(TColor(K + 1), false); ++K) {
+        std::vector<std::unique_ptr<TqxLitSprites>> All;
+        All.push_back(std::make_unique<TqxLitSprites>());
+        All.back()->SetGeometry(Geometry);
+        for (const TqxLitSprites::TLampRows Way : Ways) {
+            auto& Full = *All.emplace_back(std::make_unique<TqxLitSprites>());
+            Full.UseLampRows(Way);
+            Full.SetGeometry(Geometry);
+            for (int K = 0; Full.Sprite(TColor(K + 1), false); ++K) {
+            }
+            ASSERT_EQ(Full.Sprite(Colour, false), nullptr);
         }
-        ASSERT_EQ(Full.Sprite(Colour, false), nullptr);
-        for (TqxLitSprites* Sprites : {&Cached, &Full})
+        for (const auto& Sprites : All)
             for (const TPixelFormat Format : {pf32bit, pf24bit}) {
                 auto Surface = imagetest::FilledBitmap(36, 26, Under, Format);
                 Sprites->Blend(*Surface, -2, 3, Colour, false,

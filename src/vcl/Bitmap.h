@@ -125,6 +125,7 @@ class TBitmap : public TGraphic {
     // The BMP file the bitmap was loaded from: while the picture is the one it gave, SaveToBytes gives
     // that file back, so a stored bitmap keeps its own pixel format (a 4-bit glyph stays 4-bit, a
     // 32-bit one keeps its alpha). Pixels written through ScanLine or Bits count as any other change.
+    // None is kept for a file the writer itself would give back (EncodeBmpGivesBack).
     std::shared_ptr<const std::vector<uint8_t>> FLoadedFile;
     [[nodiscard]] bool ShowsLoadedFile() const;
 };

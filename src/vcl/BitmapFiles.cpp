@@ -15,12 +15,31 @@
 namespace vcl {
 
 // Both loaders decode into a bitmap of their own, so a file that fails halfway leaves this one as it
-// was, and then take its buffers over.
+// was, and then take its buffers over. A file of this bitmap's own size and format whose rows are its
+// scan lines as they stand goes straight into this bitmap's memory instead: its headers are checked
+// first, and the check has found every row in the bytes, so copying them cannot fail halfway, and
+// reloading a picture of the same size allocates nothing.
 void TBitmap::LoadFromBytes(const std::vector<uint8_t>& Bytes) {
-    TBitmap Fresh;
-    if (!Bytes.empty()) DecodeBmp(Bytes, Fresh);
-    TakeOver(Fresh);
-    FLoadedFile = Bytes.empty() ? nullptr : std::make_shared<const std::vector<uint8_t>>(Bytes);
+    if (Bytes.empty()) {
+        TBitmap Empty;
+        TakeOver(Empty);
+        FLoadedFile.reset();
+        return;
+    }
+    const TBmpLayout Layout = ReadBmpFileLayout(Bytes, Bytes.size());
+    if (Layout.Rows == TBmpRows::Copy && !FLent && Layout.Width == FWidth && Layout.Height == FHeight &&
+        Layout.Format == FPixelFormat) {
+        DecodeBmpPixels(Bytes, Layout, *this);
+    } else {
+        TBitmap Fresh;
+        DecodeBmpPixels(Bytes, Layout, Fresh);
+        TakeOver(Fresh);
+    }
+    // A file that the writer would give back as it stands (24 bits, the writer's own headers) needs
+    // no copy: saving the unchanged picture writes the same bytes. That spares the second pass over a
+    // large picture's bytes.
+    FLoadedFile =
+        EncodeBmpGivesBack(Bytes, *this) ? nullptr : std::make_shared<const std::vector<uint8_t>>(Bytes);
 }
 
 // Loading stays at the speed of decoding: whether the picture is still the one the file gave is
@@ -45,6 +64,7 @@ void TBitmap::LoadFromFile(const std::string& FileName) {
 }
 
 void TBitmap::TakeOver(TBitmap& Fresh) {
+    FLent = nullptr; // a new picture in the bitmap's own memory ends any loan
     FWidth = Fresh.FWidth;
     FHeight = Fresh.FHeight;
     FStride = Fresh.FStride;

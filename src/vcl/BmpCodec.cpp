@@ -460,6 +460,32 @@ void DecodeBmp(std::span<const uint8_t> File, TBitmap& Target) {
     DecodeBmpPixels(File, ReadBmpFileLayout(File, File.size()), Target);
 }
 
+namespace {
+
+constexpr uint32_t WrittenHeadersSize = 54;
+
+// The file and info headers EncodeBmp writes before the rows of a 24-bit picture.
+std::vector<uint8_t> WrittenHeaders(int Width, int Height) {
+    const uint64_t ImageBytes = pixels::PaddedRowBytes(uint64_t(Width), 24) * uint64_t(Height);
+    std::vector<uint8_t> Out;
+    Out.push_back('B');
+    Out.push_back('M');
+    AppendLE32(Out, uint32_t(WrittenHeadersSize + ImageBytes)); // fits: a bitmap is at most 256 MiB
+    AppendLE32(Out, 0);                                         // reserved
+    AppendLE32(Out, WrittenHeadersSize);                        // pixel offset
+    AppendLE32(Out, 40);
+    AppendLE32(Out, uint32_t(Width));
+    AppendLE32(Out, uint32_t(Height));
+    AppendLE16(Out, 1);  // planes
+    AppendLE16(Out, 24); // bits per pixel
+    AppendLE32(Out, BI_RGB);
+    AppendLE32(Out, uint32_t(ImageBytes));
+    for (int I = 0; I < 4; ++I) AppendLE32(Out, 0); // resolution, colours used, important colours
+    return Out;
+}
+
+} // namespace
+
 std::vector<uint8_t> EncodeBmp(const TBitmap& Source) {
     if (Source.Empty()) throw Exception("Bitmap file: an empty bitmap cannot be written");
     if (Source.PixelFormat() != pf24bit) {
@@ -469,23 +495,8 @@ std::vector<uint8_t> EncodeBmp(const TBitmap& Source) {
         return EncodeBmp(Copy);
     }
     const uint64_t Stride = pixels::PaddedRowBytes(uint64_t(Source.Width()), 24);
-    const uint64_t ImageBytes = Stride * uint64_t(Source.Height());
-    constexpr uint32_t HeadersSize = 54;
-    std::vector<uint8_t> Out;
-    Out.reserve(size_t(HeadersSize + ImageBytes));
-    Out.push_back('B');
-    Out.push_back('M');
-    AppendLE32(Out, uint32_t(HeadersSize + ImageBytes)); // fits: the bitmap itself is at most 256 MiB
-    AppendLE32(Out, 0);                                  // reserved
-    AppendLE32(Out, HeadersSize);                        // pixel offset
-    AppendLE32(Out, 40);
-    AppendLE32(Out, uint32_t(Source.Width()));
-    AppendLE32(Out, uint32_t(Source.Height()));
-    AppendLE16(Out, 1);  // planes
-    AppendLE16(Out, 24); // bits per pixel
-    AppendLE32(Out, BI_RGB);
-    AppendLE32(Out, uint32_t(ImageBytes));
-    for (int I = 0; I < 4; ++I) AppendLE32(Out, 0); // resolution, colours used, important colours
+    std::vector<uint8_t> Out = WrittenHeaders(Source.Width(), Source.Height());
+    Out.reserve(size_t(WrittenHeadersSize + Stride * uint64_t(Source.Height())));
     const size_t PixelBytes = size_t(Source.Width()) * 3;
     for (int Y = Source.Height() - 1; Y >= 0; --Y) {
         const uint8_t* Row = Source.ScanLine(Y);
@@ -493,6 +504,23 @@ std::vector<uint8_t> EncodeBmp(const TBitmap& Source) {
         Out.insert(Out.end(), size_t(Stride) - PixelBytes, 0);
     }
     return Out;
+}
+
+bool EncodeBmpGivesBack(std::span<const uint8_t> File, const TBitmap& Decoded) {
+    if (Decoded.Empty() || Decoded.PixelFormat() != pf24bit) return false;
+    const uint64_t Stride = pixels::PaddedRowBytes(uint64_t(Decoded.Width()), 24);
+    if (File.size() != WrittenHeadersSize + Stride * uint64_t(Decoded.Height())) return false;
+    const std::vector<uint8_t> Headers = WrittenHeaders(Decoded.Width(), Decoded.Height());
+    if (!std::equal(Headers.begin(), Headers.end(), File.begin())) return false;
+    // Such a file holds its rows bottom-up right after the headers, as the writer puts them; only
+    // the padding after each row's pixels, which the writer zeroes, may still differ.
+    const size_t PixelBytes = size_t(Decoded.Width()) * 3;
+    for (uint64_t Row = 0; PixelBytes < Stride && Row < uint64_t(Decoded.Height()); ++Row) {
+        const auto Padding =
+            File.subspan(size_t(WrittenHeadersSize + Row * Stride) + PixelBytes, size_t(Stride) - PixelBytes);
+        if (std::any_of(Padding.begin(), Padding.end(), [](uint8_t Byte) { return Byte != 0; })) return false;
+    }
+    return true;
 }
 
 } // namespace vcl

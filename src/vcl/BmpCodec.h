@@ -107,4 +107,9 @@ void DecodeBmp(std::span<const uint8_t> File, TBitmap& Target);
 // raises Exception.
 std::vector<uint8_t> EncodeBmp(const TBitmap& Source);
 
+// Whether EncodeBmp of Decoded, the picture DecodeBmp made of File, gives File back byte for byte: a
+// 24-bit file with exactly the headers the writer writes for its size, zeroed row padding and nothing
+// after the last row.
+[[nodiscard]] bool EncodeBmpGivesBack(std::span<const uint8_t> File, const TBitmap& Decoded);
+
 } // namespace vcl
