@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vcl {
@@ -19,12 +20,34 @@ struct TFormUnknownClass {
 
 // A property that was not applied: the class does not publish it (Refused false), or it refused the
 // value (Refused true, Message says why). The property's text is kept on its component.
-struct TFormSkippedProperty {
+//
+// A lenient reading of a large form meets tens of thousands of these: each keeps one string (the path
+// and the class name) and makes its texts only when they are asked for.
+class TFormSkippedProperty {
+  public:
+    TFormSkippedProperty() = default;
+    // Property Relative ("Font.Quality") of Component ("Button1", or "" for a path that is only
+    // Relative), of class ClassName. Message empty: the class does not publish the property (the
+    // message is made from the names when asked for).
+    TFormSkippedProperty(int ALine, std::string_view Component, std::string_view Relative,
+                         std::string_view ClassName, std::string AMessage, bool ARefused);
+
     int Line = 0;
-    std::string Path;     // "Form1.Button1.Font.Quality"
-    std::string Property; // by class, for grouping: "TButton.Font.Quality"
-    std::string Message;  // the reader's message, without "Form description, line N: "
     bool Refused = false;
+
+    [[nodiscard]] std::string Path() const;     // "Form1.Button1.Font.Quality"
+    [[nodiscard]] std::string Property() const; // by class, for grouping: "TButton.Font.Quality"
+    [[nodiscard]] std::string Message() const;  // the reader's message, without "Form description, line N: "
+
+  private:
+    [[nodiscard]] std::string_view PathView() const { return std::string_view(FNames).substr(0, FPathSize); }
+    [[nodiscard]] std::string_view Relative() const { return PathView().substr(FRelativeStart); }
+    [[nodiscard]] std::string_view ClassName() const { return std::string_view(FNames).substr(FPathSize); }
+
+    std::string FNames; // the path, then the class name
+    size_t FPathSize = 0;
+    size_t FRelativeStart = 0;
+    std::string FMessage; // empty: made from the path when asked for
 };
 
 // An object that could not be created where the file puts it, or whose ancestor was not found.

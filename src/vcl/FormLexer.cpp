@@ -2,6 +2,7 @@
 #include "vcl/FormLexer.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstring>
 #include <limits>
@@ -13,28 +14,27 @@ namespace vcl {
 
 namespace {
 
-bool IsIdentStart(char C) { return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || C == '_'; }
-bool IsDigit(char C) { return C >= '0' && C <= '9'; }
-bool IsIdentChar(char C) { return IsIdentStart(C) || IsDigit(C); }
-bool IsSymbolChar(char C) {
-    switch (C) {
-    case '=':
-    case ':':
-    case '.':
-    case ',':
-    case '+':
-    case '[':
-    case ']':
-    case '(':
-    case ')':
-    case '<':
-    case '>':
-        return true;
-    default:
-        return false;
-    }
-}
-bool IsBlank(char C) { return C == ' ' || C == '\t' || C == '\r' || C == '\n' || C == '\v' || C == '\f'; }
+// What each byte can be, from one table: every byte of a form meets these tests.
+enum : uint8_t { IdentStartChar = 1, DigitChar = 2, SymbolChar = 4, BlankChar = 8 };
+constexpr auto CharClasses = [] {
+    std::array<uint8_t, 256> Classes{};
+    for (int C = 'A'; C <= 'Z'; ++C) Classes[size_t(C)] = IdentStartChar;
+    for (int C = 'a'; C <= 'z'; ++C) Classes[size_t(C)] = IdentStartChar;
+    Classes['_'] = IdentStartChar;
+    for (int C = '0'; C <= '9'; ++C) Classes[size_t(C)] = DigitChar;
+    for (const char C : std::string_view("=:.,+[]()<>"))
+        Classes[size_t(static_cast<unsigned char>(C))] = SymbolChar;
+    for (const char C : std::string_view(" \t\r\n\v\f"))
+        Classes[size_t(static_cast<unsigned char>(C))] = BlankChar;
+    return Classes;
+}();
+uint8_t ClassOf(char C) { return CharClasses[static_cast<unsigned char>(C)]; }
+
+bool IsIdentStart(char C) { return ClassOf(C) & IdentStartChar; }
+bool IsDigit(char C) { return ClassOf(C) & DigitChar; }
+bool IsIdentChar(char C) { return ClassOf(C) & (IdentStartChar | DigitChar); }
+bool IsSymbolChar(char C) { return ClassOf(C) & SymbolChar; }
+bool IsBlank(char C) { return ClassOf(C) & BlankChar; }
 
 int HexValue(char C) {
     if (IsDigit(C)) return C - '0';
@@ -149,18 +149,30 @@ std::string_view TFormLexer::TakeWord() {
     return Word;
 }
 
+void TFormLexer::TakeText(std::string& Out) {
+    Out.swap(FToken.Text);
+    Advance();
+}
+
+void TFormLexer::TakeBytes(std::vector<uint8_t>& Out) {
+    Out.swap(FToken.Bytes);
+    Advance();
+}
+
 void TFormLexer::SkipBlanks() {
     const size_t Size = FText.size();
     const char* const Data = FText.data();
     size_t Pos = FPos;
+    int Line = FLine;
     for (; Pos < Size; ++Pos) {
         const char C = Data[Pos];
         if (C == ' ') continue;
         if (!IsBlank(C)) break;
         // A line ends with LF, CR LF or a lone CR.
-        if (C == '\n' || (C == '\r' && (Pos + 1 >= Size || Data[Pos + 1] != '\n'))) ++FLine;
+        if (C == '\n' || (C == '\r' && (Pos + 1 >= Size || Data[Pos + 1] != '\n'))) ++Line;
     }
     FPos = Pos;
+    FLine = Line;
 }
 
 void TFormLexer::Advance() {
@@ -198,9 +210,12 @@ void TFormLexer::Advance() {
 void TFormLexer::ReadIdent() {
     const size_t Start = FPos;
     const size_t Size = FText.size();
-    while (FPos < Size && IsIdentChar(FText[FPos])) ++FPos;
+    const char* const Data = FText.data();
+    size_t Pos = Start + 1; // the first character is known to start a name
+    while (Pos < Size && IsIdentChar(Data[Pos])) ++Pos;
+    FPos = Pos;
     FToken.Kind = TFormTokenKind::Ident;
-    FToken.Word = FText.substr(Start, FPos - Start);
+    FToken.Word = FText.substr(Start, Pos - Start);
 }
 
 void TFormLexer::ReadNumber() {

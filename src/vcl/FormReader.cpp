@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
-#include <initializer_list>
 #include <iterator>
 #include <limits>
 #include <memory>
@@ -83,20 +82,20 @@ struct TPlaceholderBounds {
     }
 
     void Take(const TFormProperty& P) {
-        if (P.Value.Kind == TFormValue::TKind::Ident && SameText(P.Path, "Align")) Align = P.Value.Text;
+        if (P.Value.Kind == TFormValue::TKind::Ident && SameName(P.Path, "Align")) Align = P.Value.Text;
         if (P.Value.Kind != TFormValue::TKind::Integer && P.Value.Kind != TFormValue::TKind::Float) return;
         const double Raw =
             P.Value.Kind == TFormValue::TKind::Integer ? double(P.Value.Integer) : P.Value.Float;
         if (!(Raw > -1e6 && Raw < 1e6)) return; // nothing a screen shows
         const int V = int(Raw);
         // The classic designers store Left/Top/Width/Height; the cross-platform one Position and Size.
-        if (SameText(P.Path, "Left") || SameText(P.Path, "Position.X")) Left = V;
-        if (SameText(P.Path, "Top") || SameText(P.Path, "Position.Y")) Top = V;
-        if (SameText(P.Path, "Width") || SameText(P.Path, "Size.Width")) {
+        if (SameName(P.Path, "Left") || SameName(P.Path, "Position.X")) Left = V;
+        if (SameName(P.Path, "Top") || SameName(P.Path, "Position.Y")) Top = V;
+        if (SameName(P.Path, "Width") || SameName(P.Path, "Size.Width")) {
             Width = V;
             HasSize = true;
         }
-        if (SameText(P.Path, "Height") || SameText(P.Path, "Size.Height")) {
+        if (SameName(P.Path, "Height") || SameName(P.Path, "Size.Height")) {
             Height = V;
             HasSize = true;
         }
@@ -348,7 +347,7 @@ class TFormReader {
         return Count;
     }
 
-    static std::string Label(const TFormObject& Node) {
+    static const std::string& Label(const TFormObject& Node) {
         return Node.Name.empty() ? Node.ClassName : Node.Name;
     }
 
@@ -356,8 +355,9 @@ class TFormReader {
     // Components
 
     void ReadChildren(const TFormObject& Node, TComponent& Parent, const std::string& ParentPath) {
+        std::string Path; // one buffer for the paths of all the children
         for (const TFormObject& ChildNode : Node.Children) {
-            const std::string Path = ParentPath + "." + Label(ChildNode);
+            Path.assign(ParentPath).append(1, '.').append(Label(ChildNode));
             if (FLayer > 0 && ChildNode.Header == TFormHeader::Inherited && MergeInherited(ChildNode, Path)) {
                 PlaceInOrder(ChildNode, Parent);
                 continue;
@@ -585,29 +585,13 @@ class TFormReader {
         }
     }
 
-    // Message empty: the property is not published (the message is made here, from the path).
+    // Message empty: the property is not published (the inventory makes the message when asked for).
     void SkipProperty(TComponent& Component, const TClassInfo& Info, const TFormObject& Node,
                       const TFormProperty& P, const std::string& Owner, std::string Message, bool Refused) {
-        TFormSkippedProperty& Skipped = FReport.Inventory.SkippedProperties.emplace_back();
-        Skipped.Line = P.Line;
-        Skipped.Path = Joined({Owner, ".", P.Path});
-        Skipped.Property = Joined({Info.Name, ".", P.Path});
-        Skipped.Message = Message.empty()
-                              ? Joined({Skipped.Path, ": unknown property '", P.Path, "' of ", Info.Name})
-                              : std::move(Message);
-        Skipped.Refused = Refused;
+        FReport.Inventory.SkippedProperties.emplace_back(P.Line, Owner, P.Path, Info.Name, std::move(Message),
+                                                         Refused);
         Component.KeepFormText().Properties.push_back(
             KeepFormText(FBody, P.Offset, P.End, Node.Properties.RawBytesAreUtf8));
-    }
-
-    // The pieces in one string, made at once: a lenient reading makes thousands of such messages.
-    static std::string Joined(std::initializer_list<std::string_view> Pieces) {
-        size_t Size = 0;
-        for (const std::string_view Piece : Pieces) Size += Piece.size();
-        std::string Result;
-        Result.reserve(Size);
-        for (const std::string_view Piece : Pieces) Result.append(Piece);
-        return Result;
     }
 
     TComponent& CreateChild(const TFormObject& Node, TComponent& Parent) {
@@ -996,8 +980,10 @@ class TFormReader {
         }
         if (R.Component) R.Component->SetExternalReference(R.RelativePath, R.Name);
         const TClassInfo& Info = R.Component ? R.Component->ClassInfo() : FRoot.ClassInfo();
-        FReport.Inventory.SkippedProperties.push_back(
-            {R.Line, R.Path, Info.Name + "." + R.RelativePath, R.Path + ": " + Why, true});
+        const std::string_view Component = std::string_view(R.Path).substr(
+            0, R.Path.size() > R.RelativePath.size() ? R.Path.size() - R.RelativePath.size() - 1 : 0);
+        FReport.Inventory.SkippedProperties.emplace_back(R.Line, Component, R.RelativePath, Info.Name,
+                                                         R.Path + ": " + Why, true);
     }
 
     static void CheckReferenceClass(const TPendingReference& R, const TComponent& Target) {
