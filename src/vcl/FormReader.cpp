@@ -590,8 +590,10 @@ class TFormReader {
                       const TFormProperty& P, const std::string& Owner, std::string Message, bool Refused) {
         FReport.Inventory.SkippedProperties.emplace_back(P.Line, Owner, P.Path, Info.Name, std::move(Message),
                                                          Refused);
-        Component.KeepFormText().Properties.push_back(
-            KeepFormText(FBody, P.Offset, P.End, Node.Properties.RawBytesAreUtf8));
+        std::vector<std::string>& Kept = Component.KeepFormText().Properties;
+        // Room at once for a few: a component that has one skipped property usually has more.
+        if (Kept.empty()) Kept.reserve(std::min<size_t>(Node.Properties.Count, 4));
+        Kept.push_back(KeepFormText(FBody, P.Offset, P.End, Node.Properties.RawBytesAreUtf8));
     }
 
     TComponent& CreateChild(const TFormObject& Node, TComponent& Parent) {
