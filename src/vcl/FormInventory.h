@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,16 +22,18 @@ struct TFormUnknownClass {
 // A property that was not applied: the class does not publish it (Refused false), or it refused the
 // value (Refused true, Message says why). The property's text is kept on its component.
 //
-// A lenient reading of a large form meets tens of thousands of these: each keeps one string (the path
-// and the class name) and makes its texts only when they are asked for.
+// A lenient reading of a large form meets tens of thousands of these: their names are appended to
+// one text that the skipped properties of a reading share (no allocation each), and their texts are
+// made only when they are asked for.
 class TFormSkippedProperty {
   public:
     TFormSkippedProperty() = default;
     // Property Relative ("Font.Quality") of Component ("Button1", or "" for a path that is only
-    // Relative), of class ClassName. Message empty: the class does not publish the property (the
-    // message is made from the names when asked for).
-    TFormSkippedProperty(int ALine, std::string_view Component, std::string_view Relative,
-                         std::string_view ClassName, std::string AMessage, bool ARefused);
+    // Relative), of class ClassName; the names are appended to Names. Message empty: the class does
+    // not publish the property (the message is made from the names when asked for).
+    TFormSkippedProperty(int ALine, const std::shared_ptr<std::string>& Names, std::string_view Component,
+                         std::string_view Relative, std::string_view ClassName, std::string_view AMessage,
+                         bool ARefused);
 
     int Line = 0;
     bool Refused = false;
@@ -40,14 +43,14 @@ class TFormSkippedProperty {
     [[nodiscard]] std::string Message() const;  // the reader's message, without "Form description, line N: "
 
   private:
-    [[nodiscard]] std::string_view PathView() const { return std::string_view(FNames).substr(0, FPathSize); }
-    [[nodiscard]] std::string_view Relative() const { return PathView().substr(FRelativeStart); }
-    [[nodiscard]] std::string_view ClassName() const { return std::string_view(FNames).substr(FPathSize); }
+    [[nodiscard]] std::string_view Names(size_t From, size_t To) const;
 
-    std::string FNames; // the path, then the class name
-    size_t FPathSize = 0;
-    size_t FRelativeStart = 0;
-    std::string FMessage; // empty: made from the path when asked for
+    std::shared_ptr<const std::string> FNames; // the path, the class name and any message, in a row
+    size_t FStart = 0;
+    size_t FRelativeStart = 0; // where the path below the component starts
+    size_t FPathEnd = 0;
+    size_t FClassEnd = 0;
+    size_t FMessageEnd = 0; // FClassEnd: the message is made from the names
 };
 
 // An object that could not be created where the file puts it, or whose ancestor was not found.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstring>
 #include <limits>
@@ -164,12 +165,29 @@ void TFormLexer::SkipBlanks() {
     const char* const Data = FText.data();
     size_t Pos = FPos;
     int Line = FLine;
-    for (; Pos < Size; ++Pos) {
+    while (Pos < Size) {
         const char C = Data[Pos];
-        if (C == ' ') continue;
+        if (C == ' ') {
+            ++Pos;
+            // Indents are runs of spaces: passed eight at a time.
+            if constexpr (std::endian::native == std::endian::little) {
+                constexpr uint64_t Spaces = 0x2020202020202020ull;
+                while (Pos + 8 <= Size) {
+                    uint64_t Word;
+                    std::memcpy(&Word, Data + Pos, 8);
+                    if (const uint64_t Other = Word ^ Spaces; Other != 0) {
+                        Pos += size_t(std::countr_zero(Other)) / 8;
+                        break;
+                    }
+                    Pos += 8;
+                }
+            }
+            continue;
+        }
         if (!IsBlank(C)) break;
         // A line ends with LF, CR LF or a lone CR.
         if (C == '\n' || (C == '\r' && (Pos + 1 >= Size || Data[Pos + 1] != '\n'))) ++Line;
+        ++Pos;
     }
     FPos = Pos;
     FLine = Line;
@@ -218,7 +236,29 @@ void TFormLexer::ReadIdent() {
     FToken.Word = FText.substr(Start, Pos - Start);
 }
 
+// The common number: a few decimal digits, and after them nothing that makes it another kind (a
+// fraction, an exponent, a suffix) or an error (a letter). False when the number is not so.
+bool TFormLexer::ReadPlainInteger() {
+    const char* const Data = FText.data();
+    const size_t Size = FText.size();
+    size_t Pos = FPos;
+    const bool Negative = Data[Pos] == '-';
+    if (Negative) ++Pos;
+    const size_t First = Pos;
+    uint64_t Value = 0;
+    // Eighteen digits cannot overflow; a longer number takes the general way.
+    for (; Pos < Size && Pos - First < 18 && IsDigit(Data[Pos]); ++Pos)
+        Value = Value * 10 + uint64_t(Data[Pos] - '0');
+    if (Pos == First || (Pos < Size && (IsIdentChar(Data[Pos]) || Data[Pos] == '.'))) return false;
+    FToken.Kind = TFormTokenKind::Integer;
+    FToken.Integer = Negative ? -int64_t(Value) : int64_t(Value);
+    FToken.Word = FText.substr(FPos, Pos - FPos);
+    FPos = Pos;
+    return true;
+}
+
 void TFormLexer::ReadNumber() {
+    if (ReadPlainInteger()) return;
     const size_t Start = FPos;
     const bool Negative = Peek() == '-';
     if (Negative) ++FPos;
@@ -305,7 +345,16 @@ void TFormLexer::ReadString() {
 void TFormLexer::ReadQuoted(std::string& Out) {
     ++FPos; // opening quote
     if (!FDecode) return SkipQuoted();
+    const char* const Data = FText.data();
+    const size_t Size = FText.size();
     for (;;) {
+        // A run of characters that stand for themselves, copied at once.
+        size_t Stop = FPos;
+        while (Stop < Size && Data[Stop] != '\'' && Data[Stop] != '\n' && Data[Stop] != '\r' &&
+               (FRawBytesAreUtf8 || static_cast<unsigned char>(Data[Stop]) < 0x80))
+            ++Stop;
+        Out.append(Data + FPos, Stop - FPos);
+        FPos = Stop;
         if (AtEnd() || Peek() == '\n' || Peek() == '\r')
             RaiseFormError(FLine, "unterminated string: a quote is missing before the end of the line");
         if (Peek() == '\'') {

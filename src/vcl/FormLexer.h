@@ -66,6 +66,7 @@ class TFormLexer {
     void SkipBlanks();
     void ReadIdent();
     void ReadNumber();
+    bool ReadPlainInteger();
     void ReadHexNumber(bool Negative);
     void ReadString();
     void ReadQuoted(std::string& Out);

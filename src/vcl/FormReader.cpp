@@ -585,11 +585,17 @@ class TFormReader {
         }
     }
 
+    // The text that the skipped properties of this reading keep their names in.
+    const std::shared_ptr<std::string>& SkippedNames() {
+        if (!FSkippedNames) FSkippedNames = std::make_shared<std::string>();
+        return FSkippedNames;
+    }
+
     // Message empty: the property is not published (the inventory makes the message when asked for).
     void SkipProperty(TComponent& Component, const TClassInfo& Info, const TFormObject& Node,
                       const TFormProperty& P, const std::string& Owner, std::string Message, bool Refused) {
-        FReport.Inventory.SkippedProperties.emplace_back(P.Line, Owner, P.Path, Info.Name, std::move(Message),
-                                                         Refused);
+        FReport.Inventory.SkippedProperties.emplace_back(P.Line, SkippedNames(), Owner, P.Path, Info.Name,
+                                                         Message, Refused);
         std::vector<std::string>& Kept = Component.KeepFormText().Properties;
         // Room at once for a few: a component that has one skipped property usually has more.
         if (Kept.empty()) Kept.reserve(std::min<size_t>(Node.Properties.Count, 4));
@@ -984,8 +990,8 @@ class TFormReader {
         const TClassInfo& Info = R.Component ? R.Component->ClassInfo() : FRoot.ClassInfo();
         const std::string_view Component = std::string_view(R.Path).substr(
             0, R.Path.size() > R.RelativePath.size() ? R.Path.size() - R.RelativePath.size() - 1 : 0);
-        FReport.Inventory.SkippedProperties.emplace_back(R.Line, Component, R.RelativePath, Info.Name,
-                                                         R.Path + ": " + Why, true);
+        FReport.Inventory.SkippedProperties.emplace_back(R.Line, SkippedNames(), Component, R.RelativePath,
+                                                         Info.Name, R.Path + ": " + Why, true);
     }
 
     static void CheckReferenceClass(const TPendingReference& R, const TComponent& Target) {
@@ -1029,6 +1035,7 @@ class TFormReader {
     const TFormReadOptions& FOptions;
     bool FLenient;
     std::unordered_map<std::string, size_t> FUnknownClassIndex; // into the inventory's list
+    std::shared_ptr<std::string> FSkippedNames;                 // see SkippedNames
     TFormReadReport FReport;
     TComponent* FComponent = nullptr;
     std::string FComponentLabel;
