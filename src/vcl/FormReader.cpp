@@ -362,7 +362,7 @@ class TFormReader {
                 PlaceInOrder(ChildNode, Parent);
                 continue;
             }
-            const TClassInfo* Info = FindClass(ChildNode.ClassName);
+            const TClassInfo* Info = FindClassOnce(ChildNode.ClassName);
             // An inline frame's objects are named in the frame's own scope: without its ancestor it is
             // a placeholder that keeps them as text.
             if (FLenient && (!Info || !Info->Create || ChildNode.Header == TFormHeader::Inline)) {
@@ -473,9 +473,22 @@ class TFormReader {
 
     void NoteUnknownClass(const TFormObject& Node) {
         auto& Classes = FReport.Inventory.UnknownClasses;
-        const auto [It, Inserted] = FUnknownClassIndex.try_emplace(LowerCase(Node.ClassName), Classes.size());
-        if (Inserted) Classes.push_back({Node.ClassName, 0, Node.Line});
+        auto It = FUnknownClassIndex.find(std::string_view(Node.ClassName));
+        if (It == FUnknownClassIndex.end()) {
+            It = FUnknownClassIndex.emplace(Node.ClassName, Classes.size()).first;
+            Classes.push_back({Node.ClassName, 0, Node.Line});
+        }
         ++Classes[It->second].Count;
+    }
+
+    // FindClass, remembered by name for the reading: a class the platform does not know is looked for
+    // through the whole registry, and a form names the same few classes thousands of times.
+    const TClassInfo* FindClassOnce(const std::string& Name) {
+        const auto Known = FClasses.find(std::string_view(Name));
+        if (Known != FClasses.end()) return Known->second;
+        const TClassInfo* Info = FindClass(Name);
+        FClasses.emplace(Name, Info);
+        return Info;
     }
 
     // An object of a class the platform does not know (or cannot create): a placeholder control when
@@ -699,14 +712,19 @@ class TFormReader {
 
     // TClassInfo::FindProperty, from an index made once per class: a form may name properties millions
     // of times, and collecting a class's properties each time costs as much as the list is long.
+    // The index of the class asked for last is kept at hand: a component's properties come in a row.
     const TPropInfo* FindProperty(const TClassInfo& Info, std::string_view Name) {
-        auto [It, Inserted] = FPropertyIndex.try_emplace(&Info);
-        if (Inserted) {
-            for (const TPropInfo* P : Info.AllProperties()) It->second.emplace(P->Name, P);
-            for (const TPropInfo* P : Info.AllDefinedProperties()) It->second.emplace(P->Name, P);
+        if (&Info != FLastIndexed) {
+            auto [It, Inserted] = FPropertyIndex.try_emplace(&Info);
+            if (Inserted) {
+                for (const TPropInfo* P : Info.AllProperties()) It->second.emplace(P->Name, P);
+                for (const TPropInfo* P : Info.AllDefinedProperties()) It->second.emplace(P->Name, P);
+            }
+            FLastIndexed = &Info;
+            FLastIndex = &It->second; // a map's elements stay where they are
         }
-        const auto Found = It->second.find(Name);
-        return Found == It->second.end() ? nullptr : Found->second;
+        const auto Found = FLastIndex->find(Name);
+        return Found == FLastIndex->end() ? nullptr : Found->second;
     }
 
     [[noreturn]] static void Fail(const TAssignment& A, const std::string& What) {
@@ -1034,8 +1052,10 @@ class TFormReader {
     TComponent& FRoot;
     const TFormReadOptions& FOptions;
     bool FLenient;
-    std::unordered_map<std::string, size_t> FUnknownClassIndex; // into the inventory's list
-    std::shared_ptr<std::string> FSkippedNames;                 // see SkippedNames
+    // Into the inventory's list, by class name ignoring case.
+    std::unordered_map<std::string, size_t, TNameHash, TNameEqual> FUnknownClassIndex;
+    std::unordered_map<std::string, const TClassInfo*, TNameHash, TNameEqual> FClasses; // see FindClassOnce
+    std::shared_ptr<std::string> FSkippedNames;                                         // see SkippedNames
     TFormReadReport FReport;
     TComponent* FComponent = nullptr;
     std::string FComponentLabel;
@@ -1045,6 +1065,8 @@ class TFormReader {
     size_t FReferencesInCollections = 0;
     // Each class's properties by LowerCase name, published ones first (see FindProperty).
     std::unordered_map<const TClassInfo*, TPropertyIndex> FPropertyIndex;
+    const TClassInfo* FLastIndexed = nullptr; // see FindProperty
+    const TPropertyIndex* FLastIndex = nullptr;
     // What IsPublishedPath found for the property being read.
     TPersistent* FResolvedTarget = nullptr;
     const TPropInfo* FResolvedProperty = nullptr;
