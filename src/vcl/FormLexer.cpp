@@ -371,17 +371,23 @@ void TFormLexer::ReadQuoted(std::string& Out) {
     ++FPos; // closing quote
 }
 
-// The end of a quoted piece, found a line at a time: only quotes and line ends matter.
+// The end of a quoted piece: only quotes and line ends matter.
 void TFormLexer::SkipQuoted() {
-    for (;;) {
-        const size_t Stop = FText.find_first_of("'\r\n", FPos);
-        if (Stop == std::string_view::npos || FText[Stop] != '\'') {
-            FPos = Stop == std::string_view::npos ? FText.size() : Stop;
+    const char* const Data = FText.data();
+    const size_t Size = FText.size();
+    for (size_t Pos = FPos;; ++Pos) {
+        if (Pos < Size && Data[Pos] != '\'' && Data[Pos] != '\n' && Data[Pos] != '\r') continue;
+        if (Pos == Size || Data[Pos] != '\'') {
+            FPos = Pos;
             RaiseFormError(FLine, "unterminated string: a quote is missing before the end of the line");
         }
-        FPos = Stop + 1;
-        if (Peek() != '\'') return;
-        ++FPos; // a doubled quote stands for one
+        // A doubled quote stands for one.
+        if (Pos + 1 < Size && Data[Pos + 1] == '\'') {
+            ++Pos;
+            continue;
+        }
+        FPos = Pos + 1;
+        return;
     }
 }
 
