@@ -8,16 +8,21 @@ TFormSkippedProperty::TFormSkippedProperty(int ALine, const std::shared_ptr<std:
                                            std::string_view ClassName, std::string_view AMessage,
                                            bool ARefused)
     : Line(ALine), Refused(ARefused), FNames(Names) {
+    // One resize and a copy each: a reading appends here for every skipped property.
     std::string& Text = *Names;
+    const size_t Dot = Component.empty() ? 0 : 1;
     FStart = Text.size();
-    if (!Component.empty()) Text.append(Component).append(1, '.');
-    FRelativeStart = Text.size();
-    Text.append(Relative);
-    FPathEnd = Text.size();
-    Text.append(ClassName);
-    FClassEnd = Text.size();
-    Text.append(AMessage);
-    FMessageEnd = Text.size();
+    FRelativeStart = FStart + Component.size() + Dot;
+    FPathEnd = FRelativeStart + Relative.size();
+    FClassEnd = FPathEnd + ClassName.size();
+    FMessageEnd = FClassEnd + AMessage.size();
+    Text.resize(FMessageEnd);
+    char* const Out = Text.data();
+    Component.copy(Out + FStart, Component.size());
+    if (Dot) Out[FRelativeStart - 1] = '.';
+    Relative.copy(Out + FRelativeStart, Relative.size());
+    ClassName.copy(Out + FPathEnd, ClassName.size());
+    AMessage.copy(Out + FClassEnd, AMessage.size());
 }
 
 std::string_view TFormSkippedProperty::Names(size_t From, size_t To) const {
