@@ -233,12 +233,16 @@ TEST_F(FormLenient, TheInventorySaysWhatWasSkippedAndWhy) {
     const auto& Skipped = Report.Inventory.SkippedProperties;
     ASSERT_EQ(Skipped.size(), 3u);
     EXPECT_EQ(Skipped[0].Line, 3);
-    EXPECT_EQ(Skipped[0].Path, "F.AlphaBlend");
+    EXPECT_EQ(Skipped[0].Path(), "F.AlphaBlend");
     EXPECT_FALSE(Skipped[0].Refused);
-    EXPECT_EQ(Skipped[1].Property, "TButton.Caption");
+    EXPECT_EQ(Skipped[1].Property(), "TButton.Caption");
     EXPECT_TRUE(Skipped[1].Refused);
-    EXPECT_EQ(Skipped[1].Message, "B.Caption: expected a string, found an integer");
-    EXPECT_EQ(Skipped[2].Path, "B.Glyph.Data");
+    EXPECT_EQ(Skipped[1].Message(), "B.Caption: expected a string, found an integer");
+    EXPECT_EQ(Skipped[2].Path(), "B.Glyph.Data");
+    // The texts of a property the class does not publish are made when asked for.
+    EXPECT_EQ(Skipped[0].Message(), "F.AlphaBlend: unknown property 'AlphaBlend' of TForm");
+    EXPECT_EQ(Skipped[2].Property(), "TButton.Glyph.Data");
+    EXPECT_EQ(Skipped[2].Message(), "B.Glyph.Data: unknown property 'Glyph.Data' of TButton");
     // The object is still created with what it could take.
     auto* Button = dynamic_cast<TButton*>(Form.FindComponent("B"));
     ASSERT_NE(Button, nullptr);

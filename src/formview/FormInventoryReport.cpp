@@ -72,11 +72,11 @@ std::vector<std::string> DescribeInventory(const vcl::TFormInventory& Inventory)
     std::vector<vcl::TFormSkippedProperty> Unpublished, Refused;
     for (const vcl::TFormSkippedProperty& P : Inventory.SkippedProperties)
         (P.Refused ? Refused : Unpublished).push_back(P);
-    const auto Property = [](const vcl::TFormSkippedProperty& P) { return P.Property; };
+    const auto Property = [](const vcl::TFormSkippedProperty& P) { return P.Property(); };
     AddGroup(Lines, "properties not published, skipped",
-             GroupBy(Unpublished, Property, [](const vcl::TFormSkippedProperty& P) { return P.Path; }));
+             GroupBy(Unpublished, Property, [](const vcl::TFormSkippedProperty& P) { return P.Path(); }));
     AddGroup(Lines, "values refused, skipped",
-             GroupBy(Refused, Property, [](const vcl::TFormSkippedProperty& P) { return P.Message; }));
+             GroupBy(Refused, Property, [](const vcl::TFormSkippedProperty& P) { return P.Message(); }));
 
     const auto Message = [](const vcl::TFormObjectNote& N) { return N.Message; };
     const auto Path = [](const vcl::TFormObjectNote& N) { return N.Path; };

@@ -6,7 +6,9 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vcl {
@@ -19,12 +21,36 @@ struct TFormUnknownClass {
 
 // A property that was not applied: the class does not publish it (Refused false), or it refused the
 // value (Refused true, Message says why). The property's text is kept on its component.
-struct TFormSkippedProperty {
+//
+// A lenient reading of a large form meets tens of thousands of these: their names are appended to
+// one text that the skipped properties of a reading share (no allocation each), and their texts are
+// made only when they are asked for.
+class TFormSkippedProperty {
+  public:
+    TFormSkippedProperty() = default;
+    // Property Relative ("Font.Quality") of Component ("Button1", or "" for a path that is only
+    // Relative), of class ClassName; the names are appended to Names. Message empty: the class does
+    // not publish the property (the message is made from the names when asked for).
+    TFormSkippedProperty(int ALine, const std::shared_ptr<std::string>& Names, std::string_view Component,
+                         std::string_view Relative, std::string_view ClassName, std::string_view AMessage,
+                         bool ARefused);
+
     int Line = 0;
-    std::string Path;     // "Form1.Button1.Font.Quality"
-    std::string Property; // by class, for grouping: "TButton.Font.Quality"
-    std::string Message;  // the reader's message, without "Form description, line N: "
     bool Refused = false;
+
+    [[nodiscard]] std::string Path() const;     // "Form1.Button1.Font.Quality"
+    [[nodiscard]] std::string Property() const; // by class, for grouping: "TButton.Font.Quality"
+    [[nodiscard]] std::string Message() const;  // the reader's message, without "Form description, line N: "
+
+  private:
+    [[nodiscard]] std::string_view Names(size_t From, size_t To) const;
+
+    std::shared_ptr<const std::string> FNames; // the path, the class name and any message, in a row
+    size_t FStart = 0;
+    size_t FRelativeStart = 0; // where the path below the component starts
+    size_t FPathEnd = 0;
+    size_t FClassEnd = 0;
+    size_t FMessageEnd = 0; // FClassEnd: the message is made from the names
 };
 
 // An object that could not be created where the file puts it, or whose ancestor was not found.

@@ -2,6 +2,8 @@
 #include "vcl/FormLexer.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cstring>
 #include <limits>
@@ -13,28 +15,27 @@ namespace vcl {
 
 namespace {
 
-bool IsIdentStart(char C) { return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || C == '_'; }
-bool IsDigit(char C) { return C >= '0' && C <= '9'; }
-bool IsIdentChar(char C) { return IsIdentStart(C) || IsDigit(C); }
-bool IsSymbolChar(char C) {
-    switch (C) {
-    case '=':
-    case ':':
-    case '.':
-    case ',':
-    case '+':
-    case '[':
-    case ']':
-    case '(':
-    case ')':
-    case '<':
-    case '>':
-        return true;
-    default:
-        return false;
-    }
-}
-bool IsBlank(char C) { return C == ' ' || C == '\t' || C == '\r' || C == '\n' || C == '\v' || C == '\f'; }
+// What each byte can be, from one table: every byte of a form meets these tests.
+enum : uint8_t { IdentStartChar = 1, DigitChar = 2, SymbolChar = 4, BlankChar = 8 };
+constexpr auto CharClasses = [] {
+    std::array<uint8_t, 256> Classes{};
+    for (int C = 'A'; C <= 'Z'; ++C) Classes[size_t(C)] = IdentStartChar;
+    for (int C = 'a'; C <= 'z'; ++C) Classes[size_t(C)] = IdentStartChar;
+    Classes['_'] = IdentStartChar;
+    for (int C = '0'; C <= '9'; ++C) Classes[size_t(C)] = DigitChar;
+    for (const char C : std::string_view("=:.,+[]()<>"))
+        Classes[size_t(static_cast<unsigned char>(C))] = SymbolChar;
+    for (const char C : std::string_view(" \t\r\n\v\f"))
+        Classes[size_t(static_cast<unsigned char>(C))] = BlankChar;
+    return Classes;
+}();
+uint8_t ClassOf(char C) { return CharClasses[static_cast<unsigned char>(C)]; }
+
+bool IsIdentStart(char C) { return ClassOf(C) & IdentStartChar; }
+bool IsDigit(char C) { return ClassOf(C) & DigitChar; }
+bool IsIdentChar(char C) { return ClassOf(C) & (IdentStartChar | DigitChar); }
+bool IsSymbolChar(char C) { return ClassOf(C) & SymbolChar; }
+bool IsBlank(char C) { return ClassOf(C) & BlankChar; }
 
 int HexValue(char C) {
     if (IsDigit(C)) return C - '0';
@@ -149,18 +150,47 @@ std::string_view TFormLexer::TakeWord() {
     return Word;
 }
 
+void TFormLexer::TakeText(std::string& Out) {
+    Out.swap(FToken.Text);
+    Advance();
+}
+
+void TFormLexer::TakeBytes(std::vector<uint8_t>& Out) {
+    Out.swap(FToken.Bytes);
+    Advance();
+}
+
 void TFormLexer::SkipBlanks() {
     const size_t Size = FText.size();
     const char* const Data = FText.data();
     size_t Pos = FPos;
-    for (; Pos < Size; ++Pos) {
+    int Line = FLine;
+    while (Pos < Size) {
         const char C = Data[Pos];
-        if (C == ' ') continue;
+        if (C == ' ') {
+            ++Pos;
+            // Indents are runs of spaces: passed eight at a time.
+            if constexpr (std::endian::native == std::endian::little) {
+                constexpr uint64_t Spaces = 0x2020202020202020ull;
+                while (Pos + 8 <= Size) {
+                    uint64_t Word;
+                    std::memcpy(&Word, Data + Pos, 8);
+                    if (const uint64_t Other = Word ^ Spaces; Other != 0) {
+                        Pos += size_t(std::countr_zero(Other)) / 8;
+                        break;
+                    }
+                    Pos += 8;
+                }
+            }
+            continue;
+        }
         if (!IsBlank(C)) break;
         // A line ends with LF, CR LF or a lone CR.
-        if (C == '\n' || (C == '\r' && (Pos + 1 >= Size || Data[Pos + 1] != '\n'))) ++FLine;
+        if (C == '\n' || (C == '\r' && (Pos + 1 >= Size || Data[Pos + 1] != '\n'))) ++Line;
+        ++Pos;
     }
     FPos = Pos;
+    FLine = Line;
 }
 
 void TFormLexer::Advance() {
@@ -198,12 +228,37 @@ void TFormLexer::Advance() {
 void TFormLexer::ReadIdent() {
     const size_t Start = FPos;
     const size_t Size = FText.size();
-    while (FPos < Size && IsIdentChar(FText[FPos])) ++FPos;
+    const char* const Data = FText.data();
+    size_t Pos = Start + 1; // the first character is known to start a name
+    while (Pos < Size && IsIdentChar(Data[Pos])) ++Pos;
+    FPos = Pos;
     FToken.Kind = TFormTokenKind::Ident;
-    FToken.Word = FText.substr(Start, FPos - Start);
+    FToken.Word = FText.substr(Start, Pos - Start);
+}
+
+// The common number: a few decimal digits, and after them nothing that makes it another kind (a
+// fraction, an exponent, a suffix) or an error (a letter). False when the number is not so.
+bool TFormLexer::ReadPlainInteger() {
+    const char* const Data = FText.data();
+    const size_t Size = FText.size();
+    size_t Pos = FPos;
+    const bool Negative = Data[Pos] == '-';
+    if (Negative) ++Pos;
+    const size_t First = Pos;
+    uint64_t Value = 0;
+    // Eighteen digits cannot overflow; a longer number takes the general way.
+    for (; Pos < Size && Pos - First < 18 && IsDigit(Data[Pos]); ++Pos)
+        Value = Value * 10 + uint64_t(Data[Pos] - '0');
+    if (Pos == First || (Pos < Size && (IsIdentChar(Data[Pos]) || Data[Pos] == '.'))) return false;
+    FToken.Kind = TFormTokenKind::Integer;
+    FToken.Integer = Negative ? -int64_t(Value) : int64_t(Value);
+    FToken.Word = FText.substr(FPos, Pos - FPos);
+    FPos = Pos;
+    return true;
 }
 
 void TFormLexer::ReadNumber() {
+    if (ReadPlainInteger()) return;
     const size_t Start = FPos;
     const bool Negative = Peek() == '-';
     if (Negative) ++FPos;
@@ -290,7 +345,16 @@ void TFormLexer::ReadString() {
 void TFormLexer::ReadQuoted(std::string& Out) {
     ++FPos; // opening quote
     if (!FDecode) return SkipQuoted();
+    const char* const Data = FText.data();
+    const size_t Size = FText.size();
     for (;;) {
+        // A run of characters that stand for themselves, copied at once.
+        size_t Stop = FPos;
+        while (Stop < Size && Data[Stop] != '\'' && Data[Stop] != '\n' && Data[Stop] != '\r' &&
+               (FRawBytesAreUtf8 || static_cast<unsigned char>(Data[Stop]) < 0x80))
+            ++Stop;
+        Out.append(Data + FPos, Stop - FPos);
+        FPos = Stop;
         if (AtEnd() || Peek() == '\n' || Peek() == '\r')
             RaiseFormError(FLine, "unterminated string: a quote is missing before the end of the line");
         if (Peek() == '\'') {
@@ -307,17 +371,23 @@ void TFormLexer::ReadQuoted(std::string& Out) {
     ++FPos; // closing quote
 }
 
-// The end of a quoted piece, found a line at a time: only quotes and line ends matter.
+// The end of a quoted piece: only quotes and line ends matter.
 void TFormLexer::SkipQuoted() {
-    for (;;) {
-        const size_t Stop = FText.find_first_of("'\r\n", FPos);
-        if (Stop == std::string_view::npos || FText[Stop] != '\'') {
-            FPos = Stop == std::string_view::npos ? FText.size() : Stop;
+    const char* const Data = FText.data();
+    const size_t Size = FText.size();
+    for (size_t Pos = FPos;; ++Pos) {
+        if (Pos < Size && Data[Pos] != '\'' && Data[Pos] != '\n' && Data[Pos] != '\r') continue;
+        if (Pos == Size || Data[Pos] != '\'') {
+            FPos = Pos;
             RaiseFormError(FLine, "unterminated string: a quote is missing before the end of the line");
         }
-        FPos = Stop + 1;
-        if (Peek() != '\'') return;
-        ++FPos; // a doubled quote stands for one
+        // A doubled quote stands for one.
+        if (Pos + 1 < Size && Data[Pos + 1] == '\'') {
+            ++Pos;
+            continue;
+        }
+        FPos = Pos + 1;
+        return;
     }
 }
 

@@ -50,6 +50,10 @@ class TFormLexer {
     TFormToken Take();
     // The current token's Word, and the lexer advanced past it.
     std::string_view TakeWord();
+    // The current token's Text (Bytes) into Out, and the lexer advanced past it; Out's own buffer
+    // serves the next token, so a reader that uses one Out for many values allocates once.
+    void TakeText(std::string& Out);
+    void TakeBytes(std::vector<uint8_t>& Out);
     void Advance();
     // Where the token before the current one ends (the current one's Offset when it is the first).
     [[nodiscard]] size_t PreviousEnd() const { return FPreviousEnd; }
@@ -62,6 +66,7 @@ class TFormLexer {
     void SkipBlanks();
     void ReadIdent();
     void ReadNumber();
+    bool ReadPlainInteger();
     void ReadHexNumber(bool Negative);
     void ReadString();
     void ReadQuoted(std::string& Out);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/FormParser.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "vcl/FormLexer.h"
@@ -10,19 +11,19 @@ namespace vcl {
 
 namespace {
 
-// Checking the whole text keeps no values (Keep false); reading a property block keeps the value of
-// the property at hand, its collection items as blocks of their own.
+// Checking the whole text keeps no values; reading a property block keeps the value of the property
+// at hand, its collection items as blocks of their own.
 class TFormParser {
   public:
-    explicit TFormParser(std::string_view Text) : FLexer(Text, TFormLexing::CheckOnly), FKeep(false) {}
+    explicit TFormParser(std::string_view Text) : FLexer(Text, TFormLexing::CheckOnly) {}
     TFormParser(std::string_view Text, const TFormPropertyBlock& Block)
-        : FLexer(Text, Block.Offset, Block.Line, Block.RawBytesAreUtf8), FKeep(true) {}
+        : FLexer(Text, Block.Offset, Block.Line, Block.RawBytesAreUtf8) {}
 
-    void ReadBlock(const TFormPropertyBlock& Block, const std::function<bool(std::string_view)>* Wanted,
-                   const std::function<void(const TFormProperty&)>& Each) {
+    void ReadBlock(const TFormPropertyBlock& Block, const TFormPropertyWanted* Wanted,
+                   const TFormPropertyVisitor& Each) {
         for (size_t K = 0; K < Block.Count; ++K) {
             if (!IsPropertyName()) Expected("a property name");
-            Each(ParseProperty(Block.Depth, Wanted));
+            Each(ReadProperty(Block.Depth, Wanted));
         }
     }
 
@@ -166,31 +167,38 @@ class TFormParser {
     // Checks the property lines at the current token and returns where they are.
     TFormPropertyBlock ParsePropertyBlock(int Depth) {
         TFormPropertyBlock Block{Token().Offset, Token().Line, 0, Depth, FLexer.RawBytesAreUtf8()};
-        for (; IsPropertyName(); ++Block.Count) ParseProperty(Depth);
+        for (; IsPropertyName(); ++Block.Count) CheckProperty(Depth);
         return Block;
     }
 
-    // Depth counts the collections and lists around the value (objects are counted apart).
-    // Wanted, when given, is asked first: a value it does not want is checked as the whole text's
-    // check does, without keeping anything (its first token is lexed so too).
-    TFormProperty ParseProperty(int Depth, const std::function<bool(std::string_view)>* Wanted = nullptr) {
-        TFormProperty Property;
+    // One property line checked, nothing kept: the whole text's check meets every line of the form.
+    void CheckProperty(int Depth) {
+        const std::string_view Path = TakeDottedName("a property name");
+        if (!IsSymbol('=')) Expected("'=' after '" + std::string(Path) + "'");
+        FLexer.Advance();
+        CheckValue(Depth);
+    }
+
+    // The property at the current token, read into FProperty (its buffers serve every property of
+    // the block). Depth counts the collections and lists around the value (objects are counted
+    // apart). Wanted, when given, is asked first: a value it does not want is checked as the whole
+    // text's check does, without keeping anything (its first token is lexed so too).
+    const TFormProperty& ReadProperty(int Depth, const TFormPropertyWanted* Wanted) {
+        TFormProperty& Property = FProperty;
         Property.Line = Token().Line;
         Property.Offset = Token().Offset;
+        Property.HasValue = true;
         const std::string_view Path = TakeDottedName("a property name");
-        if (FKeep) Property.Path = Path;
+        Property.Path.assign(Path);
         if (!IsSymbol('=')) Expected("'=' after '" + std::string(Path) + "'");
-        if (FKeep && Wanted && !(*Wanted)(Path)) {
+        ClearValue(Property.Value);
+        if (Wanted && !(*Wanted)(Property.Path)) {
             Property.HasValue = false;
-            FKeep = false;
             FLexer.SetLexing(TFormLexing::CheckOnly);
-            const auto Restore = [&] {
-                FKeep = true;
-                FLexer.SetLexing(TFormLexing::Decode);
-            };
+            const auto Restore = [&] { FLexer.SetLexing(TFormLexing::Decode); };
             try {
                 FLexer.Advance();
-                (void)ParseValue(Depth);
+                CheckValue(Depth);
             } catch (...) {
                 Restore();
                 throw;
@@ -199,46 +207,50 @@ class TFormParser {
             Restore();
         } else {
             FLexer.Advance();
-            Property.Value = ParseValue(Depth);
+            ReadValue(Property.Value, Depth);
         }
         Property.End = FLexer.PreviousEnd();
         return Property;
     }
 
-    TFormValue ParseValue(int Depth) {
-        TFormValue Value;
+    // Empty again, keeping the buffers.
+    static void ClearValue(TFormValue& Value) {
+        Value.Kind = TFormValue::TKind::Integer;
+        Value.Integer = 0;
+        Value.Float = 0;
+        Value.Text.clear();
+        Value.Names.clear();
+        Value.Items.clear();
+        Value.Bytes.clear();
+        Value.Strings.clear();
+        Value.ListHasOthers = false;
+    }
+
+    // Whether the current token cannot start a value: a keyword or the end of the text.
+    [[nodiscard]] bool AtMissingValue() const {
+        return IsObjectHeader() || IsKeyword("end") || IsKeyword("item");
+    }
+
+    // The value at the current token checked and passed, as ReadValue would read it, keeping nothing.
+    void CheckValue(int Depth) {
         switch (Token().Kind) {
         case TFormTokenKind::Integer:
-            Value.Kind = TFormValue::TKind::Integer;
-            Value.Integer = Token().Integer;
-            FLexer.Advance();
-            return Value;
         case TFormTokenKind::Float:
-            Value.Kind = TFormValue::TKind::Float;
-            Value.Float = Token().Float;
-            FLexer.Advance();
-            return Value;
-        case TFormTokenKind::String:
-            Value.Kind = TFormValue::TKind::String;
-            Value.Text = ParseJoinedString();
-            return Value;
-        case TFormTokenKind::Ident:
-            if (IsObjectHeader() || IsKeyword("end") || IsKeyword("item")) break; // a value is missing
-            Value.Kind = TFormValue::TKind::Ident;
-            // "DataModule1.Table1": a component of another form or module.
-            if (FKeep)
-                Value.Text = TakeDottedName("a value");
-            else
-                (void)TakeDottedName("a value");
-            return Value;
         case TFormTokenKind::Binary:
-            Value.Kind = TFormValue::TKind::Binary;
-            Value.Bytes = std::move(FLexer.Take().Bytes);
-            return Value;
+            FLexer.Advance();
+            return;
+        case TFormTokenKind::String:
+            FLexer.Advance();
+            CheckJoinedString();
+            return;
+        case TFormTokenKind::Ident:
+            if (AtMissingValue()) break;
+            (void)TakeDottedName("a value");
+            return;
         case TFormTokenKind::Symbol:
-            if (IsSymbol('[')) return ParseSet();
-            if (IsSymbol('(')) return ParseList(Depth + 1);
-            if (IsSymbol('<')) return ParseCollection(Depth + 1);
+            if (IsSymbol('[')) return CheckSet();
+            if (IsSymbol('(')) return CheckList(Depth + 1);
+            if (IsSymbol('<')) return CheckCollection(Depth + 1, nullptr);
             break;
         case TFormTokenKind::End:
             break;
@@ -246,65 +258,127 @@ class TFormParser {
         Expected("a value");
     }
 
-    std::string ParseJoinedString() {
-        std::string Text = std::move(FLexer.Take().Text);
+    // The pieces after a string's first one, joined by "+".
+    void CheckJoinedString() {
+        while (IsSymbol('+')) {
+            FLexer.Advance();
+            if (Token().Kind != TFormTokenKind::String) Expected("a string after '+'");
+            FLexer.Advance();
+        }
+    }
+
+    void ReadValue(TFormValue& Value, int Depth) {
+        switch (Token().Kind) {
+        case TFormTokenKind::Integer:
+            Value.Kind = TFormValue::TKind::Integer;
+            Value.Integer = Token().Integer;
+            FLexer.Advance();
+            return;
+        case TFormTokenKind::Float:
+            Value.Kind = TFormValue::TKind::Float;
+            Value.Float = Token().Float;
+            FLexer.Advance();
+            return;
+        case TFormTokenKind::String:
+            Value.Kind = TFormValue::TKind::String;
+            ReadJoinedString(Value.Text);
+            return;
+        case TFormTokenKind::Ident:
+            if (AtMissingValue()) break;
+            Value.Kind = TFormValue::TKind::Ident;
+            // "DataModule1.Table1": a component of another form or module.
+            Value.Text.assign(TakeDottedName("a value"));
+            return;
+        case TFormTokenKind::Binary:
+            Value.Kind = TFormValue::TKind::Binary;
+            FLexer.TakeBytes(Value.Bytes);
+            return;
+        case TFormTokenKind::Symbol:
+            if (IsSymbol('[')) return ReadSet(Value);
+            if (IsSymbol('(')) return ReadList(Value, Depth + 1);
+            if (IsSymbol('<')) {
+                Value.Kind = TFormValue::TKind::Collection;
+                return CheckCollection(Depth + 1, &Value.Items);
+            }
+            break;
+        case TFormTokenKind::End:
+            break;
+        }
+        Expected("a value");
+    }
+
+    void ReadJoinedString(std::string& Text) {
+        FLexer.TakeText(Text);
         while (IsSymbol('+')) {
             FLexer.Advance();
             if (Token().Kind != TFormTokenKind::String) Expected("a string after '+'");
             Text += Token().Text;
             FLexer.Advance();
         }
-        return Text;
     }
 
-    TFormValue ParseSet() {
-        TFormValue Value;
+    // "[a, b]": the members checked (a repeated member adds nothing, more distinct members than any
+    // set type has cannot be right) and, when Names is given, kept.
+    void CheckSet() { ParseSet(nullptr); }
+    void ReadSet(TFormValue& Value) {
         Value.Kind = TFormValue::TKind::Set;
+        ParseSet(&Value.Names);
+    }
+    void ParseSet(std::vector<std::string>* Names) {
         FLexer.Advance(); // '['
         if (IsSymbol(']')) {
             FLexer.Advance();
-            return Value;
+            return;
         }
+        FSetMembers.clear();
         for (;;) {
             const int Line = Token().Line;
-            AddSetMember(Value.Names, TakeIdent("a set member"), Line);
+            const std::string_view Member = TakeIdentWord("a set member");
+            if (std::none_of(FSetMembers.begin(), FSetMembers.end(),
+                             [&](std::string_view Name) { return SameWord(Name, Member); })) {
+                if (FSetMembers.size() == MaxFormSetMembers)
+                    RaiseFormError(Line,
+                                   "a set of more than " + std::to_string(MaxFormSetMembers) + " members");
+                FSetMembers.push_back(Member);
+                if (Names) Names->emplace_back(Member);
+            }
             if (!IsSymbol(',')) break;
             FLexer.Advance();
         }
         TakeSymbol(']', "',' or ']' in a set");
-        return Value;
     }
 
-    // A repeated member adds nothing; more distinct members than any set type has cannot be right.
-    static void AddSetMember(std::vector<std::string>& Names, std::string Member, int Line) {
-        for (const std::string& Name : Names)
-            if (SameText(Name, Member)) return;
-        if (Names.size() == MaxFormSetMembers)
-            RaiseFormError(Line, "a set of more than " + std::to_string(MaxFormSetMembers) + " members");
-        Names.push_back(std::move(Member));
-    }
-
-    TFormValue ParseList(int Depth) {
+    void CheckList(int Depth) {
         CheckDepth(Depth, Token().Line);
-        TFormValue Value;
+        FLexer.Advance(); // '('
+        while (!IsSymbol(')')) {
+            if (Token().Kind == TFormTokenKind::End) Expected("')' closing the list");
+            CheckValue(Depth);
+        }
+        FLexer.Advance();
+    }
+
+    // A list's string elements are kept (a string list's Strings); other elements are checked only.
+    void ReadList(TFormValue& Value, int Depth) {
+        CheckDepth(Depth, Token().Line);
         Value.Kind = TFormValue::TKind::List;
         FLexer.Advance(); // '('
         while (!IsSymbol(')')) {
             if (Token().Kind == TFormTokenKind::End) Expected("')' closing the list");
-            TFormValue Element = ParseValue(Depth);
-            if (Element.Kind != TFormValue::TKind::String)
+            if (Token().Kind == TFormTokenKind::String) {
+                ReadJoinedString(Value.Strings.emplace_back());
+            } else {
                 Value.ListHasOthers = true;
-            else if (FKeep)
-                Value.Strings.push_back(std::move(Element.Text));
+                CheckValue(Depth);
+            }
         }
         FLexer.Advance();
-        return Value;
     }
 
-    TFormValue ParseCollection(int Depth) {
+    // "< item ... end ... >": each item's property lines checked, and kept as blocks in Items when
+    // it is given.
+    void CheckCollection(int Depth, std::vector<TFormItem>* Items) {
         CheckDepth(Depth, Token().Line);
-        TFormValue Value;
-        Value.Kind = TFormValue::TKind::Collection;
         FLexer.Advance(); // '<'
         while (!IsSymbol('>')) {
             if (!IsKeyword("item")) Expected("'item' or '>'");
@@ -314,30 +388,28 @@ class TFormParser {
             Item.Properties = ParsePropertyBlock(Depth);
             if (!IsKeyword("end")) Expected("a property or 'end' of the item");
             FLexer.Advance();
-            if (FKeep) Value.Items.push_back(Item);
+            if (Items) Items->push_back(Item);
         }
         FLexer.Advance();
-        return Value;
     }
 
     TFormLexer FLexer;
-    bool FKeep;
-    std::string FName; // TakeDottedName's buffer
+    std::string FName;                         // TakeDottedName's buffer
+    TFormProperty FProperty;                   // ReadProperty's result, its buffers used again
+    std::vector<std::string_view> FSetMembers; // the set being checked
 };
 
 } // namespace
 
 TFormObject ParseFormText(std::string_view Text) { return TFormParser(Text).ParseRoot(); }
 
-void ReadFormProperties(std::string_view Text, const TFormPropertyBlock& Block,
-                        const std::function<void(const TFormProperty&)>& Each) {
+void ReadFormProperties(std::string_view Text, const TFormPropertyBlock& Block, TFormPropertyVisitor Each) {
     if (Block.Count == 0) return;
     TFormParser(Text, Block).ReadBlock(Block, nullptr, Each);
 }
 
-void ReadFormProperties(std::string_view Text, const TFormPropertyBlock& Block,
-                        const std::function<bool(std::string_view Path)>& Wanted,
-                        const std::function<void(const TFormProperty&)>& Each) {
+void ReadFormProperties(std::string_view Text, const TFormPropertyBlock& Block, TFormPropertyWanted Wanted,
+                        TFormPropertyVisitor Each) {
     if (Block.Count == 0) return;
     TFormParser(Text, Block).ReadBlock(Block, &Wanted, Each);
 }

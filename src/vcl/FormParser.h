@@ -20,9 +20,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace vcl {
@@ -92,16 +94,46 @@ struct TFormObject {
 // and returns its objects.
 [[nodiscard]] TFormObject ParseFormText(std::string_view Text);
 
+// A callable handed down for the length of one call, without copying it: std::function would
+// allocate for every lambda that captures more than two references, once per object of a form.
+template <class Signature> class TFormCallback;
+template <class Result, class... Args> class TFormCallback<Result(Args...)> {
+  public:
+    template <class F, class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, TFormCallback>>>
+    // NOLINTNEXTLINE(google-explicit-constructor): passed as a lambda or a function, like std::function
+    TFormCallback(F&& Callable) {
+        if constexpr (std::is_function_v<std::remove_reference_t<F>> ||
+                      std::is_pointer_v<std::remove_reference_t<F>>) {
+            FFunction = Callable;
+        } else {
+            FObject = const_cast<void*>(static_cast<const void*>(std::addressof(Callable)));
+            FCall = [](void* Object, Args... A) -> Result {
+                return (*static_cast<std::remove_reference_t<F>*>(Object))(std::forward<Args>(A)...);
+            };
+        }
+    }
+    Result operator()(Args... A) const {
+        return FFunction ? FFunction(std::forward<Args>(A)...) : FCall(FObject, std::forward<Args>(A)...);
+    }
+
+  private:
+    Result (*FFunction)(Args...) = nullptr;
+    void* FObject = nullptr;
+    Result (*FCall)(void*, Args...) = nullptr;
+};
+
+using TFormPropertyWanted = TFormCallback<bool(std::string_view Path)>;
+using TFormPropertyVisitor = TFormCallback<void(const TFormProperty&)>;
+
 // Parses the property lines of Block, from the Text that ParseFormText checked, handing each to Each
-// in the order written. Only one property value exists at a time.
-void ReadFormProperties(std::string_view Text, const TFormPropertyBlock& Block,
-                        const std::function<void(const TFormProperty&)>& Each);
+// in the order written. Only one property value exists at a time: the one Each is given, valid until
+// Each returns.
+void ReadFormProperties(std::string_view Text, const TFormPropertyBlock& Block, TFormPropertyVisitor Each);
 // The same, but Wanted is asked about each property's path first: the value of a property it does
 // not want is only scanned to its end (nothing decoded or kept), and Each gets it with HasValue
 // false. What is only kept as text is read so, whatever its size.
-void ReadFormProperties(std::string_view Text, const TFormPropertyBlock& Block,
-                        const std::function<bool(std::string_view Path)>& Wanted,
-                        const std::function<void(const TFormProperty&)>& Each);
+void ReadFormProperties(std::string_view Text, const TFormPropertyBlock& Block, TFormPropertyWanted Wanted,
+                        TFormPropertyVisitor Each);
 
 // Raises the reader's error: Exception "Form description, line <Line>: <What>".
 [[noreturn]] void RaiseFormError(int Line, const std::string& What);

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
-#include <initializer_list>
 #include <iterator>
 #include <limits>
 #include <memory>
@@ -85,20 +84,20 @@ struct TPlaceholderBounds {
     }
 
     void Take(const TFormProperty& P) {
-        if (P.Value.Kind == TFormValue::TKind::Ident && SameText(P.Path, "Align")) Align = P.Value.Text;
+        if (P.Value.Kind == TFormValue::TKind::Ident && SameName(P.Path, "Align")) Align = P.Value.Text;
         if (P.Value.Kind != TFormValue::TKind::Integer && P.Value.Kind != TFormValue::TKind::Float) return;
         const double Raw =
             P.Value.Kind == TFormValue::TKind::Integer ? double(P.Value.Integer) : P.Value.Float;
         if (!(Raw > -1e6 && Raw < 1e6)) return; // nothing a screen shows
         const int V = int(Raw);
         // The classic designers store Left/Top/Width/Height; the cross-platform one Position and Size.
-        if (SameText(P.Path, "Left") || SameText(P.Path, "Position.X")) Left = V;
-        if (SameText(P.Path, "Top") || SameText(P.Path, "Position.Y")) Top = V;
-        if (SameText(P.Path, "Width") || SameText(P.Path, "Size.Width")) {
+        if (SameName(P.Path, "Left") || SameName(P.Path, "Position.X")) Left = V;
+        if (SameName(P.Path, "Top") || SameName(P.Path, "Position.Y")) Top = V;
+        if (SameName(P.Path, "Width") || SameName(P.Path, "Size.Width")) {
             Width = V;
             HasSize = true;
         }
-        if (SameText(P.Path, "Height") || SameText(P.Path, "Size.Height")) {
+        if (SameName(P.Path, "Height") || SameName(P.Path, "Size.Height")) {
             Height = V;
             HasSize = true;
         }
@@ -466,7 +465,7 @@ class TFormReader {
         return Count;
     }
 
-    static std::string Label(const TFormObject& Node) {
+    static const std::string& Label(const TFormObject& Node) {
         return Node.Name.empty() ? Node.ClassName : Node.Name;
     }
 
@@ -474,8 +473,9 @@ class TFormReader {
     // Components
 
     void ReadChildren(const TFormObject& Node, TComponent& Parent, const std::string& ParentPath) {
+        std::string Path; // one buffer for the paths of all the children
         for (const TFormObject& ChildNode : Node.Children) {
-            const std::string Path = ParentPath + "." + Label(ChildNode);
+            Path.assign(ParentPath).append(1, '.').append(Label(ChildNode));
             if (FLayer > 0 && ChildNode.Header == TFormHeader::Inherited && MergeInherited(ChildNode, Path)) {
                 PlaceInOrder(ChildNode, Parent);
                 continue;
@@ -486,7 +486,7 @@ class TFormReader {
                     PlaceInOrder(ChildNode, Parent);
                     continue;
                 }
-            const TClassInfo* Info = FindClass(ChildNode.ClassName);
+            const TClassInfo* Info = FindClassOnce(ChildNode.ClassName);
             // An inline frame's objects are named in the frame's own scope: without its frame's file it
             // is a placeholder that keeps them as text.
             if (FLenient && (!Info || !Info->Create || ChildNode.Header == TFormHeader::Inline)) {
@@ -686,9 +686,22 @@ class TFormReader {
 
     void NoteUnknownClass(const TFormObject& Node) {
         auto& Classes = FReport.Inventory.UnknownClasses;
-        const auto [It, Inserted] = FUnknownClassIndex.try_emplace(LowerCase(Node.ClassName), Classes.size());
-        if (Inserted) Classes.push_back({Node.ClassName, 0, Node.Line});
+        auto It = FUnknownClassIndex.find(std::string_view(Node.ClassName));
+        if (It == FUnknownClassIndex.end()) {
+            It = FUnknownClassIndex.emplace(Node.ClassName, Classes.size()).first;
+            Classes.push_back({Node.ClassName, 0, Node.Line});
+        }
         ++Classes[It->second].Count;
+    }
+
+    // FindClass, remembered by name for the reading: a class the platform does not know is looked for
+    // through the whole registry, and a form names the same few classes thousands of times.
+    const TClassInfo* FindClassOnce(const std::string& Name) {
+        const auto Known = FClasses.find(std::string_view(Name));
+        if (Known != FClasses.end()) return Known->second;
+        const TClassInfo* Info = FindClass(Name);
+        FClasses.emplace(Name, Info);
+        return Info;
     }
 
     // An object of a class the platform does not know (or cannot create): a placeholder control when
@@ -798,29 +811,21 @@ class TFormReader {
         }
     }
 
-    // Message empty: the property is not published (the message is made here, from the path).
-    void SkipProperty(TComponent& Component, const TClassInfo& Info, const TFormObject& Node,
-                      const TFormProperty& P, const std::string& Owner, std::string Message, bool Refused) {
-        TFormSkippedProperty& Skipped = FReport.Inventory.SkippedProperties.emplace_back();
-        Skipped.Line = P.Line;
-        Skipped.Path = Joined({Owner, ".", P.Path});
-        Skipped.Property = Joined({Info.Name, ".", P.Path});
-        Skipped.Message = Message.empty()
-                              ? Joined({Skipped.Path, ": unknown property '", P.Path, "' of ", Info.Name})
-                              : std::move(Message);
-        Skipped.Refused = Refused;
-        Component.KeepFormText().Properties.push_back(
-            KeepFormText(FBody, P.Offset, P.End, Node.Properties.RawBytesAreUtf8));
+    // The text that the skipped properties of this reading keep their names in.
+    const std::shared_ptr<std::string>& SkippedNames() {
+        if (!FSkippedNames) FSkippedNames = std::make_shared<std::string>();
+        return FSkippedNames;
     }
 
-    // The pieces in one string, made at once: a lenient reading makes thousands of such messages.
-    static std::string Joined(std::initializer_list<std::string_view> Pieces) {
-        size_t Size = 0;
-        for (const std::string_view Piece : Pieces) Size += Piece.size();
-        std::string Result;
-        Result.reserve(Size);
-        for (const std::string_view Piece : Pieces) Result.append(Piece);
-        return Result;
+    // Message empty: the property is not published (the inventory makes the message when asked for).
+    void SkipProperty(TComponent& Component, const TClassInfo& Info, const TFormObject& Node,
+                      const TFormProperty& P, const std::string& Owner, std::string Message, bool Refused) {
+        FReport.Inventory.SkippedProperties.emplace_back(P.Line, SkippedNames(), Owner, P.Path, Info.Name,
+                                                         Message, Refused);
+        std::vector<std::string>& Kept = Component.KeepFormText().Properties;
+        // Room at once for a few: a component that has one skipped property usually has more.
+        if (Kept.empty()) Kept.reserve(std::min<size_t>(Node.Properties.Count, 4));
+        Kept.push_back(KeepFormText(FBody, P.Offset, P.End, Node.Properties.RawBytesAreUtf8));
     }
 
     TComponent& CreateChild(const TFormObject& Node, TComponent& Parent) {
@@ -920,14 +925,19 @@ class TFormReader {
 
     // TClassInfo::FindProperty, from an index made once per class: a form may name properties millions
     // of times, and collecting a class's properties each time costs as much as the list is long.
+    // The index of the class asked for last is kept at hand: a component's properties come in a row.
     const TPropInfo* FindProperty(const TClassInfo& Info, std::string_view Name) {
-        auto [It, Inserted] = FPropertyIndex.try_emplace(&Info);
-        if (Inserted) {
-            for (const TPropInfo* P : Info.AllProperties()) It->second.emplace(P->Name, P);
-            for (const TPropInfo* P : Info.AllDefinedProperties()) It->second.emplace(P->Name, P);
+        if (&Info != FLastIndexed) {
+            auto [It, Inserted] = FPropertyIndex.try_emplace(&Info);
+            if (Inserted) {
+                for (const TPropInfo* P : Info.AllProperties()) It->second.emplace(P->Name, P);
+                for (const TPropInfo* P : Info.AllDefinedProperties()) It->second.emplace(P->Name, P);
+            }
+            FLastIndexed = &Info;
+            FLastIndex = &It->second; // a map's elements stay where they are
         }
-        const auto Found = It->second.find(Name);
-        return Found == It->second.end() ? nullptr : Found->second;
+        const auto Found = FLastIndex->find(Name);
+        return Found == FLastIndex->end() ? nullptr : Found->second;
     }
 
     [[noreturn]] static void Fail(const TAssignment& A, const std::string& What) {
@@ -1209,8 +1219,10 @@ class TFormReader {
         }
         if (R.Component) R.Component->SetExternalReference(R.RelativePath, R.Name);
         const TClassInfo& Info = R.Component ? R.Component->ClassInfo() : FRoot.ClassInfo();
-        FReport.Inventory.SkippedProperties.push_back(
-            {R.Line, R.Path, Info.Name + "." + R.RelativePath, R.Path + ": " + Why, true});
+        const std::string_view Component = std::string_view(R.Path).substr(
+            0, R.Path.size() > R.RelativePath.size() ? R.Path.size() - R.RelativePath.size() - 1 : 0);
+        FReport.Inventory.SkippedProperties.emplace_back(R.Line, SkippedNames(), Component, R.RelativePath,
+                                                         Info.Name, R.Path + ": " + Why, true);
     }
 
     static void CheckReferenceClass(const TPendingReference& R, const TComponent& Target) {
@@ -1256,7 +1268,10 @@ class TFormReader {
     TComponent* FScope;
     const TFormReadOptions& FOptions;
     bool FLenient;
-    std::unordered_map<std::string, size_t> FUnknownClassIndex; // into the inventory's list
+    // Into the inventory's list, by class name ignoring case.
+    std::unordered_map<std::string, size_t, TNameHash, TNameEqual> FUnknownClassIndex;
+    std::unordered_map<std::string, const TClassInfo*, TNameHash, TNameEqual> FClasses; // see FindClassOnce
+    std::shared_ptr<std::string> FSkippedNames;                                         // see SkippedNames
     TFormReadReport FReport;
     TComponent* FComponent = nullptr;
     std::string FComponentLabel;
@@ -1266,6 +1281,8 @@ class TFormReader {
     size_t FReferencesInCollections = 0;
     // Each class's properties by LowerCase name, published ones first (see FindProperty).
     std::unordered_map<const TClassInfo*, TPropertyIndex> FPropertyIndex;
+    const TClassInfo* FLastIndexed = nullptr; // see FindProperty
+    const TPropertyIndex* FLastIndex = nullptr;
     // What IsPublishedPath found for the property being read.
     TPersistent* FResolvedTarget = nullptr;
     const TPropInfo* FResolvedProperty = nullptr;
