@@ -56,6 +56,12 @@ void ReadForm(benchmark::State& State, bool Lenient) {
     vcl::TFormReadOptions Options;
     Options.AnyRootClass = true;
     Options.Lenient = Lenient;
+    // Untimed, as in the form reading rows (FormReadBench.cpp): the first reading in a process pays for
+    // the memory the kernel hands over, and with few iterations a row would measure that start.
+    {
+        vcl::TForm Form(nullptr);
+        benchmark::DoNotOptimize(vcl::ReadComponentText(Text, Form, Options));
+    }
     // Reading is measured, not freeing the form again: each form is freed while the clock stands.
     for (auto _ : State) {
         auto Form = std::make_unique<vcl::TForm>(nullptr);
