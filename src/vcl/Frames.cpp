@@ -1,30 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/Frames.h"
 
-#include "vcl/Panels.h"
-#include "vcl/StandardControl.h"
-
 namespace vcl {
 
 // Not a scroll box to the class registry: a frame publishes a scroll box's members, but it has no
 // border unless one is set, and its default is what the writer leaves out.
 const TClassInfo& TFrame::StaticClassInfo() {
-    static const TClassInfo Info = [] {
-        using S = TScrollBox;
-        TClassInfo I{"TFrame",
-                     &TStandardControl::StaticClassInfo(),
-                     [](TComponent* Owner) -> TComponent* { return new TFrame(Owner); },
-                     {},
-                     {}};
-        I.Properties = StandardControlProperties(clBtnFace, true, false);
-        for (TPropInfo P : {
-                 OrdProp("AutoScroll", TPropKind::Boolean, &S::AutoScroll, &S::SetAutoScroll, 1),
-                 OrdProp("BorderStyle", TPropKind::Enumeration, &S::BorderStyle, &S::SetBorderStyle, bsNone,
-                         &BorderStyleTypeInfo),
-             })
-            I.Properties.push_back(std::move(P));
-        return I;
-    }();
+    static const TClassInfo Info{"TFrame",
+                                 &TStandardControl::StaticClassInfo(),
+                                 [](TComponent* Owner) -> TComponent* { return new TFrame(Owner); },
+                                 ScrollBoxProperties(bsNone),
+                                 {}};
     return Info;
 }
 

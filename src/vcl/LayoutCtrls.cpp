@@ -227,22 +227,24 @@ std::unique_ptr<TWindowPeer> TSplitter::CreatePeer() { return native::CreateSpli
 
 const TClassInfo& TScrollBox::StaticClassInfo() {
     static const TClassInfo Info = [] {
-        using S = TScrollBox;
         TClassInfo I{"TScrollBox",
                      &TStandardControl::StaticClassInfo(),
                      [](TComponent* Owner) -> TComponent* { return new TScrollBox(Owner); },
                      {},
                      {}};
-        I.Properties = StandardControlProperties(clBtnFace, true, false);
-        for (TPropInfo P : {
-                 OrdProp("AutoScroll", TPropKind::Boolean, &S::AutoScroll, &S::SetAutoScroll, 1),
-                 OrdProp("BorderStyle", TPropKind::Enumeration, &S::BorderStyle, &S::SetBorderStyle, bsSingle,
-                         &BorderStyleTypeInfo),
-             })
-            I.Properties.push_back(std::move(P));
+        I.Properties = ScrollBoxProperties(bsSingle);
         return I;
     }();
     return Info;
+}
+
+std::vector<TPropInfo> ScrollBoxProperties(TBorderStyle DefaultBorderStyle) {
+    using S = TScrollBox;
+    std::vector<TPropInfo> Properties = StandardControlProperties(clBtnFace, true, false);
+    Properties.push_back(OrdProp("AutoScroll", TPropKind::Boolean, &S::AutoScroll, &S::SetAutoScroll, 1));
+    Properties.push_back(OrdProp("BorderStyle", TPropKind::Enumeration, &S::BorderStyle, &S::SetBorderStyle,
+                                 DefaultBorderStyle, &BorderStyleTypeInfo));
+    return Properties;
 }
 
 TScrollBox::TScrollBox(TComponent* AOwner) : TStandardControl(AOwner) {

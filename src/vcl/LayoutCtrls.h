@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "vcl/Panels.h"
 #include "vcl/StandardControl.h"
@@ -142,5 +143,8 @@ class TScrollBox : public TStandardControl {
     bool FAutoScroll = true;
     TBorderStyle FBorderStyle = bsSingle;
 };
+
+// What a scroll box publishes, with the border style's default (a frame's is none).
+std::vector<TPropInfo> ScrollBoxProperties(TBorderStyle DefaultBorderStyle);
 
 } // namespace vcl
