@@ -418,7 +418,6 @@ void TqxLitSprites::Blend(TBitmap& Surface, int64_t Left, int64_t Top, TColor RG
                   size_t(FSpriteWidth), Colour, X1 - X0, Y1 - Y0, FGeometry.Background >= 0);
         return;
     }
-
     // Other surfaces, or no SSE2: the lamp made for this once, then blended as a sprite.
     BlendSprite(Surface, Left, Top, Render(RGB, Unlit), Clip);
 }

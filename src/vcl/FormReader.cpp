@@ -377,36 +377,41 @@ class TFormReader {
     // for a frame that would hold itself (directly or through others), nests too deeply, or would take
     // the form's frames beyond TFormReadOptions::MaxFrameObjects (uses of uses multiply: a hostile file must
     // not).
-    std::shared_ptr<const TFormLayer> FrameFile(const TFormObject& Node) const {
-        return FrameProblem(Node).empty() ? FFrames->Index->FindFrame(Node.ClassName) : nullptr;
-    }
-
-    // Whether the folders hold a frame file of Node's class.
-    bool IsFrameClass(const TFormObject& Node) const {
-        if (FOptions.AncestorFolders.empty()) return false;
-        if (!FFrames->Index)
-            FFrames->Index =
-                std::make_unique<TFormAncestorFolders>(FOptions.AncestorFolders, FOptions.CodePage);
-        return FFrames->Index->FindFrame(Node.ClassName) != nullptr;
-    }
-
-    // Why an inline object cannot be read from its frame's file; empty when it can.
-    std::string FrameProblem(const TFormObject& Node) const {
-        if (FOptions.AncestorFolders.empty()) return "no ancestor folders to find the frame's file in";
+    std::shared_ptr<const TFormLayer> FrameFile(const TFormObject& Node,
+                                                std::string* Problem = nullptr) const {
+        const auto Refuse = [&](std::string Why) -> std::shared_ptr<const TFormLayer> {
+            if (Problem) *Problem = std::move(Why);
+            return nullptr;
+        };
+        if (FOptions.AncestorFolders.empty())
+            return Refuse("no ancestor folders to find the frame's file in");
         const std::string Class = LowerCase(Node.ClassName);
         if (std::find(FFrames->Reading.begin(), FFrames->Reading.end(), Class) != FFrames->Reading.end())
-            return "the frame " + Node.ClassName + " holds itself";
+            return Refuse("the frame " + Node.ClassName + " holds itself");
         if (FFrames->Reading.size() >= size_t(MaxFormAncestors))
-            return "frames nested more than " + std::to_string(MaxFormAncestors) + " deep";
+            return Refuse("frames nested more than " + std::to_string(MaxFormAncestors) + " deep");
+        std::shared_ptr<const TFormLayer> File = FrameFileOfClass(Node);
+        if (!File) return Refuse("no form file of class " + Node.ClassName + " in the ancestor folders");
+        if (FFrames->Objects + CountObjects(File->Tree) > FOptions.MaxFrameObjects)
+            return Refuse("the frames on the form hold more than " +
+                          std::to_string(FOptions.MaxFrameObjects) + " objects");
+        return File;
+    }
+
+    // Why FrameFile finds no file for Node.
+    std::string FrameProblem(const TFormObject& Node) const {
+        std::string Why;
+        (void)FrameFile(Node, &Why);
+        return Why;
+    }
+
+    // The frame file of Node's class in the folders, whatever else would stand in the way of reading it.
+    std::shared_ptr<const TFormLayer> FrameFileOfClass(const TFormObject& Node) const {
+        if (FOptions.AncestorFolders.empty()) return nullptr;
         if (!FFrames->Index)
             FFrames->Index =
                 std::make_unique<TFormAncestorFolders>(FOptions.AncestorFolders, FOptions.CodePage);
-        const std::shared_ptr<const TFormLayer> File = FFrames->Index->FindFrame(Node.ClassName);
-        if (!File) return "no form file of class " + Node.ClassName + " in the ancestor folders";
-        if (FFrames->Objects + CountObjects(File->Tree) > FOptions.MaxFrameObjects)
-            return "the frames on the form hold more than " + std::to_string(FOptions.MaxFrameObjects) +
-                   " objects";
-        return {};
+        return FFrames->Index->FindFrame(Node.ClassName);
     }
 
     // Returns the number of components the tree creates.
@@ -442,7 +447,8 @@ class TFormReader {
         // An inline frame's class is its frame file's, and its objects are checked with that file.
         const bool Frame = Node.Header == TFormHeader::Inline && HeaderFits(Node);
         // A frame use of an ancestor's text, which this one changes: its class is a frame file's too.
-        const bool InheritedUse = Node.Header == TFormHeader::Inherited && FLayer > 0 && IsFrameClass(Node);
+        const bool InheritedUse =
+            Node.Header == TFormHeader::Inherited && FLayer > 0 && FrameFileOfClass(Node);
         if (!FLenient && !Frame && !InheritedUse) {
             if (!HeaderFits(Node)) CheckHeader(Node);
             const TClassInfo* Info = FindClass(Node.ClassName);
@@ -561,12 +567,8 @@ class TFormReader {
         TFormInventory& Got = Frame.Inventory;
         Own.Shown += Got.Shown;
         Own.Placeholders += Got.Placeholders;
-        for (const TFormUnknownClass& Class : Got.UnknownClasses) {
-            const auto [It, Inserted] =
-                FUnknownClassIndex.try_emplace(LowerCase(Class.ClassName), Own.UnknownClasses.size());
-            if (Inserted) Own.UnknownClasses.push_back({Class.ClassName, 0, Class.FirstLine});
-            Own.UnknownClasses[It->second].Count += Class.Count;
-        }
+        for (const TFormUnknownClass& Class : Got.UnknownClasses)
+            NoteUnknownClass(Class.ClassName, Class.FirstLine, Class.Count);
         auto Append = [](auto& To, auto& From) {
             std::move(From.begin(), From.end(), std::back_inserter(To));
         };
@@ -684,14 +686,15 @@ class TFormReader {
 
     static bool RawBytesAreUtf8(const TFormObject& Node) { return Node.Properties.RawBytesAreUtf8; }
 
-    void NoteUnknownClass(const TFormObject& Node) {
+    // Count objects of ClassName, which the platform does not know; Line: where it was first met.
+    void NoteUnknownClass(const std::string& ClassName, int Line, size_t Count = 1) {
         auto& Classes = FReport.Inventory.UnknownClasses;
-        auto It = FUnknownClassIndex.find(std::string_view(Node.ClassName));
+        auto It = FUnknownClassIndex.find(std::string_view(ClassName));
         if (It == FUnknownClassIndex.end()) {
-            It = FUnknownClassIndex.emplace(Node.ClassName, Classes.size()).first;
-            Classes.push_back({Node.ClassName, 0, Node.Line});
+            It = FUnknownClassIndex.emplace(ClassName, Classes.size()).first;
+            Classes.push_back({ClassName, 0, Line});
         }
-        ++Classes[It->second].Count;
+        Classes[It->second].Count += Count;
     }
 
     // FindClass, remembered by name for the reading: a class the platform does not know is looked for
@@ -709,7 +712,7 @@ class TFormReader {
     // inside it as text. Either way all its properties are kept as text.
     void ReadPlaceholder(const TFormObject& Node, TComponent& Parent, const std::string& Path) {
         NoteHeader(Node, Path);
-        NoteUnknownClass(Node);
+        NoteUnknownClass(Node.ClassName, Node.Line);
         ++FReport.Inventory.Placeholders;
         TPlaceholderBounds Bounds;
         std::vector<std::string> Kept;
