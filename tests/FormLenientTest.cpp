@@ -224,7 +224,7 @@ TEST_F(FormLenient, APlaceholderIsABoxAtItsBoundsOrAComponentAtItsDesignPlace) {
     EXPECT_EQ(Actions->DesignInfo(), 40 | (24 << 16));
     EXPECT_EQ(Other.FindComponent("Open"), nullptr); // kept as text inside the list
     ASSERT_NE(Actions->KeptFormText(), nullptr);
-    EXPECT_EQ(Actions->KeptFormText()->Objects.size(), 1u);
+    EXPECT_EQ(Actions->KeptFormText()->ObjectCount(), 1u);
 }
 
 TEST_F(FormLenient, TheInventorySaysWhatWasSkippedAndWhy) {
@@ -280,7 +280,7 @@ TEST_F(FormLenient, ReadingGoesOnAfterAValueThatIsOnlyKept) {
     ASSERT_NE(Grid, nullptr);
     EXPECT_EQ(Grid->Height(), 30);
     ASSERT_NE(Grid->KeptFormText(), nullptr);
-    EXPECT_EQ(Grid->KeptFormText()->Properties,
+    EXPECT_EQ(Grid->KeptFormText()->Properties(),
               (std::vector<std::string>{
                   "Hint = 'a' +\n  'b'", "Columns = <\n  item\n    Title.Caption = 'x>'\n  end>",
                   "Lines.Strings = (\n  'one'\n  'two)')", "Options = [goA, goB]", "Height = 30"}));

@@ -7,6 +7,46 @@
 
 namespace vcl {
 
+void TFormKeptText::Keep(std::vector<TPiece>& List, const std::shared_ptr<const TFormKeptSource>& Source,
+                         size_t Offset, size_t End) {
+    End = std::min(End, Source->Text.size());
+    Offset = std::min(Offset, End);
+    if (!FSource) FSource = Source;
+    if (FSource == Source) {
+        List.push_back({Offset, End});
+        return;
+    }
+    if (!FOwnSource) MoveToOwnSource();
+    AppendToOwnSource(List, KeepFormText(Source->Text, Offset, End, Source->RawBytesAreUtf8));
+}
+
+std::vector<std::string> TFormKeptText::Pieces(const std::vector<TPiece>& List) const {
+    std::vector<std::string> Out;
+    Out.reserve(List.size());
+    for (const TPiece& Piece : List)
+        Out.push_back(KeepFormText(FSource->Text, Piece.Offset, Piece.End, FSource->RawBytesAreUtf8));
+    return Out;
+}
+
+void TFormKeptText::MoveToOwnSource() {
+    const std::vector<std::string> Properties = Pieces(FProperties);
+    const std::vector<std::string> Objects = Pieces(FObjects);
+    FOwnSource = std::make_shared<TFormKeptSource>();
+    FSource = FOwnSource;
+    FProperties.clear();
+    FObjects.clear();
+    for (const std::string& Piece : Properties) AppendToOwnSource(FProperties, Piece);
+    for (const std::string& Piece : Objects) AppendToOwnSource(FObjects, Piece);
+}
+
+// A piece taken as the writer takes it is given back the same when it starts a line.
+void TFormKeptText::AppendToOwnSource(std::vector<TPiece>& List, std::string_view Piece) {
+    std::string& Text = FOwnSource->Text;
+    Text += '\n';
+    List.push_back({Text.size(), Text.size() + Piece.size()});
+    Text += Piece;
+}
+
 std::string KeepFormText(std::string_view Text, size_t Offset, size_t End, bool RawBytesAreUtf8) {
     End = std::min(End, Text.size());
     Offset = std::min(Offset, End);

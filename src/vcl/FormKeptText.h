@@ -5,9 +5,12 @@
 // back loses nothing.
 //
 // A piece is the text of one property ("Prop = value", a string joined over several lines, a
-// collection, binary data) or one object ("object X: TY ... end"). Its first line starts at the
-// name; later lines keep their indent relative to the first one, and line ends are "\n". Reading the
-// written piece again and keeping it gives the same piece.
+// collection, binary data) or one object ("object X: TY ... end"). As the writer takes it, its first
+// line starts at the name; later lines keep their indent relative to the first one, and line ends
+// are "\n". Reading the written piece again and keeping it gives the same piece.
+//
+// A reading keeps thousands of pieces of one text: each is only where it lies in that text, which
+// the components share, and is made into the writer's form when asked for.
 #pragma once
 
 #include <cstddef>
@@ -20,20 +23,61 @@ namespace vcl {
 
 struct TFormAncestorState;
 
-struct TFormKeptText {
-    std::vector<std::string> Properties; // written after the component's own properties
-    std::vector<std::string> Objects;    // written after the component's children
+// The text pieces are kept from: a form after any byte-order mark, its raw bytes read as the lexer
+// reads them.
+struct TFormKeptSource {
+    std::string Text;
+    bool RawBytesAreUtf8 = true;
+};
+
+class TFormKeptText {
+  public:
+    // Keeps Source->Text[Offset, End) after the component's properties (objects) kept so far.
+    void KeepProperty(const std::shared_ptr<const TFormKeptSource>& Source, size_t Offset, size_t End) {
+        Keep(FProperties, Source, Offset, End);
+    }
+    void KeepObject(const std::shared_ptr<const TFormKeptSource>& Source, size_t Offset, size_t End) {
+        Keep(FObjects, Source, Offset, End);
+    }
+    void ReserveProperties(size_t Count) { FProperties.reserve(Count); }
+
+    // The pieces in the order kept, as the writer writes them: properties after the component's own,
+    // objects after its children.
+    [[nodiscard]] std::vector<std::string> Properties() const { return Pieces(FProperties); }
+    [[nodiscard]] std::vector<std::string> Objects() const { return Pieces(FObjects); }
+    [[nodiscard]] size_t PropertyCount() const { return FProperties.size(); }
+    [[nodiscard]] size_t ObjectCount() const { return FObjects.size(); }
+
     // Set when an ancestor form made the component (FormAncestors.h): the writer writes it as
     // "inherited", with only what differs from this.
     std::shared_ptr<const TFormAncestorState> Ancestor;
     // The form's own text names the component as inherited: written back as such even when it
     // changes nothing, so the written form names the same inherited objects (which find its ancestor).
     bool NamedInOwnText = false;
+
+  private:
+    struct TPiece {
+        size_t Offset;
+        size_t End;
+    };
+
+    void Keep(std::vector<TPiece>& List, const std::shared_ptr<const TFormKeptSource>& Source, size_t Offset,
+              size_t End);
+    [[nodiscard]] std::vector<std::string> Pieces(const std::vector<TPiece>& List) const;
+    // Pieces of more than one text (an ancestor's and the form's own): all of them copied as the
+    // writer takes them into a text of the component's own, one piece a line.
+    void MoveToOwnSource();
+    void AppendToOwnSource(std::vector<TPiece>& List, std::string_view Piece);
+
+    std::shared_ptr<const TFormKeptSource> FSource; // where the pieces lie
+    std::shared_ptr<TFormKeptSource> FOwnSource;    // FSource when it is the component's own
+    std::vector<TPiece> FProperties;
+    std::vector<TPiece> FObjects;
 };
 
-// The piece Text[Offset, End) as it is kept. Text is the form after any byte-order mark; when its raw
-// bytes are not UTF-8 they are taken as Windows-1252 characters, as the lexer takes them, so a kept
-// piece is always UTF-8.
+// The piece Text[Offset, End) as the writer takes it. Text is the form after any byte-order mark;
+// when its raw bytes are not UTF-8 they are taken as Windows-1252 characters, as the lexer takes
+// them, so a kept piece is always UTF-8.
 [[nodiscard]] std::string KeepFormText(std::string_view Text, size_t Offset, size_t End,
                                        bool RawBytesAreUtf8);
 

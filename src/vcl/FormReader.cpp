@@ -200,6 +200,9 @@ struct TInlineFrames {
     // What each frame file gives its root and components (CaptureAncestorStates), by the file's layer.
     std::unordered_map<const TFormLayer*, std::vector<std::shared_ptr<const TFormAncestorState>>> States;
     std::vector<std::string> Reading; // the frame classes being read, outermost first (LowerCase)
+    // The texts kept pieces lie in, by where the text being read is: the readings of a form's frames
+    // and ancestors read the same texts again, and keep their pieces in one copy of each.
+    std::unordered_map<const char*, std::shared_ptr<const TFormKeptSource>> KeptSources;
 };
 
 size_t CountObjects(const TFormObject& Node) {
@@ -285,6 +288,22 @@ class TFormReader {
         FLayer = Layer;
         FText = FChain.Layers[Layer]->Text;
         FBody = WithoutByteOrderMark(FText);
+        FKeptSource = nullptr;
+    }
+
+    // The text of the layer being read, for the pieces kept from it: copied when the first is kept.
+    const std::shared_ptr<const TFormKeptSource>& KeptSource(bool RawBytesAreUtf8) {
+        if (FKeptSource) return FKeptSource;
+        std::shared_ptr<const TFormKeptSource>& Shared = FFrames->KeptSources[FBody.data()];
+        if (!Shared || Shared->Text != FBody || Shared->RawBytesAreUtf8 != RawBytesAreUtf8)
+            Shared = std::make_shared<const TFormKeptSource>(TFormKeptSource{std::string(FBody), RawBytesAreUtf8});
+        FKeptSource = Shared;
+        return FKeptSource;
+    }
+
+    // Keeps the text of P, of Block, on Component.
+    void KeepProperty(TComponent& Component, const TFormPropertyBlock& Block, const TFormProperty& P) {
+        Component.KeepFormText().KeepProperty(KeptSource(Block.RawBytesAreUtf8), P.Offset, P.End);
     }
 
     // Every component as its ancestor made it, for the writer to write only what the descendant changes.
@@ -609,10 +628,7 @@ class TFormReader {
         if (IsPlaceholder(*Existing)) {
             ReadFormProperties(
                 FText, Node.Properties, [](std::string_view) { return false; },
-                [&](const TFormProperty& P) {
-                    Existing->KeepFormText().Properties.push_back(
-                        KeepFormText(FBody, P.Offset, P.End, Node.Properties.RawBytesAreUtf8));
-                });
+                [&](const TFormProperty& P) { KeepProperty(*Existing, Node.Properties, P); });
             if (auto* Control = dynamic_cast<TPlaceholderControl*>(Existing))
                 ReadChildren(Node, *Control, Path);
             else
@@ -674,8 +690,7 @@ class TFormReader {
 
     // Node and everything inside it, as text on Holder: all of it counts as placeholders.
     void KeepObject(TComponent& Holder, const TFormObject& Node) {
-        Holder.KeepFormText().Objects.push_back(
-            KeepFormText(FBody, Node.Offset, Node.End, RawBytesAreUtf8(Node)));
+        Holder.KeepFormText().KeepObject(KeptSource(RawBytesAreUtf8(Node)), Node.Offset, Node.End);
         CountKept(Node);
     }
 
@@ -715,11 +730,11 @@ class TFormReader {
         NoteUnknownClass(Node.ClassName, Node.Line);
         ++FReport.Inventory.Placeholders;
         TPlaceholderBounds Bounds;
-        std::vector<std::string> Kept;
-        Kept.reserve(Node.Properties.Count);
+        TFormKeptText Kept;
+        Kept.ReserveProperties(Node.Properties.Count);
         ReadFormProperties(FText, Node.Properties, TPlaceholderBounds::Wants, [&](const TFormProperty& P) {
             if (P.HasValue) Bounds.Take(P);
-            Kept.push_back(KeepFormText(FBody, P.Offset, P.End, Node.Properties.RawBytesAreUtf8));
+            Kept.KeepProperty(KeptSource(Node.Properties.RawBytesAreUtf8), P.Offset, P.End);
         });
         auto* Container = dynamic_cast<TWinControl*>(&Parent);
         TComponent* Placeholder = nullptr;
@@ -732,7 +747,7 @@ class TFormReader {
         Placeholder->SetFormOrderIndex(Node.OrderIndex);
         Placeholder->SetFormHeader(uint8_t(Node.Header));
         if (!Node.Name.empty()) Guarded(Node.Line, "", [&] { Placeholder->SetName(Node.Name); });
-        Placeholder->KeepFormText().Properties = std::move(Kept);
+        Placeholder->KeepFormText() = std::move(Kept);
         if (auto* Control = dynamic_cast<TPlaceholderControl*>(Placeholder)) {
             Control->SetParent(Container);
             Control->SetBounds(Bounds.Left, Bounds.Top, Bounds.Width, Bounds.Height);
@@ -825,10 +840,10 @@ class TFormReader {
                       const TFormProperty& P, const std::string& Owner, std::string Message, bool Refused) {
         FReport.Inventory.SkippedProperties.emplace_back(P.Line, SkippedNames(), Owner, P.Path, Info.Name,
                                                          Message, Refused);
-        std::vector<std::string>& Kept = Component.KeepFormText().Properties;
+        TFormKeptText& Kept = Component.KeepFormText();
         // Room at once for a few: a component that has one skipped property usually has more.
-        if (Kept.empty()) Kept.reserve(std::min<size_t>(Node.Properties.Count, 4));
-        Kept.push_back(KeepFormText(FBody, P.Offset, P.End, Node.Properties.RawBytesAreUtf8));
+        if (Kept.PropertyCount() == 0) Kept.ReserveProperties(std::min<size_t>(Node.Properties.Count, 4));
+        Kept.KeepProperty(KeptSource(Node.Properties.RawBytesAreUtf8), P.Offset, P.End);
     }
 
     TComponent& CreateChild(const TFormObject& Node, TComponent& Parent) {
@@ -1265,6 +1280,7 @@ class TFormReader {
     size_t FLayer = 0; // the text being read: FChain.Layers[FLayer]
     std::string_view FText;
     std::string_view FBody; // FText after any byte-order mark: where the parser's offsets count from
+    std::shared_ptr<const TFormKeptSource> FKeptSource; // FBody's, once a piece of it is kept
     TComponent& FRoot;
     // Whose names the objects being read are, and who owns those created: Root, or a frame use of
     // an ancestor's text that the text being read changes (its objects are named in its own scope).

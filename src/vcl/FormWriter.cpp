@@ -195,8 +195,8 @@ class TFormWriter {
         WriteProperties(const_cast<TComponent&>(Component), Component.ClassInfo(), {Label, "", 0, 0, 0},
                         true);
         if (const TFormKeptText* Kept = Component.KeptFormText()) {
-            State.KeptProperties = Kept->Properties;
-            State.KeptObjects = Kept->Objects;
+            State.KeptProperties = Kept->Properties();
+            State.KeptObjects = Kept->Objects();
         }
         State.OrderIndex = Component.FormOrderIndex();
         return State;
@@ -248,9 +248,7 @@ class TFormWriter {
         }
         // Only differences that loading the ancestor alone gives as well: the component is unchanged.
         if (Ancestor && !FUnsettled) FOut.resize(Body);
-        if (Kept)
-            for (const std::string* Piece : OwnPieces(Kept->Properties, Ancestor, true))
-                WriteKept(*Piece, Level + 1);
+        if (Kept && Kept->PropertyCount() > 0) WriteKeptPieces(Kept->Properties(), Ancestor, true, Level + 1);
         // A component that owns components (an inline frame) names them in its own scope: they are
         // its children, and references among them are by plain name.
         const TComponent& Scope = &C != &Root && C.ComponentCount() > 0 ? C : Root;
@@ -262,9 +260,7 @@ class TFormWriter {
             },
             &Scope);
         FRoot = OuterRoot;
-        if (Kept)
-            for (const std::string* Piece : OwnPieces(Kept->Objects, Ancestor, false))
-                WriteKept(*Piece, Level + 1);
+        if (Kept && Kept->ObjectCount() > 0) WriteKeptPieces(Kept->Objects(), Ancestor, false, Level + 1);
         FComponent = Outer;
         if (Ancestor && &C != &Root && FOut.size() == Body && !OrderWritten && !Kept->NamedInOwnText) {
             FOut.resize(Start);
@@ -273,13 +269,16 @@ class TFormWriter {
         Line(Level, "end");
     }
 
-    static std::vector<const std::string*> OwnPieces(const std::vector<std::string>& Pieces,
-                                                     const TFormAncestorState* Ancestor, bool Properties) {
-        if (Ancestor)
-            return PiecesBeyond(Pieces, Properties ? Ancestor->KeptProperties : Ancestor->KeptObjects);
-        std::vector<const std::string*> All;
-        for (const std::string& Piece : Pieces) All.push_back(&Piece);
-        return All;
+    // The kept pieces that are the component's own: those its ancestor did not keep as well.
+    void WriteKeptPieces(const std::vector<std::string>& Pieces, const TFormAncestorState* Ancestor,
+                         bool Properties, int Level) {
+        if (!Ancestor) {
+            for (const std::string& Piece : Pieces) WriteKept(Piece, Level);
+            return;
+        }
+        for (const std::string* Piece :
+             PiecesBeyond(Pieces, Properties ? Ancestor->KeptProperties : Ancestor->KeptObjects))
+            WriteKept(*Piece, Level);
     }
 
     // A component of the form by its name; one of another form or module as "Owner.Name".
