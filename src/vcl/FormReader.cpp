@@ -296,7 +296,8 @@ class TFormReader {
         if (FKeptSource) return FKeptSource;
         std::shared_ptr<const TFormKeptSource>& Shared = FFrames->KeptSources[FBody.data()];
         if (!Shared || Shared->Text != FBody || Shared->RawBytesAreUtf8 != RawBytesAreUtf8)
-            Shared = std::make_shared<const TFormKeptSource>(TFormKeptSource{std::string(FBody), RawBytesAreUtf8});
+            Shared =
+                std::make_shared<const TFormKeptSource>(TFormKeptSource{std::string(FBody), RawBytesAreUtf8});
         FKeptSource = Shared;
         return FKeptSource;
     }
