@@ -106,4 +106,69 @@ TEST(FormLexer, StringsAreCopiedInRunsBetweenTheCharactersThatNeedCare) {
               "Form description, line 2: unterminated string: a quote is missing before the end of the line");
 }
 
+// A line of the common shape is read at once; every line that only looks like one (a value going on
+// with '+', '.', '#' or a doubled quote, on its line or the next; a keyword for a value; blanks
+// around a dot) is read token by token. Both read the same path, value, place and line, and the
+// line after them is read where it is.
+TEST(FormLexer, LinesReadAtOnceAndTokenByTokenReadTheSame) {
+    using K = TFormValue::TKind;
+    const struct {
+        const char* Line; // after "  "
+        const char* Path;
+        K Kind;
+        const char* Text; // Ident and String
+        int64_t Integer;
+        int Lines; // that the property spans
+    } Cases[] = {
+        {"Left = 12", "Left", K::Integer, "", 12, 1},
+        {"Left=-3", "Left", K::Integer, "", -3, 1},
+        {"Left \t=\t 7 \t", "Left", K::Integer, "", 7, 1},
+        {"Font.Name = 'Arial'", "Font.Name", K::String, "Arial", 0, 1},
+        {"Caption = ''", "Caption", K::String, "", 0, 1},
+        {"Align = alClient", "Align", K::Ident, "alClient", 0, 1},
+        {"DataSource = Module1.Source1", "DataSource", K::Ident, "Module1.Source1", 0, 1},
+        {"Kind = Items", "Kind", K::Ident, "Items", 0, 1},
+        {"Caption = 'it''s'", "Caption", K::String, "it's", 0, 1},
+        {"Caption = 'a'#13", "Caption", K::String, "a\r", 0, 1},
+        {"Caption = 'a' + 'b'", "Caption", K::String, "ab", 0, 1},
+        {"Caption = 'a'\n    + 'b'", "Caption", K::String, "ab", 0, 2},
+        {"Caption = 'a' +\r\n    'b'", "Caption", K::String, "ab", 0, 2},
+        {"Value = Module1\n    .Source1", "Value", K::Ident, "Module1.Source1", 0, 2},
+        {"Font . Name = 'x'", "Font.Name", K::String, "x", 0, 1},
+        {"Left =\n    5", "Left", K::Integer, "", 5, 2},
+        {"Left = $10", "Left", K::Integer, "", 16, 1},
+        {"Width = 1.5", "Width", K::Float, "", 0, 1},
+    };
+    for (const auto& C : Cases) {
+        const std::string Line = C.Line;
+        const std::string Text = "object F: T\n  " + Line + "\n  Next = 1\nend\n";
+        std::vector<TFormProperty> Read;
+        ReadFormProperties(Text, ParseFormText(Text).Properties,
+                           [&](const TFormProperty& P) { Read.push_back(P); });
+        ASSERT_EQ(Read.size(), 2u) << Line;
+        const TFormProperty& P = Read[0];
+        EXPECT_EQ(P.Path, C.Path) << Line;
+        EXPECT_EQ(P.Value.Kind, C.Kind) << Line;
+        if (C.Kind == K::Ident || C.Kind == K::String) {
+            EXPECT_EQ(P.Value.Text, C.Text) << Line;
+        } else if (C.Kind == K::Integer) {
+            EXPECT_EQ(P.Value.Integer, C.Integer) << Line;
+        }
+        EXPECT_EQ(P.Line, 2) << Line;
+        EXPECT_EQ(Text.substr(P.Offset, P.End - P.Offset), Line.substr(0, Line.find_last_not_of(" \t") + 1))
+            << Line;
+        EXPECT_EQ(Read[1].Path, "Next") << Line;
+        EXPECT_EQ(Read[1].Line, 2 + C.Lines) << Line;
+    }
+    // A keyword cannot be a value, and a line does not end in the middle of a value.
+    EXPECT_EQ(Refusal("object F: T\n  V = end\nend\n"),
+              "Form description, line 2: expected a value but found 'end'");
+    EXPECT_EQ(Refusal("object F: T\n  V = Item\nend\n"),
+              "Form description, line 2: expected a value but found 'Item'");
+    EXPECT_EQ(Refusal("object F: T\n  V = 1 2\nend\n"),
+              "Form description, line 2: expected a property, 'object' or 'end' but found number 2");
+    EXPECT_EQ(Refusal("object F: T\n  V = a.\nend\n"),
+              "Form description, line 2: a name is missing after 'a.'");
+}
+
 } // namespace

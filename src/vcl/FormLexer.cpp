@@ -36,6 +36,39 @@ bool IsDigit(char C) { return ClassOf(C) & DigitChar; }
 bool IsIdentChar(char C) { return ClassOf(C) & (IdentStartChar | DigitChar); }
 bool IsSymbolChar(char C) { return ClassOf(C) & SymbolChar; }
 bool IsBlank(char C) { return ClassOf(C) & BlankChar; }
+bool IsLineEnd(char C) { return C == '\n' || C == '\r'; }
+
+// The end of a name's dotted parts written without blanks ("Font.Name"), from P just after its first
+// part; nullptr when a dot is not followed by a part.
+const char* DottedNameEnd(const char* P, const char* End) {
+    while (P < End && *P == '.') {
+        if (P + 1 >= End || !IsIdentStart(P[1])) return nullptr;
+        P += 2;
+        while (P < End && IsIdentChar(*P)) ++P;
+    }
+    return P;
+}
+
+// Spaces and tabs passed from P (a property line's blanks are nearly always these).
+const char* SkipSpaces(const char* P, const char* End) {
+    while (P < End && (*P == ' ' || *P == '\t')) ++P;
+    return P;
+}
+
+// Whether a name written as a value is a keyword the parser takes for the next line's.
+bool IsKeywordWord(std::string_view Word) {
+    static constexpr std::string_view Keywords[] = {"object", "inherited", "inline", "end", "item"};
+    // Every keyword starts with one of these, so most names are passed at once.
+    const char First = char(Word[0] | 0x20);
+    if (First != 'o' && First != 'i' && First != 'e') return false;
+    for (const std::string_view Keyword : Keywords) {
+        if (Word.size() != Keyword.size()) continue;
+        bool Same = true;
+        for (size_t I = 0; I < Word.size() && Same; ++I) Same = (Word[I] | 0x20) == Keyword[I];
+        if (Same) return true;
+    }
+    return false;
+}
 
 int HexValue(char C) {
     if (IsDigit(C)) return C - '0';
@@ -196,6 +229,10 @@ void TFormLexer::SkipBlanks() {
 void TFormLexer::Advance() {
     FPreviousEnd = FPos;
     SkipBlanks();
+    LexToken();
+}
+
+void TFormLexer::LexToken() {
     // Reset field by field: the buffers of strings and binary data are used again.
     FToken.Kind = TFormTokenKind::End;
     FToken.Word = {};
@@ -223,6 +260,69 @@ void TFormLexer::Advance() {
     } else {
         RaiseFormError(FLine, "unexpected " + DescribeChar(C));
     }
+}
+
+bool TFormLexer::PassSimpleProperty(TFormSimpleProperty& Out) {
+    if (FToken.Kind != TFormTokenKind::Ident) return false;
+    const char* const Data = FText.data();
+    const char* const End = Data + FText.size();
+    const char* const NameEnd = DottedNameEnd(Data + FPos, End);
+    if (!NameEnd) return false;
+    const char* P = SkipSpaces(NameEnd, End);
+    if (P >= End || *P != '=') return false;
+    P = SkipSpaces(P + 1, End);
+    if (P >= End) return false;
+    const char* const ValueStart = P;
+    if (IsDigit(*P) || (*P == '-' && P + 1 < End && IsDigit(P[1]))) {
+        // As ReadPlainInteger reads it: what it leaves to the general way is left to it here too.
+        const bool Negative = *P == '-';
+        if (Negative) ++P;
+        const char* const Digits = P;
+        uint64_t Value = 0;
+        for (; P < End && P - Digits < 18 && IsDigit(*P); ++P) Value = Value * 10 + uint64_t(*P - '0');
+        if (P < End && (IsIdentChar(*P) || *P == '.')) return false;
+        Out.Kind = TFormTokenKind::Integer;
+        Out.Integer = Negative ? -int64_t(Value) : int64_t(Value);
+        Out.Word = std::string_view(ValueStart, size_t(P - ValueStart));
+    } else if (IsIdentStart(*P)) {
+        ++P;
+        while (P < End && IsIdentChar(*P)) ++P;
+        if (IsKeywordWord(std::string_view(ValueStart, size_t(P - ValueStart)))) return false;
+        P = DottedNameEnd(P, End);
+        if (!P) return false;
+        Out.Kind = TFormTokenKind::Ident;
+        Out.Word = std::string_view(ValueStart, size_t(P - ValueStart));
+    } else if (*P == '\'') {
+        ++P;
+        while (P < End && *P != '\'' && !IsLineEnd(*P) &&
+               (FRawBytesAreUtf8 || static_cast<unsigned char>(*P) < 0x80))
+            ++P;
+        if (P >= End || *P != '\'') return false;
+        ++P;
+        // A doubled quote, or a piece joined without blanks.
+        if (P < End && (*P == '\'' || *P == '#')) return false;
+        Out.Kind = TFormTokenKind::String;
+        Out.Word = std::string_view(ValueStart + 1, size_t(P - ValueStart - 2));
+    } else {
+        return false;
+    }
+    const size_t ValueEnd = size_t(P - Data);
+    P = SkipSpaces(P, End);
+    if (P >= End || !IsLineEnd(*P)) return false;
+    // The next line's first token must not go on with the value.
+    const size_t NamePos = FPos;
+    const int NameLine = FLine;
+    FPos = size_t(P - Data);
+    SkipBlanks();
+    if (FPos < FText.size() && (Data[FPos] == '+' || Data[FPos] == '.')) {
+        FPos = NamePos;
+        FLine = NameLine;
+        return false;
+    }
+    Out.Path = std::string_view(Data + FToken.Offset, size_t(NameEnd - Data) - FToken.Offset);
+    FPreviousEnd = ValueEnd;
+    LexToken();
+    return true;
 }
 
 void TFormLexer::ReadIdent() {

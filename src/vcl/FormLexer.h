@@ -26,6 +26,14 @@ struct TFormToken {
     std::vector<uint8_t> Bytes; // Binary: decoded (empty when the lexer only checks)
 };
 
+// A property line of the common shape, read at once (TFormLexer::PassSimpleProperty).
+struct TFormSimpleProperty {
+    std::string_view Path;                         // as written: "Font.Name"
+    TFormTokenKind Kind = TFormTokenKind::Integer; // of the value: Integer, Ident or String
+    std::string_view Word; // Ident: the value as written (dots kept); String: the text between the quotes
+    int64_t Integer = 0;
+};
+
 // What a lexer does with string and binary values: decodes them into the token, or only checks them
 // (the whole text's syntax check keeps no values, and allocates nothing for them).
 enum class TFormLexing : uint8_t { Decode, CheckOnly };
@@ -55,6 +63,14 @@ class TFormLexer {
     void TakeText(std::string& Out);
     void TakeBytes(std::vector<uint8_t>& Out);
     void Advance();
+    // Most property lines of a form are a name, '=' and a plain value on one line, read here at once
+    // instead of token by token. When the current token is the name of such a line (the name with
+    // any dotted parts, '=', then a plain integer, a name with any dotted parts, or one quoted piece
+    // without a doubled quote, of ASCII or of a UTF-8 text; then the line's end, and no '+' or '.'
+    // going on with the value on the next line), reads the line into Out, passes it (the current
+    // token is then the next line's first) and returns true. Otherwise returns false and changes
+    // nothing: the line is read token by token, which reports any error in it.
+    bool PassSimpleProperty(TFormSimpleProperty& Out);
     // Where the token before the current one ends (the current one's Offset when it is the first).
     [[nodiscard]] size_t PreviousEnd() const { return FPreviousEnd; }
 
@@ -64,6 +80,8 @@ class TFormLexer {
         return FPos + Ahead < FText.size() ? FText[FPos + Ahead] : '\0';
     }
     void SkipBlanks();
+    // The token at FPos, blanks passed already.
+    void LexToken();
     void ReadIdent();
     void ReadNumber();
     bool ReadPlainInteger();

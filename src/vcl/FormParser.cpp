@@ -173,6 +173,7 @@ class TFormParser {
 
     // One property line checked, nothing kept: the whole text's check meets every line of the form.
     void CheckProperty(int Depth) {
+        if (FLexer.PassSimpleProperty(FSimple)) return;
         const std::string_view Path = TakeDottedName("a property name");
         if (!IsSymbol('=')) Expected("'=' after '" + std::string(Path) + "'");
         FLexer.Advance();
@@ -188,6 +189,16 @@ class TFormParser {
         Property.Line = Token().Line;
         Property.Offset = Token().Offset;
         Property.HasValue = true;
+        if (FLexer.PassSimpleProperty(FSimple)) {
+            Property.Path.assign(FSimple.Path);
+            ClearValue(Property.Value);
+            if (Wanted && !(*Wanted)(Property.Path))
+                Property.HasValue = false;
+            else
+                TakeSimpleValue(Property.Value);
+            Property.End = FLexer.PreviousEnd();
+            return Property;
+        }
         const std::string_view Path = TakeDottedName("a property name");
         Property.Path.assign(Path);
         if (!IsSymbol('=')) Expected("'=' after '" + std::string(Path) + "'");
@@ -211,6 +222,24 @@ class TFormParser {
         }
         Property.End = FLexer.PreviousEnd();
         return Property;
+    }
+
+    // The value of the line PassSimpleProperty read, as ReadValue reads it.
+    void TakeSimpleValue(TFormValue& Value) const {
+        switch (FSimple.Kind) {
+        case TFormTokenKind::Integer:
+            Value.Kind = TFormValue::TKind::Integer;
+            Value.Integer = FSimple.Integer;
+            return;
+        case TFormTokenKind::Ident:
+            Value.Kind = TFormValue::TKind::Ident;
+            Value.Text.assign(FSimple.Word);
+            return;
+        default:
+            Value.Kind = TFormValue::TKind::String;
+            Value.Text.assign(FSimple.Word);
+            return;
+        }
     }
 
     // Empty again, keeping the buffers.
@@ -396,6 +425,7 @@ class TFormParser {
     TFormLexer FLexer;
     std::string FName;                         // TakeDottedName's buffer
     TFormProperty FProperty;                   // ReadProperty's result, its buffers used again
+    TFormSimpleProperty FSimple;               // a line read at once
     std::vector<std::string_view> FSetMembers; // the set being checked
 };
 
