@@ -246,6 +246,12 @@ TEST(PlatformComponents, ManyNamesSurviveFreesAndRenamesInAnyOrder) {
     for (int K = 0; K < Count; K += 3) delete Children[size_t((K * 7) % Count)]; // a scattered third
     std::vector<bool> Freed(Count, false);
     for (int K = 0; K < Count; K += 3) Freed[size_t((K * 7) % Count)] = true;
+    // The rest stay in creation order, wherever the freed ones were.
+    std::vector<TComponent*> Left;
+    for (int K = 0; K < Count; ++K)
+        if (!Freed[size_t(K)]) Left.push_back(Children[size_t(K)]);
+    ASSERT_EQ(Owner.ComponentCount(), int(Left.size()));
+    for (int I = 0; I < Owner.ComponentCount(); ++I) EXPECT_EQ(Owner.Components(I), Left[size_t(I)]) << I;
     for (int K = 1; K < Count; K += 5)
         if (!Freed[size_t(K)]) Children[size_t(K)]->SetName("Renamed" + std::to_string(K));
     for (int K = 0; K < Count; ++K) {

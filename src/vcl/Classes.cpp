@@ -295,9 +295,23 @@ void TComponent::InsertComponent(TComponent* Child) {
 }
 
 void TComponent::RemoveComponent(TComponent* Child) {
-    // Searched from the back: an owner frees its components last-created first.
-    auto It = std::find(FComponents.rbegin(), FComponents.rend(), Child);
-    if (It != FComponents.rend()) FComponents.erase(std::next(It).base());
+    // An owner frees its components last-created first, and a container frees its children last
+    // first, where they are among the owner's other components: looked for at the back, then back
+    // from where the last one was found, then in the rest. Searching only from the back would pass
+    // the same later components again for each child (a form of containers with a non-visual
+    // component after each would take quadratic time to free).
+    const auto Found = [&]() -> std::vector<TComponent*>::iterator {
+        if (FComponents.empty()) return FComponents.end();
+        if (FComponents.back() == Child) return std::prev(FComponents.end());
+        const auto Hint = FComponents.begin() + std::ptrdiff_t(std::min(FRemovedAt, FComponents.size()));
+        const auto Before = std::find(std::make_reverse_iterator(Hint), FComponents.rend(), Child);
+        if (Before != FComponents.rend()) return std::prev(Before.base());
+        return std::find(Hint, FComponents.end(), Child);
+    }();
+    if (Found != FComponents.end()) {
+        FRemovedAt = size_t(Found - FComponents.begin());
+        FComponents.erase(Found);
+    }
     UnindexName(Child);
     Child->FOwner = nullptr;
 }

@@ -302,6 +302,7 @@ class TComponent : public TPersistent {
     TComponent* FOwner = nullptr;
     std::string FName;
     std::vector<TComponent*> FComponents;
+    size_t FRemovedAt = 0; // where RemoveComponent last found a component: the next is often just before
     std::vector<TComponent*> FFreeNotifies;
     TComponentNameIndex FNameIndex;
     std::vector<std::pair<std::string, std::string>> FEventNames;
