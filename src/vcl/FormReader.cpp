@@ -55,6 +55,8 @@ char LowerAscii(char C) { return C >= 'A' && C <= 'Z' ? char(C - 'A' + 'a') : C;
 // SameText without strings: names are ASCII, and a form names properties a great many times.
 bool SameName(std::string_view A, std::string_view B) {
     if (A.size() != B.size()) return false;
+    // Forms nearly always write a name as the class spells it.
+    if (A == B) return true;
     for (size_t I = 0; I < A.size(); ++I)
         if (LowerAscii(A[I]) != LowerAscii(B[I])) return false;
     return true;
