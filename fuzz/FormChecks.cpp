@@ -9,6 +9,7 @@
 
 #include "FormTestClasses.h"
 #include "FuzzChecks.h"
+#include "vcl/FormLexer.h"
 #include "vcl/FormParser.h"
 #include "vcl/Streaming.h"
 #include "vcl/SysUtils.h"
@@ -57,6 +58,54 @@ void CheckPassedOverValues(const std::string& Text, const vcl::TFormObject& Node
             Read[I].Line != PassedOver[I].Line || Read[I].Path != PassedOver[I].Path)
             Finding("a value passed over ends elsewhere than when it is read");
     for (const vcl::TFormObject& Child : Node.Children) CheckPassedOverValues(Text, Child);
+}
+
+// A name with its dotted parts, read token by token from Lexer's current token.
+std::string DottedName(vcl::TFormLexer& Lexer) {
+    std::string Name(Lexer.TakeWord());
+    while (Lexer.Token().Kind == vcl::TFormTokenKind::Symbol && Lexer.Token().Symbol == '.') {
+        Lexer.Advance();
+        if (Lexer.Token().Kind != vcl::TFormTokenKind::Ident) return Name + ".";
+        Name.append(".").append(Lexer.TakeWord());
+    }
+    return Name;
+}
+
+// A property line read at once (TFormLexer::PassSimpleProperty) reads as the same tokens read one
+// by one: the same path and value, ending at the same place, with the same token and line after it.
+void CheckLinesReadAtOnce(const std::string& Text, const vcl::TFormObject& Node) {
+    std::vector<vcl::TFormProperty> Lines;
+    vcl::ReadFormProperties(Text, Node.Properties, [&](const vcl::TFormProperty& P) {
+        vcl::TFormProperty Place;
+        Place.Line = P.Line;
+        Place.Offset = P.Offset;
+        Lines.push_back(Place);
+    });
+    const bool Utf8 = Node.Properties.RawBytesAreUtf8;
+    for (const vcl::TFormProperty& Line : Lines) {
+        vcl::TFormLexer AtOnce(Text, Line.Offset, Line.Line, Utf8);
+        vcl::TFormSimpleProperty Simple;
+        if (!AtOnce.PassSimpleProperty(Simple)) continue;
+        vcl::TFormLexer ByToken(Text, Line.Offset, Line.Line, Utf8);
+        const std::string Path = DottedName(ByToken);
+        if (ByToken.Token().Kind != vcl::TFormTokenKind::Symbol || ByToken.Token().Symbol != '=')
+            Finding("a line read at once has no '=' when read token by token");
+        ByToken.Advance();
+        const vcl::TFormToken Value = ByToken.Token();
+        bool Same = Path == Simple.Path && Value.Kind == Simple.Kind;
+        if (Value.Kind == vcl::TFormTokenKind::Ident) {
+            Same = Same && DottedName(ByToken) == Simple.Word;
+        } else {
+            ByToken.Advance();
+            if (Value.Kind == vcl::TFormTokenKind::Integer) Same = Same && Value.Integer == Simple.Integer;
+            if (Value.Kind == vcl::TFormTokenKind::String) Same = Same && Value.Text == Simple.Word;
+        }
+        if (!Same) Finding("a line read at once reads another path or value than token by token");
+        if (AtOnce.PreviousEnd() != ByToken.PreviousEnd() || AtOnce.Token().Offset != ByToken.Token().Offset ||
+            AtOnce.Token().Line != ByToken.Token().Line || AtOnce.Token().Kind != ByToken.Token().Kind)
+            Finding("a line read at once ends elsewhere than token by token");
+    }
+    for (const vcl::TFormObject& Child : Node.Children) CheckLinesReadAtOnce(Text, Child);
 }
 
 vcl::TFormReadOptions LenientOptions() {
@@ -114,7 +163,10 @@ bool CheckFormInput(const uint8_t* Data, size_t Size) {
             // Not a form description: the readers below refuse it too.
         }
         // Reading the properties of a checked text raises nothing: any exception here is a finding.
-        if (Parsed) CheckPassedOverValues(Text, Tree);
+        if (Parsed) {
+            CheckPassedOverValues(Text, Tree);
+            CheckLinesReadAtOnce(Text, Tree);
+        }
     }
     std::string StrictText;
     bool Strict = false;
