@@ -101,8 +101,9 @@ void CheckLinesReadAtOnce(const std::string& Text, const vcl::TFormObject& Node)
             if (Value.Kind == vcl::TFormTokenKind::String) Same = Same && Value.Text == Simple.Word;
         }
         if (!Same) Finding("a line read at once reads another path or value than token by token");
-        if (AtOnce.PreviousEnd() != ByToken.PreviousEnd() || AtOnce.Token().Offset != ByToken.Token().Offset ||
-            AtOnce.Token().Line != ByToken.Token().Line || AtOnce.Token().Kind != ByToken.Token().Kind)
+        if (AtOnce.PreviousEnd() != ByToken.PreviousEnd() ||
+            AtOnce.Token().Offset != ByToken.Token().Offset || AtOnce.Token().Line != ByToken.Token().Line ||
+            AtOnce.Token().Kind != ByToken.Token().Kind)
             Finding("a line read at once ends elsewhere than token by token");
     }
     for (const vcl::TFormObject& Child : Node.Children) CheckLinesReadAtOnce(Text, Child);
