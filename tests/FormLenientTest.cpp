@@ -296,6 +296,20 @@ TEST_F(FormLenient, KeptTextLosesOnlyTheIndentOfItsFirstLine) {
     EXPECT_EQ(KeepFormText(Text, Start, End, true), "Lines.Strings = (\n  'a'\n'b')");
     const std::string Western = "X = '\xE9'";
     EXPECT_EQ(KeepFormText(Western, 0, Western.size(), false), "X = '\xC3\xA9'");
+    // A piece copied to the text a reading keeps its pieces in is taken the same as where it was:
+    // far along a long line, with tabs, with later lines of more or fewer blanks than its column.
+    const std::string Lines = "object F: TVendorGrid Lines.Strings = (\r\n      'a'\r\n    'b')\n"
+                              "  \tX = 'p' +\n\t\t  'q'\n     Y = 1 Z = (\n 'r'\n         's')\nend";
+    std::string Kept;
+    for (const char* First : {"Lines", "X =", "Y =", "Z ="}) {
+        const size_t Start = Lines.find(First);
+        const size_t End = First[0] == 'X'   ? Lines.find("'q'") + 3
+                           : First[0] == 'Y' ? Start + 5
+                                             : Lines.find(')', Start) + 1;
+        const auto [From, To] = AppendKeptPiece(Kept, Lines, Start, End);
+        EXPECT_EQ(KeepFormText(Kept, From, To, true), KeepFormText(Lines, Start, End, true)) << First;
+    }
+    EXPECT_LT(Kept.size(), Lines.size()); // what stands before a piece on its line is not copied
 }
 
 TEST_F(FormLenient, FloatsTakeTheClassicSuffixes) {

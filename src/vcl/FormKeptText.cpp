@@ -47,6 +47,39 @@ void TFormKeptText::AppendToOwnSource(std::vector<TPiece>& List, std::string_vie
     Text += Piece;
 }
 
+std::pair<size_t, size_t> AppendKeptPiece(std::string& Kept, std::string_view Text, size_t Offset,
+                                          size_t End) {
+    End = std::min(End, Text.size());
+    Offset = std::min(Offset, End);
+    const std::string_view Piece = Text.substr(Offset, End - Offset);
+    // The blanks KeepFormText would take from its later lines: at most as many as the column the
+    // piece starts at, and as a later line has (so a piece far along a long line copies no more).
+    // Most pieces are one line, and take none.
+    size_t Indent = 0;
+    const auto IsBreak = [](char C) { return C == '\n' || C == '\r'; };
+    const size_t Break = std::min(Piece.find('\n'), Piece.find('\r'));
+    if (Break != std::string_view::npos) {
+        size_t LineStart = Offset;
+        while (LineStart > 0 && !IsBreak(Text[LineStart - 1])) --LineStart;
+        const size_t Column = Offset - LineStart;
+        for (size_t I = Break; I < Piece.size() && Indent < Column; ++I) {
+            if (!IsBreak(Piece[I])) continue;
+            size_t Blanks = I + 1;
+            while (Blanks < Piece.size() && (Piece[Blanks] == ' ' || Piece[Blanks] == '\t')) ++Blanks;
+            Indent = std::max(Indent, Blanks - I - 1);
+        }
+        Indent = std::min(Indent, Column);
+    }
+    // One resize and the bytes written: a reading appends here for every piece it keeps.
+    const size_t At = Kept.size();
+    const size_t Start = At + 1 + Indent;
+    Kept.resize(Start + Piece.size());
+    Kept[At] = '\n';
+    std::fill_n(Kept.begin() + std::ptrdiff_t(At + 1), Indent, ' ');
+    Piece.copy(Kept.data() + Start, Piece.size());
+    return {Start, Kept.size()};
+}
+
 std::string KeepFormText(std::string_view Text, size_t Offset, size_t End, bool RawBytesAreUtf8) {
     End = std::min(End, Text.size());
     Offset = std::min(Offset, End);

@@ -9,26 +9,32 @@
 // line starts at the name; later lines keep their indent relative to the first one, and line ends
 // are "\n". Reading the written piece again and keeping it gives the same piece.
 //
-// A reading keeps thousands of pieces of one text: each is only where it lies in that text, which
-// the components share, and is made into the writer's form when asked for.
+// A reading keeps thousands of pieces of one text: they are copied as they stand into one text that
+// the components share (TFormKeptSource), and each is made into the writer's form when asked for.
 #pragma once
 
 #include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vcl {
 
 struct TFormAncestorState;
 
-// The text pieces are kept from: a form after any byte-order mark, its raw bytes read as the lexer
-// reads them.
+// The pieces a reading kept of one form text, as they stand there (AppendKeptPiece), its raw bytes
+// read as the lexer reads them.
 struct TFormKeptSource {
     std::string Text;
     bool RawBytesAreUtf8 = true;
 };
+
+// Appends Text[Offset, End) to Kept, where KeepFormText takes it as it would in Text (its first
+// line's indent counts as far as a later line of it has blanks to lose), and returns where it is.
+std::pair<size_t, size_t> AppendKeptPiece(std::string& Kept, std::string_view Text, size_t Offset,
+                                          size_t End);
 
 class TFormKeptText {
   public:

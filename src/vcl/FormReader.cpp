@@ -202,9 +202,6 @@ struct TInlineFrames {
     // What each frame file gives its root and components (CaptureAncestorStates), by the file's layer.
     std::unordered_map<const TFormLayer*, std::vector<std::shared_ptr<const TFormAncestorState>>> States;
     std::vector<std::string> Reading; // the frame classes being read, outermost first (LowerCase)
-    // The texts kept pieces lie in, by where the text being read is: the readings of a form's frames
-    // and ancestors read the same texts again, and keep their pieces in one copy of each.
-    std::unordered_map<const char*, std::shared_ptr<const TFormKeptSource>> KeptSources;
 };
 
 size_t CountObjects(const TFormObject& Node) {
@@ -293,20 +290,20 @@ class TFormReader {
         FKeptSource = nullptr;
     }
 
-    // The text of the layer being read, for the pieces kept from it: copied when the first is kept.
-    const std::shared_ptr<const TFormKeptSource>& KeptSource(bool RawBytesAreUtf8) {
-        if (FKeptSource) return FKeptSource;
-        std::shared_ptr<const TFormKeptSource>& Shared = FFrames->KeptSources[FBody.data()];
-        if (!Shared || Shared->Text != FBody || Shared->RawBytesAreUtf8 != RawBytesAreUtf8)
-            Shared =
-                std::make_shared<const TFormKeptSource>(TFormKeptSource{std::string(FBody), RawBytesAreUtf8});
-        FKeptSource = Shared;
-        return FKeptSource;
+    // Keeps FBody[Offset, End) on Kept (a component's kept text), as a property or an object.
+    void Keep(TFormKeptText& Kept, bool Property, size_t Offset, size_t End, bool RawBytesAreUtf8) {
+        if (!FKeptSource)
+            FKeptSource = std::make_shared<TFormKeptSource>(TFormKeptSource{{}, RawBytesAreUtf8});
+        const auto [Start, Stop] = AppendKeptPiece(FKeptSource->Text, FBody, Offset, End);
+        if (Property)
+            Kept.KeepProperty(FKeptSource, Start, Stop);
+        else
+            Kept.KeepObject(FKeptSource, Start, Stop);
     }
 
     // Keeps the text of P, of Block, on Component.
     void KeepProperty(TComponent& Component, const TFormPropertyBlock& Block, const TFormProperty& P) {
-        Component.KeepFormText().KeepProperty(KeptSource(Block.RawBytesAreUtf8), P.Offset, P.End);
+        Keep(Component.KeepFormText(), true, P.Offset, P.End, Block.RawBytesAreUtf8);
     }
 
     // Every component as its ancestor made it, for the writer to write only what the descendant changes.
@@ -693,7 +690,7 @@ class TFormReader {
 
     // Node and everything inside it, as text on Holder: all of it counts as placeholders.
     void KeepObject(TComponent& Holder, const TFormObject& Node) {
-        Holder.KeepFormText().KeepObject(KeptSource(RawBytesAreUtf8(Node)), Node.Offset, Node.End);
+        Keep(Holder.KeepFormText(), false, Node.Offset, Node.End, RawBytesAreUtf8(Node));
         CountKept(Node);
     }
 
@@ -737,7 +734,7 @@ class TFormReader {
         Kept.ReserveProperties(Node.Properties.Count);
         ReadFormProperties(FText, Node.Properties, TPlaceholderBounds::Wants, [&](const TFormProperty& P) {
             if (P.HasValue) Bounds.Take(P);
-            Kept.KeepProperty(KeptSource(Node.Properties.RawBytesAreUtf8), P.Offset, P.End);
+            Keep(Kept, true, P.Offset, P.End, Node.Properties.RawBytesAreUtf8);
         });
         auto* Container = dynamic_cast<TWinControl*>(&Parent);
         TComponent* Placeholder = nullptr;
@@ -846,7 +843,7 @@ class TFormReader {
         TFormKeptText& Kept = Component.KeepFormText();
         // Room at once for a few: a component that has one skipped property usually has more.
         if (Kept.PropertyCount() == 0) Kept.ReserveProperties(std::min<size_t>(Node.Properties.Count, 4));
-        Kept.KeepProperty(KeptSource(Node.Properties.RawBytesAreUtf8), P.Offset, P.End);
+        Keep(Kept, true, P.Offset, P.End, Node.Properties.RawBytesAreUtf8);
     }
 
     TComponent& CreateChild(const TFormObject& Node, TComponent& Parent) {
@@ -1283,7 +1280,7 @@ class TFormReader {
     size_t FLayer = 0; // the text being read: FChain.Layers[FLayer]
     std::string_view FText;
     std::string_view FBody; // FText after any byte-order mark: where the parser's offsets count from
-    std::shared_ptr<const TFormKeptSource> FKeptSource; // FBody's, once a piece of it is kept
+    std::shared_ptr<TFormKeptSource> FKeptSource; // the pieces of FBody kept so far
     TComponent& FRoot;
     // Whose names the objects being read are, and who owns those created: Root, or a frame use of
     // an ancestor's text that the text being read changes (its objects are named in its own scope).
