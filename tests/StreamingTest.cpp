@@ -242,6 +242,29 @@ end)",
     EXPECT_EQ(P.Items()->Item(0)->Link(), &P);
 }
 
+// A collection value that lenient reading refuses leaves the collection as it was, with the references
+// waiting in its items; its text is kept, and the written form reads back to itself.
+TEST_F(FormStreaming, ARefusedCollectionLeavesTheOldItemsAndTheirReferences) {
+    vcl::TFormReadOptions Lenient;
+    Lenient.Lenient = true;
+    const std::string Text = R"(object Form1: TTestForm
+  object P: TTestControl
+    Items = <item Value = clRed Link = P end>
+    Items = <item Value = clNoSuchColour end>
+  end
+end)";
+    (void)vcl::ReadComponentText(Text, Form, Lenient);
+    TTestControl& P = Control("P");
+    ASSERT_EQ(P.Items()->Count(), 1);
+    EXPECT_EQ(P.Items()->Item(0)->Value(), vcl::clRed);
+    EXPECT_EQ(P.Items()->Item(0)->Link(), &P);
+    const std::string First = vcl::WriteComponentText(Form);
+    EXPECT_NE(First.find("clNoSuchColour"), std::string::npos) << First;
+    formtest::TTestForm Again(nullptr);
+    (void)vcl::ReadComponentText(First, Again, Lenient);
+    EXPECT_EQ(vcl::WriteComponentText(Again), First);
+}
+
 // The reader keeps one pending reference per property and a set's distinct members only, so a text
 // repeating them costs no more memory than one of each.
 TEST_F(FormStreaming, RepeatedReferencesAndSetMembersCountOnce) {

@@ -23,6 +23,7 @@
 #include <string>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -367,6 +368,12 @@ class TCollection : public TPersistent {
     [[nodiscard]] int UpdateCount() const { return FUpdateCount; }
     // Items(Index) with a range check: Exception "List index out of bounds (%d)".
     [[nodiscard]] TCollectionItem* GetItem(int Index) const;
+    // The items moved out, and given back: for a reader that refills the collection inside an
+    // update bracket and, when it fails, leaves it as it was.
+    [[nodiscard]] std::vector<std::unique_ptr<TCollectionItem>> TakeItems() {
+        return std::exchange(FItems, {});
+    }
+    void RestoreItems(std::vector<std::unique_ptr<TCollectionItem>> Items) { FItems = std::move(Items); }
 
     void Assign(const TPersistent* Source) override;
 

@@ -1099,23 +1099,21 @@ class TFormReader {
     }
 
     // Like the classic reader: one update bracket around clearing and refilling, so the owner hears
-    // of the new content once.
+    // of the new content once. The old items stay until the new ones are read: a value the reader
+    // refuses leaves the collection as it was (lenient reading goes on and keeps its text whole),
+    // so reading it again after the values that came later changes nothing either.
     void ReadCollection(TCollection& Collection, const TAssignment& A) {
-        DropReferencesInto(Collection);
         Collection.BeginUpdate();
         FCollections.push_back(&Collection);
+        const size_t OldReferences = FReferences.size(); // those after it wait in the new items
+        std::vector<std::unique_ptr<TCollectionItem>> Old = Collection.TakeItems();
         {
             const auto Close = ScopeFail([&] {
                 FCollections.pop_back();
-                // Lenient reading goes on: the half-filled collection is emptied, with the references
-                // waiting in its items, and its text is kept whole.
-                if (FLenient) {
-                    Collection.Clear();
-                    DropReferencesInto(Collection);
-                }
+                DropReferencesInto(Collection, OldReferences, FReferences.size());
+                Collection.RestoreItems(std::move(Old));
                 Collection.EndUpdate();
             });
-            Collection.Clear();
             for (size_t I = 0; I < A.Value.Items.size(); ++I) {
                 const TFormItem& Node = A.Value.Items[I];
                 TCollectionItem* Item = nullptr;
@@ -1125,16 +1123,23 @@ class TFormReader {
             }
         }
         FCollections.pop_back();
+        DropReferencesInto(Collection, 0, OldReferences);
+        Old.clear();
         Guarded(A, [&] { Collection.EndUpdate(); });
     }
 
-    void DropReferencesInto(const TCollection& Collection) {
+    // The references among FReferences[From, To) that wait in Collection's items (directly or deeper).
+    void DropReferencesInto(const TCollection& Collection, size_t From, size_t To) {
         if (FReferencesInCollections == 0) return; // the common case: nothing to look for
-        const size_t Before = FReferences.size();
-        std::erase_if(FReferences, [&](const TPendingReference& R) {
-            return std::find(R.Collections.begin(), R.Collections.end(), &Collection) != R.Collections.end();
-        });
-        if (FReferences.size() == Before) return;
+        size_t Kept = From;
+        for (size_t K = From; K < FReferences.size(); ++K) {
+            const std::vector<const TCollection*>& In = FReferences[K].Collections;
+            if (K < To && std::find(In.begin(), In.end(), &Collection) != In.end()) continue;
+            if (Kept != K) FReferences[Kept] = std::move(FReferences[K]);
+            ++Kept;
+        }
+        if (Kept == FReferences.size()) return;
+        FReferences.resize(Kept);
         FReferenceIndex.clear();
         FReferencesInCollections = 0;
         for (size_t K = 0; K < FReferences.size(); ++K) {
