@@ -39,9 +39,9 @@ CTEST = QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error -j 
 help:
 	@echo "Targets (measured from a fresh clone on a 2-core machine, packages already installed):"
 	@echo "  make run           build the demonstration program only and start it (1.7 min CPU, 1.1 min wall)"
-	@echo "  make test          format check, plain and ASan + UBSan builds, every test in both (15 min CPU, 8.2 min wall)"
-	@echo "  make test-plain    only the plain build and its tests (about 3.3 min wall)"
-	@echo "  make test-sanitize only the sanitizer build and its tests (about 5 min wall)"
+	@echo "  make test          format check, plain and ASan + UBSan builds, every test in both (17 min CPU, 9 min wall)"
+	@echo "  make test-plain    only the plain build and its tests (about 3.8 min wall)"
+	@echo "  make test-sanitize only the sanitizer build and its tests (about 5.2 min wall)"
 	@echo "  make check-format  clang-format --dry-run over the tracked C++ sources (seconds)"
 	@echo "  make all           build everything of the plain configuration, tests included (about 9 min CPU)"
 	@echo "  make bench         Release build of the benchmarks and one full run (about 8 min)"
