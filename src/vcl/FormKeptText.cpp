@@ -7,6 +7,19 @@
 
 namespace vcl {
 
+namespace {
+
+bool IsLineBreak(char C) { return C == '\n' || C == '\r'; }
+
+// How far along its line Text[Offset] is: the indent a kept piece's later lines lose.
+size_t ColumnOf(std::string_view Text, size_t Offset) {
+    size_t LineStart = Offset;
+    while (LineStart > 0 && !IsLineBreak(Text[LineStart - 1])) --LineStart;
+    return Offset - LineStart;
+}
+
+} // namespace
+
 void TFormKeptText::Keep(std::vector<TPiece>& List, const std::shared_ptr<const TFormKeptSource>& Source,
                          size_t Offset, size_t End) {
     End = std::min(End, Source->Text.size());
@@ -56,14 +69,11 @@ std::pair<size_t, size_t> AppendKeptPiece(std::string& Kept, std::string_view Te
     // piece starts at, and as a later line has (so a piece far along a long line copies no more).
     // Most pieces are one line, and take none.
     size_t Indent = 0;
-    const auto IsBreak = [](char C) { return C == '\n' || C == '\r'; };
     const size_t Break = std::min(Piece.find('\n'), Piece.find('\r'));
     if (Break != std::string_view::npos) {
-        size_t LineStart = Offset;
-        while (LineStart > 0 && !IsBreak(Text[LineStart - 1])) --LineStart;
-        const size_t Column = Offset - LineStart;
+        const size_t Column = ColumnOf(Text, Offset);
         for (size_t I = Break; I < Piece.size() && Indent < Column; ++I) {
-            if (!IsBreak(Piece[I])) continue;
+            if (!IsLineBreak(Piece[I])) continue;
             size_t Blanks = I + 1;
             while (Blanks < Piece.size() && (Piece[Blanks] == ' ' || Piece[Blanks] == '\t')) ++Blanks;
             Indent = std::max(Indent, Blanks - I - 1);
@@ -89,9 +99,7 @@ std::string KeepFormText(std::string_view Text, size_t Offset, size_t End, bool 
         (RawBytesAreUtf8 || std::none_of(Whole.begin(), Whole.end(), [](char C) { return C & 0x80; })))
         return std::string(Whole);
     // The indent of the first line is the column of the piece's first token; later lines lose as much.
-    size_t LineStart = Offset;
-    while (LineStart > 0 && Text[LineStart - 1] != '\n' && Text[LineStart - 1] != '\r') --LineStart;
-    const size_t Indent = Offset - LineStart;
+    const size_t Indent = ColumnOf(Text, Offset);
     std::string Piece;
     Piece.reserve(End - Offset);
     // A line at a time: its start loses up to Indent blanks (not the first line's), the rest is

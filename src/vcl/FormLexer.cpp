@@ -55,19 +55,20 @@ const char* SkipSpaces(const char* P, const char* End) {
     return P;
 }
 
-// Whether a name written as a value is a keyword the parser takes for the next line's.
-bool IsKeywordWord(std::string_view Word) {
-    static constexpr std::string_view Keywords[] = {"object", "inherited", "inline", "end", "item"};
-    // Every keyword starts with one of these, so most names are passed at once.
-    const char First = char(Word[0] | 0x20);
-    if (First != 'o' && First != 'i' && First != 'e') return false;
-    for (const std::string_view Keyword : Keywords) {
-        if (Word.size() != Keyword.size()) continue;
-        bool Same = true;
-        for (size_t I = 0; I < Word.size() && Same; ++I) Same = (Word[I] | 0x20) == Keyword[I];
-        if (Same) return true;
-    }
-    return false;
+// The common number: an optional '-', a few decimal digits, and after them nothing that makes it
+// another kind (a fraction, an exponent, a suffix) or an error (a letter). Returns where it ends, with
+// its value in Value, or nullptr when the number at P is not so.
+// Inlined where it is used: both ways meet every number of a form.
+[[gnu::always_inline]] inline const char* PlainIntegerEnd(const char* P, const char* End, int64_t& Value) {
+    const bool Negative = P < End && *P == '-';
+    if (Negative) ++P;
+    const char* const Digits = P;
+    uint64_t Magnitude = 0;
+    // Eighteen digits cannot overflow; a longer number takes the general way.
+    for (; P < End && P - Digits < 18 && IsDigit(*P); ++P) Magnitude = Magnitude * 10 + uint64_t(*P - '0');
+    if (P == Digits || (P < End && (IsIdentChar(*P) || *P == '.'))) return nullptr;
+    Value = Negative ? -int64_t(Magnitude) : int64_t(Magnitude);
+    return P;
 }
 
 int HexValue(char C) {
@@ -275,19 +276,14 @@ bool TFormLexer::PassSimpleProperty(TFormSimpleProperty& Out) {
     const char* const ValueStart = P;
     if (IsDigit(*P) || (*P == '-' && P + 1 < End && IsDigit(P[1]))) {
         // As ReadPlainInteger reads it: what it leaves to the general way is left to it here too.
-        const bool Negative = *P == '-';
-        if (Negative) ++P;
-        const char* const Digits = P;
-        uint64_t Value = 0;
-        for (; P < End && P - Digits < 18 && IsDigit(*P); ++P) Value = Value * 10 + uint64_t(*P - '0');
-        if (P < End && (IsIdentChar(*P) || *P == '.')) return false;
+        P = PlainIntegerEnd(P, End, Out.Integer);
+        if (!P) return false;
         Out.Kind = TFormTokenKind::Integer;
-        Out.Integer = Negative ? -int64_t(Value) : int64_t(Value);
         Out.Word = std::string_view(ValueStart, size_t(P - ValueStart));
     } else if (IsIdentStart(*P)) {
         ++P;
         while (P < End && IsIdentChar(*P)) ++P;
-        if (IsKeywordWord(std::string_view(ValueStart, size_t(P - ValueStart)))) return false;
+        if (IsValueKeyword(std::string_view(ValueStart, size_t(P - ValueStart)))) return false;
         P = DottedNameEnd(P, End);
         if (!P) return false;
         Out.Kind = TFormTokenKind::Ident;
@@ -339,21 +335,12 @@ void TFormLexer::ReadIdent() {
 // The common number: a few decimal digits, and after them nothing that makes it another kind (a
 // fraction, an exponent, a suffix) or an error (a letter). False when the number is not so.
 bool TFormLexer::ReadPlainInteger() {
-    const char* const Data = FText.data();
-    const size_t Size = FText.size();
-    size_t Pos = FPos;
-    const bool Negative = Data[Pos] == '-';
-    if (Negative) ++Pos;
-    const size_t First = Pos;
-    uint64_t Value = 0;
-    // Eighteen digits cannot overflow; a longer number takes the general way.
-    for (; Pos < Size && Pos - First < 18 && IsDigit(Data[Pos]); ++Pos)
-        Value = Value * 10 + uint64_t(Data[Pos] - '0');
-    if (Pos == First || (Pos < Size && (IsIdentChar(Data[Pos]) || Data[Pos] == '.'))) return false;
+    const char* const Start = FText.data() + FPos;
+    const char* const End = PlainIntegerEnd(Start, FText.data() + FText.size(), FToken.Integer);
+    if (!End) return false;
     FToken.Kind = TFormTokenKind::Integer;
-    FToken.Integer = Negative ? -int64_t(Value) : int64_t(Value);
-    FToken.Word = FText.substr(FPos, Pos - FPos);
-    FPos = Pos;
+    FToken.Word = std::string_view(Start, size_t(End - Start));
+    FPos += FToken.Word.size();
     return true;
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -104,6 +105,26 @@ class TFormLexer {
 
 // "end of text", "'Width'", "'='", "a string" ...: the token as an error message shows it.
 [[nodiscard]] std::string DescribeFormToken(const TFormToken& Token);
+
+// Keywords are ASCII: Word is Keyword written in any case (compared without building strings, as
+// every token of a text meets them).
+// Inline: the parser asks it several times for every token.
+[[nodiscard]] inline bool SameKeyword(std::string_view Word, std::string_view Keyword) {
+    if (Word.size() != Keyword.size()) return false;
+    for (size_t I = 0; I < Word.size(); ++I)
+        if ((Word[I] | 0x20) != (Keyword[I] | 0x20)) return false;
+    return true;
+}
+// The keywords a value cannot be: the parser takes them for what comes after the property ("object",
+// "inherited", "inline", "end", "item").
+[[nodiscard]] inline bool IsValueKeyword(std::string_view Word) {
+    // Every such keyword starts with one of these, so most names are passed at once.
+    const char First = Word.empty() ? '\0' : char(Word[0] | 0x20);
+    if (First != 'o' && First != 'i' && First != 'e') return false;
+    for (const std::string_view Keyword : {"object", "inherited", "inline", "end", "item"})
+        if (SameKeyword(Word, Keyword)) return true;
+    return false;
+}
 
 // Appends the UTF-8 encoding of a Unicode code point (0 .. 0x10FFFF, no surrogates).
 void AppendUtf8(std::string& Out, uint32_t CodePoint);

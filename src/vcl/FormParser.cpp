@@ -39,16 +39,9 @@ class TFormParser {
     [[nodiscard]] const TFormToken& Token() const { return FLexer.Token(); }
 
     [[nodiscard]] bool IsKeyword(std::string_view Keyword) const {
-        return Token().Kind == TFormTokenKind::Ident && SameWord(Token().Word, Keyword);
+        return Token().Kind == TFormTokenKind::Ident && SameKeyword(Token().Word, Keyword);
     }
 
-    // Keywords are ASCII: compared without building strings, as every token of the text meets them.
-    static bool SameWord(std::string_view A, std::string_view B) {
-        if (A.size() != B.size()) return false;
-        for (size_t I = 0; I < A.size(); ++I)
-            if ((A[I] | 0x20) != (B[I] | 0x20)) return false;
-        return true;
-    }
     [[nodiscard]] bool IsObjectHeader() const {
         return IsKeyword("object") || IsKeyword("inherited") || IsKeyword("inline");
     }
@@ -257,7 +250,7 @@ class TFormParser {
 
     // Whether the current token cannot start a value: a keyword or the end of the text.
     [[nodiscard]] bool AtMissingValue() const {
-        return IsObjectHeader() || IsKeyword("end") || IsKeyword("item");
+        return Token().Kind == TFormTokenKind::Ident && IsValueKeyword(Token().Word);
     }
 
     // The value at the current token checked and passed, as ReadValue would read it, keeping nothing.
@@ -364,7 +357,7 @@ class TFormParser {
             const int Line = Token().Line;
             const std::string_view Member = TakeIdentWord("a set member");
             if (std::none_of(FSetMembers.begin(), FSetMembers.end(),
-                             [&](std::string_view Name) { return SameWord(Name, Member); })) {
+                             [&](std::string_view Name) { return SameKeyword(Name, Member); })) {
                 if (FSetMembers.size() == MaxFormSetMembers)
                     RaiseFormError(Line,
                                    "a set of more than " + std::to_string(MaxFormSetMembers) + " members");
